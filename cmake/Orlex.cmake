@@ -1,0 +1,61 @@
+# Project-wide helpers: warning flags, library and test targets, and the check that
+# keeps Widgets headers out of the domain libraries.
+
+set(ORLEX_DOMAIN_LIBRARIES "" CACHE INTERNAL "")
+
+function(orlex_set_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  if(ORLEX_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_KEYWORDS)
+endfunction()
+
+# orlex_add_library(name [DOMAIN] SOURCES ... LIBS ...)
+# DOMAIN marks a library of rules that must build without Widgets.
+function(orlex_add_library name)
+  cmake_parse_arguments(ARG "DOMAIN" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  orlex_set_warnings(${name})
+  if(ARG_DOMAIN)
+    set(ORLEX_DOMAIN_LIBRARIES ${ORLEX_DOMAIN_LIBRARIES} ${name} CACHE INTERNAL "")
+    set_property(TARGET ${name} PROPERTY ORLEX_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+endfunction()
+
+# orlex_add_test(name SOURCES ... LIBS ...): a GoogleTest binary registered with CTest.
+# Tests run headless (offscreen) and never wait on a lock.
+function(orlex_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  orlex_set_warnings(${name})
+  target_compile_definitions(${name} PRIVATE ORLEX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORLEX_LOCK_NOWAIT=1"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# orlex_add_bench(name SOURCES ... LIBS ...): a Google Benchmark binary under bench/.
+function(orlex_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  orlex_set_warnings(${name})
+endfunction()
+
+# Fails the build when a domain library's sources include a Widgets header.
+function(orlex_add_widgets_check)
+  set(dirs "")
+  foreach(lib IN LISTS ORLEX_DOMAIN_LIBRARIES)
+    get_property(dir TARGET ${lib} PROPERTY ORLEX_SOURCE_DIR)
+    list(APPEND dirs ${dir})
+  endforeach()
+  add_custom_target(widgets_check ALL
+    COMMAND ${CMAKE_COMMAND} "-DDIRS=${dirs}" -P ${PROJECT_SOURCE_DIR}/cmake/CheckNoWidgets.cmake
+    COMMENT "Checking that domain libraries include no Widgets header")
+endfunction()
