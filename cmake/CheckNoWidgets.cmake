@@ -1,5 +1,6 @@
 # Scans the given folders (their tests excepted) for Widgets includes.
 set(bad "")
+string(REPLACE "|" ";" DIRS "${DIRS}")
 foreach(dir IN LISTS DIRS)
   file(GLOB_RECURSE files "${dir}/*.h" "${dir}/*.cpp")
   foreach(f IN LISTS files)

@@ -55,7 +55,9 @@ function(orlex_add_widgets_check)
     get_property(dir TARGET ${lib} PROPERTY ORLEX_SOURCE_DIR)
     list(APPEND dirs ${dir})
   endforeach()
+  string(REPLACE ";" "|" dirs "${dirs}")
   add_custom_target(widgets_check ALL
     COMMAND ${CMAKE_COMMAND} "-DDIRS=${dirs}" -P ${PROJECT_SOURCE_DIR}/cmake/CheckNoWidgets.cmake
-    COMMENT "Checking that domain libraries include no Widgets header")
+    COMMENT "Checking that domain libraries include no Widgets header"
+    VERBATIM)
 endfunction()
