@@ -1,0 +1,130 @@
+// A data session: one SQLite connection with the containers attached under their names,
+// the work areas (cursors by alias, one of them selected), local queries, free tables
+// and transactions over every attached container.
+//
+// SQL dialect of queries and view definitions: SQLite SQL over tables by their lower-case
+// names ("asset", or container-qualified "\"as\".asset"), parameters as ":name". Deleted
+// rows never show: every table name is read through a live-rows view. Character columns
+// compare in the BIG5 collation; qeq(a, b) is the query equality of texts (as far as the
+// shorter operand reaches, trailing blanks ignored); big5pad(t, w) and str(n, w, d) are
+// there for key expressions.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/Cursor.h"
+#include "platform/db/CursorTypes.h"
+#include "platform/db/DbResult.h"
+#include "platform/db/Record.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Value.h"
+
+namespace orlex::db {
+
+class SessionCore;
+
+// Test seam: decides whether the nth row write (1-based, counted over the session's
+// life) or the commit fails on purpose.
+struct FaultInjection {
+    long failWriteNumber = 0;   // 0: never
+    bool failCommit = false;
+};
+
+class DataSession {
+public:
+    DataSession();
+    ~DataSession();
+    DataSession(const DataSession&) = delete;
+    DataSession& operator=(const DataSession&) = delete;
+
+    // ---- containers
+    // Attaches folder/<name>.db under its name ("as", "st", "ga", "sg"); a linked container
+    // simply comes from another folder.
+    DbResult attachContainer(const std::filesystem::path& folder, const std::string& name);
+    DbResult detachContainer(const std::string& name);  // closes its cursors first
+    bool hasContainer(const std::string& name) const;
+    std::vector<std::string> containers() const;
+    std::optional<std::filesystem::path> containerFile(const std::string& name) const;
+    // Catalog look-ups over the attached containers (names without regard to case;
+    // "as.asset" picks the container).
+    std::optional<TableDef> tableDef(const std::string& table) const;
+    std::optional<ViewDef> viewDef(const std::string& view) const;
+    // The container that holds a table or view; "" when none.
+    std::string containerOf(const std::string& tableOrView) const;
+
+    // ---- work areas (aliases without regard to case)
+    // Opens a table of an attached container as a table cursor under the alias (the table
+    // name in lower case when empty) and selects it.
+    Cursor* use(const std::string& table, const std::string& alias = {}, DbResult* result = nullptr);
+    // Opens a named view; withData false leaves it empty until requery().
+    Cursor* openView(const std::string& view, const std::string& alias = {}, bool withData = true,
+                     ParameterProvider provider = {}, DbResult* result = nullptr);
+    // Runs a SELECT into a snapshot cursor under the alias (replacing a cursor of that
+    // alias) and selects it. Later queries may read it by its alias. Column types come
+    // from the table columns they name; other columns are typed from their values unless
+    // `types` names them.
+    Cursor* query(const std::string& sql, const Params& params, const std::string& alias,
+                  DbResult* result = nullptr, const std::vector<FieldDef>& types = {});
+    // One value (count, min, max, a field of the first row); nullopt with no row.
+    std::optional<Value> queryValue(const std::string& sql, const Params& params = {},
+                                    DbResult* result = nullptr);
+
+    // Free tables: SQLite files of their own (a ".db" extension is added when missing),
+    // opened as table cursors.
+    Cursor* createFreeTable(const std::filesystem::path& file, const TableDef& def,
+                            const std::string& alias = {}, DbResult* result = nullptr);
+    Cursor* useFreeTable(const std::filesystem::path& file, const std::string& alias = {},
+                         DbResult* result = nullptr);
+
+    Cursor* cursor(const std::string& alias) const;  // nullptr when not open
+    bool isOpen(const std::string& alias) const { return cursor(alias) != nullptr; }
+    void close(const std::string& alias);
+    void closeAll();
+    std::vector<std::string> aliases() const;
+    // Makes an open alias the selected one; false when it is not open.
+    bool select(const std::string& alias);
+    Cursor* selected() const;
+    std::string selectedAlias() const;
+
+    // Parameters for views opened without a provider of their own.
+    void setParameterProvider(ParameterProvider provider);
+
+    // ---- transactions over every attached container
+    DbResult begin();     // BEGIN IMMEDIATE
+    DbResult commit();
+    DbResult rollback();
+    bool inTransaction() const;
+
+    // ---- test seam
+    void setFaultInjection(FaultInjection faults);
+
+    SessionCore& core() const { return *core_; }
+
+private:
+    std::unique_ptr<SessionCore> core_;
+};
+
+// Rolls the session's transaction back unless commit() was called.
+class TransactionGuard {
+public:
+    explicit TransactionGuard(DataSession& session);
+    ~TransactionGuard();
+    TransactionGuard(const TransactionGuard&) = delete;
+    TransactionGuard& operator=(const TransactionGuard&) = delete;
+
+    const DbResult& beginResult() const { return begun_; }
+    DbResult commit();
+
+private:
+    DataSession& session_;
+    DbResult begun_;
+    bool done_ = false;
+};
+
+}  // namespace orlex::db
