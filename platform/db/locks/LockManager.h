@@ -28,6 +28,8 @@ enum class LockResult { Acquired, HeldByOther, Cancelled, Error };
 // HeldByOther when anyone else has the file open. Locks of one session never conflict with
 // each other: it may hold a table lock and record locks of the same table at once, and
 // releasing one keeps what the others cover.
+// A child made by fork() shares its parent's open lock files (and so their locks): create
+// LockManagers after forking.
 class LockManager {
 public:
     LockManager();
@@ -46,12 +48,15 @@ public:
     // Releases every record and table lock; opens (presence locks) are kept.
     void unlockAll();
 
-    // Presence: counted per lock file; each successful open needs one close.
-    // openShared waits (what "open") while another session holds the file exclusively.
+    // Presence: counted per lock file and mode; each successful open needs one close of the
+    // same mode. openShared waits (what "open") while another session holds the file
+    // exclusively; openExclusive never waits. While a session has any exclusive open the
+    // file stays exclusive; after the last it falls back to shared if shared opens remain.
+    // Record and table locks are independent of opens.
     LockResult openShared(const std::string& lockFile);
     LockResult openExclusive(const std::string& lockFile);
-    // Drops one open; when the last goes, the record and table locks of that file go too.
-    void close(const std::string& lockFile);
+    void closeShared(const std::string& lockFile);
+    void closeExclusive(const std::string& lockFile);
 
     bool holdsRecord(const std::string& lockFile, const std::string& table, std::int64_t recno) const;
     bool holdsTable(const std::string& lockFile, const std::string& table) const;
@@ -61,13 +66,13 @@ public:
 
 private:
     struct LockFile;
-    LockFile* entryFor(const std::string& lockFile, bool create);
-    const LockFile* findEntry(const std::string& lockFile) const;
-    LockResult acquire(LockFile& file, std::int64_t start, std::int64_t length, bool exclusive,
+    LockFile* openEntry(const std::string& lockFile);
+    LockFile* findEntry(const std::string& lockFile) const;
+    LockResult acquire(LockFile& file, std::int64_t start, std::int64_t length, short type,
                        const char* what, const std::string& object, bool wait);
-    void release(LockFile& file, std::int64_t start, std::int64_t length);
-    bool applyPresence(LockFile& file, bool wait, const std::string& lockFile, LockResult& result);
-    void dropIfUnused(const std::string& key);
+    void releaseUncovered(LockFile& file, std::int64_t start, std::int64_t length);
+    void settlePresence(LockFile& file);
+    void dropIfUnused(LockFile& file);
 
     std::map<std::string, std::unique_ptr<LockFile>> files_;
     std::string lastError_;
