@@ -1,0 +1,178 @@
+// Value and movement slips and the depreciation plan, schedule and posting tables.
+#include "data/schema/AsTables.h"
+
+#include "data/schema/SchemaHelpers.h"
+
+namespace orlex::data {
+
+using db::FieldDef;
+using db::TagPart;
+
+std::vector<db::TableDef> asSlipTables() {
+    return {
+        {"DESSET",
+         {
+             FieldDef::C("tradeno", 10),
+             FieldDef::C("astno", 20),
+             FieldDef::C("reasno", 10),
+             FieldDef::D("datadate"),
+             FieldDef::N("disamo", 14, 4),
+             FieldDef::N("amount", 14, 4),
+             FieldDef::C("condno", 15),
+             FieldDef::N("tradeqty", 14, 0),
+             FieldDef::M("remark"),
+             FieldDef::N("nvalue", 14, 4),
+             FieldDef::C("deptno", 10),
+             FieldDef::N("getcost", 14, 4),
+             FieldDef::N("idcost", 14, 4),
+             FieldDef::N("totcost", 14, 4),
+             FieldDef::N("tdepcost", 14, 4),
+             FieldDef::C("astname", 30),
+             FieldDef::D("getdate"),
+             FieldDef::C("inplace", 60),
+             FieldDef::C("tilde", 60),
+             FieldDef::C("allowsize", 60),
+             FieldDef::M("memo"),
+         },
+         {
+             tag("dessetn", {TagPart::F("tradeno")}),
+         }},
+        {"ASIDPRI",
+         {
+             FieldDef::C("tradeno", 10),
+             FieldDef::C("astno", 20),
+             FieldDef::C("ireasno", 10),
+             FieldDef::N("incamo", 14, 4),
+             FieldDef::D("datadate"),
+             FieldDef::C("deptno", 10),
+             FieldDef::C("inplace", 60),
+             FieldDef::C("dreasno", 10),
+             FieldDef::N("desamo", 14, 4),
+             FieldDef::C("memo", 60),
+             FieldDef::M("remark"),
+         },
+         {
+             tag("asidprin", {TagPart::F("tradeno")}),
+         }},
+        {"ASTRAN",
+         {
+             FieldDef::C("tradeno", 10),
+             FieldDef::C("titleno", 10),
+             FieldDef::C("reasno", 10),
+             FieldDef::C("memo", 60),
+             FieldDef::D("datadate"),
+             FieldDef::M("remark"),
+         },
+         {
+             tag("astrann", {TagPart::F("tradeno")}),
+         }},
+        {"ASTITEM",
+         {
+             FieldDef::N("line_no", 5, 1),
+             FieldDef::C("tradeno", 10),
+             FieldDef::C("astno", 20),
+             FieldDef::C("odeptno", 10),
+             FieldDef::C("ndeptno", 10),
+             FieldDef::C("okeeperno", 10),
+             FieldDef::C("nkeeperno", 10),
+             FieldDef::C("ninplace", 60),
+             FieldDef::C("condno", 5),
+         },
+         {}},
+        {"ASMOVE",
+         {
+             FieldDef::C("tradeno", 10),
+             FieldDef::C("reasno", 10),
+             FieldDef::D("datadate"),
+             FieldDef::C("supno", 10),
+             FieldDef::C("deptno", 10),
+             FieldDef::C("keeperno", 10),
+             FieldDef::M("remark"),
+         },
+         {
+             tag("asmoven", {TagPart::F("tradeno")}),
+         }},
+        {"ASMITEM",
+         {
+             FieldDef::N("line_no", 5, 1),
+             FieldDef::C("astno", 20),
+             FieldDef::C("kindno", 1),
+             FieldDef::N("tradeqty", 14, 0),
+             FieldDef::C("condno", 5),
+             FieldDef::C("tradeno", 10),
+         },
+         {}},
+        {"ASPRICE",
+         {
+             FieldDef::C("astno", 20),
+             FieldDef::N("deptype", 1, 0),
+             FieldDef::N("sectype", 1, 0),
+             FieldDef::N("depsec", 4, 0),
+             FieldDef::N("depmon", 4, 0),
+             FieldDef::N("deprate", 10, 4),
+             FieldDef::N("rectype", 1, 0),
+             FieldDef::N("totcost", 14, 4),
+             FieldDef::D("getdate"),
+             FieldDef::N("nodep", 14, 4),
+             FieldDef::N("donesec", 4, 0),
+             FieldDef::N("nodosec", 4, 0),
+             FieldDef::N("restcost2", 14, 4),
+         },
+         {
+             tag("aspricen", {TagPart::F("astno")}),
+         }},
+        {"ASPITEM",
+         {
+             FieldDef::C("astno", 20),
+             FieldDef::N("secno", 5, 1),
+             FieldDef::D("bdepdate"),
+             FieldDef::D("edepdate"),
+             FieldDef::D("depdate"),
+             FieldDef::N("initdep", 14, 4),
+             FieldDef::N("deprate", 10, 4),
+             FieldDef::N("depcost", 14, 4),
+             FieldDef::N("accdep", 14, 4),
+             FieldDef::N("baldep", 14, 4),
+             FieldDef::N("depmark", 1, 0),
+             FieldDef::C("tsecno", 26),
+             FieldDef::N("accmark", 1, 0),
+         },
+         {
+             tag("aspitemp", {TagPart::F("astno"), TagPart::Str("secno", 5, 1)}),
+             tag("aspitemn", {TagPart::F("astno")}),
+         }},
+        {"ASDEP",
+         {
+             FieldDef::C("tradeno", 10),
+             FieldDef::D("datadate"),
+             FieldDef::D("bdate"),
+             FieldDef::D("edate"),
+             FieldDef::C("kindno", 10),
+             FieldDef::C("deptno", 10),
+             FieldDef::M("remark"),
+             FieldDef::C("monthno", 6),
+         },
+         {
+             tag("asdepn", {TagPart::F("tradeno")}),
+         }},
+        {"ASDPITEM",
+         {
+             FieldDef::N("line_no", 5, 1),
+             FieldDef::N("secno", 5, 1),
+             FieldDef::C("astno", 20),
+             FieldDef::N("depmark", 1, 0),
+             FieldDef::C("tradeno", 10),
+             FieldDef::C("astname", 30),
+             FieldDef::C("unit", 4),
+             FieldDef::N("totcost", 14, 4),
+             FieldDef::N("restcost", 14, 4),
+             FieldDef::N("accdep", 14, 4),
+             FieldDef::N("depcost", 14, 4),
+         },
+         {
+             tag("asdpitem", {TagPart::F("tradeno"), TagPart::Str("line_no", 5, 1)}),
+         }},
+    };
+}
+
+}  // namespace orlex::data
