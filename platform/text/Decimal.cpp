@@ -34,7 +34,7 @@ Int128 roundDiv(Int128 num, Int128 den, Mode mode) {
 
 Decimal adjust(Decimal v, int decimals, Mode mode) {
     if (decimals >= Decimal::kScale) return v;
-    if (decimals < 0) decimals = 0;
+    if (decimals < -20) decimals = -20;  // keeps the unit inside 10^28
     Int128 unit = pow10i(Decimal::kScale - decimals);
     return Decimal::fromRaw(roundDiv(v.raw(), unit, mode) * unit);
 }

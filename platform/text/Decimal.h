@@ -46,6 +46,7 @@ public:
     // Shortest exact notation: "12.5", "-3", "0.0001".
     std::string toString() const;
 
+    // A negative `decimals` rounds to tens, hundreds...: rounded(-2) of 1250 is 1300.
     Decimal rounded(int decimals) const;    // half away from zero
     Decimal truncated(int decimals) const;  // toward zero
     Decimal floor(int decimals) const;      // toward minus infinity
