@@ -38,8 +38,8 @@ std::string lower(std::string_view s);
 // `length` Big5 bytes from the 1-based byte position `start` (to the end when
 // length < 0). A Chinese character cut by either end is dropped, never halved.
 std::string substrBytes(std::string_view s, int start, int length = -1);
-// 1-based Big5 byte position of the first `needle` in `haystack` at or after
-// occurrence `occurrence`; 0 when absent.
+// 1-based Big5 byte position of the `occurrence`-th `needle` in `haystack`; 0 when
+// there are fewer.
 int at(std::string_view needle, std::string_view haystack, int occurrence = 1);
 std::string space(int n);
 std::string replicate(std::string_view s, int times);

@@ -86,3 +86,32 @@ TEST(Big5Compare, IgnoresTrailingBlanksAndKeepsDistinctTextsApart) {
         EXPECT_EQ((back > 0) - (back < 0), -c.sign) << c.b << " vs " << c.a;
     }
 }
+
+TEST(Big5Compare, AgreesWithTheEncodedBytesOnSharedPrefixes) {
+    // Texts from a few pieces with common prefixes, checked against the bytes
+    // the encoder produces, right-trimmed.
+    const std::string pieces[] = {"中", "丁", "一", "乙", "a", "A", " ", "龜", "9"};
+    std::vector<std::string> texts;
+    unsigned seed = 7;
+    for (int i = 0; i < 300; ++i) {
+        std::string t;
+        for (int k = int(seed % 5); k >= 0; --k) {
+            seed = seed * 1103515245u + 12345u;
+            t += pieces[(seed >> 16) % std::size(pieces)];
+        }
+        texts.push_back(t);
+    }
+    auto encodedTrimmed = [](const std::string& t) {
+        std::string bytes = toBig5(t);
+        while (!bytes.empty() && bytes.back() == ' ') bytes.pop_back();
+        return bytes;
+    };
+    for (const auto& a : texts) {
+        for (const auto& b : texts) {
+            const std::string ea = encodedTrimmed(a), eb = encodedTrimmed(b);
+            const int expected = ea < eb ? -1 : (eb < ea ? 1 : 0);
+            const int r = big5Compare(a, b);
+            ASSERT_EQ((r > 0) - (r < 0), expected) << a << " vs " << b;
+        }
+    }
+}
