@@ -1,0 +1,27 @@
+// Starting the workstation's programs (mail client, desktop opener, fax command).
+// Arguments go to the program as a list, never through a shell.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orlex::host {
+
+struct ProgramRun {
+    bool started = false;  // false: the program could not be started or did not end in time
+    int exitCode = -1;
+    QString output;        // standard output and standard error together
+};
+
+class ProgramLauncher {
+public:
+    virtual ~ProgramLauncher() = default;
+    // Full path of a program found on the search path, or empty when there is none.
+    virtual QString findProgram(const QString& name) const = 0;
+    // Starts the program and returns at once; false when it could not be started.
+    virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
+    // Runs the program to its end, at most `timeoutMs` milliseconds.
+    virtual ProgramRun run(const QString& program, const QStringList& arguments, int timeoutMs) = 0;
+};
+
+}  // namespace orlex::host

@@ -1,0 +1,19 @@
+// Test double of the program launcher.
+#include "platform/host/ScriptedProgramLauncher.h"
+
+namespace orlex::host {
+
+bool ScriptedProgramLauncher::startDetached(const QString& program, const QStringList& arguments) {
+    calls_.push_back({program, arguments, true});
+    return startSucceeds_;
+}
+
+ProgramRun ScriptedProgramLauncher::run(const QString& program, const QStringList& arguments, int) {
+    calls_.push_back({program, arguments, false});
+    if (runs_.empty()) return {};
+    ProgramRun answer = runs_.front();
+    runs_.pop_front();
+    return answer;
+}
+
+}  // namespace orlex::host
