@@ -32,7 +32,8 @@ std::string formatMask(const Decimal& n, std::string_view mask);
 std::optional<Decimal> parseMask(std::string_view text, std::string_view mask);
 // Checks text against a text mask ("99999-99999": digits or blanks around a fixed
 // "-") and returns it padded with blanks to the mask's width, "!" places
-// upper-cased; nullopt when a character does not fit its place.
+// upper-cased; nullopt when a character does not fit its place. Places are bytes,
+// so text masks serve codes of ASCII characters.
 std::optional<std::string> fitTextMask(std::string_view text, std::string_view mask);
 
 }  // namespace orlex::text
