@@ -1,0 +1,35 @@
+// Rights decisions over the rights matrix and the "rights control" setting (mark 40).
+// Rights fail closed: under rights control a (menu, bar) cell that no rights row filled
+// refuses the function.
+#pragma once
+
+#include <QString>
+
+#include "core/common/AppState.h"
+
+namespace orlex::core {
+
+class RightsGuard {
+public:
+    static inline const QString kAllRights = QStringLiteral("1111111111");
+    static inline const QString kNoRights = QStringLiteral("0000000000");
+
+    explicit RightsGuard(const AppState& state) : state_(state) {}
+
+    bool rightsControl() const { return state_.getmark(40, 1) == QStringLiteral("1"); }
+
+    // True when the bar of (menu, bar) must be skipped: under rights control, a cell
+    // that is empty or whose first character is "0".
+    bool isgetright(int menu, int bar) const;
+
+    // The ten-character rights string a form set opened with (menu, bar) copies: every
+    // right without rights control; the cell's string under it, none for an empty cell.
+    QString formRights(int menu, int bar) const;
+    // A form opened without a (menu, bar) pair.
+    QString formRightsWithoutPair() const { return kAllRights; }
+
+private:
+    const AppState& state_;
+};
+
+}  // namespace orlex::core

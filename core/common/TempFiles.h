@@ -1,0 +1,27 @@
+// Unique names for temporary tables, cursors and run ids. Kind "F" gives a path in the
+// temporary folder, any other kind the bare name; either way the name is left in
+// _xalias, which is also the alias the temporary table will be open under.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "core/common/AppState.h"
+
+namespace orlex::core {
+
+class TempFiles {
+public:
+    // Makes a new ten-character name ("_" and nine letters and digits) per call.
+    using NameSource = std::function<QString()>;
+
+    explicit TempFiles(AppState& state, NameSource names = {});
+
+    QString tempfile(const QString& kind);
+
+private:
+    AppState& state_;
+    NameSource names_;
+};
+
+}  // namespace orlex::core

@@ -1,0 +1,13 @@
+// The identity of this workstation and operating-system user.
+#pragma once
+
+#include "platform/ui/HostIdentity.h"
+
+namespace orlex::ui {
+
+class SystemHostIdentity final : public HostIdentity {
+public:
+    QString networkIdentity() const override;
+};
+
+}  // namespace orlex::ui
