@@ -1,5 +1,7 @@
 // Period calendars: month ends, year ends, leap years, runs from the 31st and from
 // 29 February, and the contiguity of the rows a run builds.
+#include "ScheduleTestSupport.h"
+
 #include "depreciation/PeriodDates.h"
 #include "depreciation/ScheduleRun.h"
 
@@ -8,12 +10,7 @@
 using namespace orlex::depreciation;
 using orlex::text::Date;
 using orlex::text::Decimal;
-
-namespace {
-
-Date day(int y, int m, int d) { return *Date::make(y, m, d); }
-
-}  // namespace
+using orlex::depreciation::testing::day;
 
 TEST(PeriodDates, PeriodsOfYearlyAndMonthlyRuns) {
     struct Case { const char* name; PeriodKind kind; Date start; int k; Date begin; Date end; };

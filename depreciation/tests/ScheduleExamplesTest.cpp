@@ -4,6 +4,7 @@
 
 #include "depreciation/ColumnRecalculation.h"
 #include "depreciation/RateCalculation.h"
+#include "depreciation/SavePreparation.h"
 #include "depreciation/ScheduleExtension.h"
 #include "depreciation/ScheduleGeneration.h"
 
@@ -45,6 +46,7 @@ struct Example {
     std::function<ScheduleResult()> run;
     std::vector<std::string> charges;
     const char* lastBook;
+    bool accumulatesRowByRow = true;
 };
 
 }  // namespace
@@ -128,6 +130,16 @@ TEST(ScheduleExamples, ChargesAndLastBookValue) {
              return recalculateColumns(planOf(Method::Custom, PeriodKind::Custom, 1), {row}, yes);
          },
          {"350"}, "650"},
+        {"save drops rows without a charge, posted or not",
+         [] {
+             auto rows = twelveMonths(2);
+             rows.pop_back();
+             rows[1].depcost = Decimal(0);
+             rows[5].depcost = Decimal(0);
+             rows.resize(7);
+             return prepareSave(planOf(Method::StraightLine, PeriodKind::Month, 12), rows, decimals(0));
+         },
+         repeat("100", 5), "500", false},
     };
     for (const auto& example : examples) {
         const ScheduleResult result = example.run();
@@ -135,7 +147,7 @@ TEST(ScheduleExamples, ChargesAndLastBookValue) {
         EXPECT_EQ(charges(result.rows), example.charges) << example.name;
         ASSERT_FALSE(result.rows.empty()) << example.name;
         EXPECT_EQ(result.rows.back().baldep, dec(example.lastBook)) << example.name;
-        for (std::size_t i = 1; i < result.rows.size(); ++i)
+        for (std::size_t i = 1; example.accumulatesRowByRow && i < result.rows.size(); ++i)
             EXPECT_EQ(result.rows[i].accdep, result.rows[i - 1].accdep + result.rows[i].depcost) << example.name;
     }
 }

@@ -6,8 +6,14 @@
 #include "depreciation/ScheduleResult.h"
 #include "depreciation/ScheduleRow.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace orlex::text {
+inline void PrintTo(const Decimal& value, std::ostream* os) { *os << value.toString(); }
+inline void PrintTo(const Date& value, std::ostream* os) { *os << '"' << value.dtos() << '"'; }
+}  // namespace orlex::text
 
 namespace orlex::depreciation::testing {
 
