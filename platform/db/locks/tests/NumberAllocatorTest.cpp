@@ -2,20 +2,20 @@
 // counter as it was and unlocked.
 #include "platform/db/locks/NumberAllocator.h"
 #include "platform/db/locks/WaitHook.h"
-#include "platform/db/locks/tests/ChildProcess.h"
+#include "platform/db/locks/tests/CounterRace.h"
 #include "platform/db/locks/tests/LockTestFolder.h"
 #include "platform/db/locks/tests/SqliteCounterStore.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace orlex::db {
 namespace {
 
-using testing::ChildProcess;
-using testing::LineChannel;
+using testing::numbersUpTo;
+using testing::raceTwoProcesses;
 using testing::LockTestFolder;
 using testing::SqliteCounterStore;
 
@@ -80,41 +80,11 @@ TEST_F(NumberAllocatorTest, TwoProcessesTakeEveryNumberExactlyOnce)
 {
     constexpr int perProcess = 200;
     SqliteCounterStore{counterFile_, true};  // the row exists before the race
-
-    auto taker = [&](LineChannel& channel) {
-        // These waits must really wait, yet never for ever.
-        setNoWaitForTests(false);
-        setWaitHook([](const WaitInfo& info) { return info.attempt <= 5000; });
-        LockManager locks;
+    const std::vector<std::string> values = raceTwoProcesses(perProcess, [&](const auto& take) {
         SqliteCounterStore store(counterFile_, false);
-        NumberAllocator allocator(locks, lockFile_, "asseqno");
-        channel.send("ready");
-        channel.receive();  // start together
-        for (int i = 0; i < perProcess; ++i) {
-            const NumberTaken taken = allocator.take(store, nextInteger);
-            channel.send(taken.taken() ? taken.value : "failed: " + taken.message);
-        }
-    };
-    ChildProcess first(taker);
-    ChildProcess second(taker);
-    ASSERT_EQ(first.channel().receive(), "ready");
-    ASSERT_EQ(second.channel().receive(), "ready");
-    first.channel().send("go");
-    second.channel().send("go");
-
-    std::vector<int> numbers;
-    for (ChildProcess* child : {&first, &second}) {
-        for (int i = 0; i < perProcess; ++i) {
-            const std::optional<std::string> line = child->channel().receive();
-            ASSERT_TRUE(line.has_value());
-            ASSERT_EQ(line->find("failed"), std::string::npos) << *line;
-            numbers.push_back(std::stoi(*line));
-        }
-        EXPECT_EQ(child->wait(), 0);
-    }
-    std::sort(numbers.begin(), numbers.end());
-    for (int i = 0; i < 2 * perProcess; ++i)
-        ASSERT_EQ(numbers[static_cast<std::size_t>(i)], i + 1) << "duplicate or gap";
+        take(store, lockFile_);
+    });
+    EXPECT_THAT(values, ::testing::UnorderedElementsAreArray(numbersUpTo(2 * perProcess)));
     EXPECT_EQ(storedValue(), std::to_string(2 * perProcess));
 }
 
