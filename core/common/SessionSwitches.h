@@ -2,6 +2,8 @@
 // they are handed to the table engine and the display code of that session.
 #pragma once
 
+#include "platform/text/DateFunctions.h"
+
 namespace orlex::core {
 
 struct SessionSwitches {
@@ -21,6 +23,8 @@ struct SessionSwitches {
     // '3' day/month/year (with "/"); '0' or anything else the ROC year with ".".
     char dateType = '0';
     bool helpTableInUse = false;     // the help table of the working folder is the help file
+
+    text::DateFormat dateFormat() const { return text::dateFormatFromSetting(dateType); }
 
     // What a program session runs with.
     static SessionSwitches programDefaults() {

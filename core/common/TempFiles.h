@@ -12,7 +12,8 @@ namespace orlex::core {
 
 class TempFiles {
 public:
-    // Makes a new ten-character name ("_" and nine letters and digits) per call.
+    // Makes a new unique name ("_" and lower-case letters and digits) per call; by
+    // default the process's temporary-name generator.
     using NameSource = std::function<QString()>;
 
     explicit TempFiles(AppState& state, NameSource names = {});

@@ -1,6 +1,7 @@
 // Open-form and rights guards.
 #include <gtest/gtest.h>
 
+#include "core/common/CalendarHelpers.h"
 #include "core/common/OpenFormRegistry.h"
 #include "core/common/RightsGuard.h"
 
@@ -45,6 +46,23 @@ TEST(OpenFormRegistry, NameBeforeTheFirstPointCounts) {
     EXPECT_FALSE(forms.isnullobj(QStringLiteral("desset.form1.name")));
     forms.released(QStringLiteral("asset"));
     EXPECT_FALSE(forms.isnullobj(QStringLiteral("asset.form1.name")));
+}
+
+TEST(CalendarHelpers, CapdateAndMonthLengths) {
+    EXPECT_EQ(CalendarHelpers::capdate(*text::Date::make(2024, 5, 5)), QStringLiteral("MAY 5 ,2024"));
+    EXPECT_EQ(CalendarHelpers::capdate(*text::Date::make(2023, 12, 25)), QStringLiteral("DEC. 25 ,2023"));
+    EXPECT_EQ(CalendarHelpers::capdate(*text::Date::make(2024, 1, 5)), QStringLiteral("JAN. 5 ,2024"));
+
+    using text::DateFormat;
+    EXPECT_EQ(CalendarHelpers::GetMmaxday(QStringLiteral("1"), QStringLiteral("2024"), QStringLiteral("02"),
+                                          DateFormat::MonthDayYear), 29);
+    EXPECT_EQ(CalendarHelpers::GetMmaxday(QStringLiteral("2"), QStringLiteral("2023"), QStringLiteral("12"),
+                                          DateFormat::YearMonthDay), 31);
+    EXPECT_EQ(CalendarHelpers::GetMmaxday(QStringLiteral("3"), QStringLiteral("2023"), QStringLiteral("04"),
+                                          DateFormat::DayMonthYear), 30);
+    // A layout that does not match the session's format reads as no date.
+    EXPECT_EQ(CalendarHelpers::GetMmaxday(QStringLiteral("2"), QStringLiteral("2024"), QStringLiteral("02"),
+                                          DateFormat::MonthDayYear), 0);
 }
 
 }  // namespace

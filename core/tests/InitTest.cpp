@@ -28,7 +28,7 @@ TEST_F(InitTest, StartOnAnEmptyFolderGivesDefaultsAndFolders) {
     EXPECT_EQ(state._xsyspath.size(), 23);
     EXPECT_EQ(state._xbkdir, QStringLiteral("KV_BACK"));
     EXPECT_EQ(state._xdtglist, QStringLiteral("DBUSER"));
-    EXPECT_EQ(state._xsysrunid.size(), 10);
+    EXPECT_GE(state._xsysrunid.size(), 10);
     EXPECT_TRUE(state._xsysrunid.startsWith(QLatin1Char('_')));
     EXPECT_TRUE(state._xtfile.endsWith(state._xalias));
     EXPECT_NE(state._xtfile.section(QLatin1Char('/'), -1), state._xsysrunid);
