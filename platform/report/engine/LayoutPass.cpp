@@ -1,0 +1,313 @@
+// The layout pass. One Run object holds the state of a pass over the rows: the page
+// being filled, the vertical position on it, the page number and the group values.
+#include "platform/report/engine/LayoutPass.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+
+#include <algorithm>
+
+#include "platform/report/engine/TextMetrics.h"
+#include "platform/report/engine/ValueFormatter.h"
+
+namespace orlex::report {
+
+namespace {
+
+template <typename F>
+void forEachBand(const Layout& layout, F&& f) {
+    for (const auto* band : {&layout.title, &layout.pageHeader, &layout.columnHeader, &layout.detail, &layout.pageFooter, &layout.summary})
+        if (*band) f(**band);
+    for (const LayoutGroup& group : layout.groups) {
+        if (group.header) f(*group.header);
+        if (group.footer) f(*group.footer);
+    }
+}
+
+template <typename F>
+void forEachExpression(const Layout& layout, F&& f) {
+    for (const LayoutGroup& group : layout.groups) f(group.expression);
+    forEachBand(layout, [&](const LayoutBand& band) {
+        if (!band.printWhen.empty()) f(band.printWhen);
+        for (const LayoutItem& item : band.items) {
+            if (!item.printWhen.empty()) f(item.printWhen);
+            if (!item.expression.empty()) f(item.expression);
+        }
+    });
+}
+
+QString displayText(const ReportValue& value, const std::string& mask) {
+    std::string text = ValueFormatter::format(value, mask);
+    const size_t end = text.find_last_not_of(' ');
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    if (value.type() == ValueType::Number) text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+    return QString::fromUtf8(text);
+}
+
+}  // namespace
+
+class LayoutPass::Run {
+public:
+    Run(const LayoutPass& pass, int pageTotal) : pass_(pass), layout_(pass.layout_), pageTotal_(pageTotal) {}
+
+    ReportResult execute(ReportDocument& document) {
+        document = ReportDocument();
+        document.layoutName = layout_.name;
+        document.pageWidth = layout_.pageWidth;
+        document.pageHeight = layout_.pageHeight;
+        document.landscape = layout_.landscape;
+        doc_ = &document;
+        if (layout_.labels) runLabels();
+        else runBands();
+        if (!error_.isEmpty()) {
+            document.pages.clear();
+            return ReportResult::failure(ReportCode::InvalidExpression, error_);
+        }
+        return ReportResult::success();
+    }
+
+private:
+    ReportValue evaluate(const std::string& expression, long row) {
+        EvaluationContext context{&pass_.source_, row, pass_.variables_, pageNumber_, pageTotal_};
+        ExpressionOutcome outcome = pass_.evaluator_.evaluate(expression, context);
+        if (!outcome.ok() && error_.isEmpty()) error_ = outcome.error;
+        return outcome.value;
+    }
+
+    bool printWhen(const std::string& expression, long row) {
+        return expression.empty() || evaluate(expression, row).asLogical();
+    }
+
+    // ---- bands
+
+    void runBands() {
+        const long rows = pass_.source_.rowCount();
+        const size_t groupCount = layout_.groups.size();
+        std::vector<ReportValue> keys(groupCount);
+        startPage(0, false);
+        if (layout_.title) placeBand(*layout_.title, 0);
+        for (long row = 0; row < rows && error_.isEmpty(); ++row) {
+            std::vector<ReportValue> rowKeys(groupCount);
+            for (size_t g = 0; g < groupCount; ++g) rowKeys[g] = evaluate(layout_.groups[g].expression, row);
+            size_t breakLevel = row == 0 ? 0 : groupCount;
+            for (size_t g = 0; row > 0 && g < groupCount; ++g)
+                if (!(rowKeys[g] == keys[g])) { breakLevel = g; break; }
+            for (size_t g = groupCount; row > 0 && g-- > breakLevel;)
+                if (layout_.groups[g].footer) placeBand(*layout_.groups[g].footer, row - 1);
+            for (size_t g = breakLevel; g < groupCount; ++g) {
+                const LayoutGroup& group = layout_.groups[g];
+                if (row > 0 && (group.newPage || group.resetPageNumber)) {
+                    endPage(row - 1);
+                    pageNumber_ = group.resetPageNumber ? 1 : pageNumber_ + 1;
+                    startPage(row, false);
+                }
+                if (group.header) placeBand(*group.header, row);
+            }
+            keys = std::move(rowKeys);
+            if (layout_.detail) placeBand(*layout_.detail, row);
+        }
+        const long last = rows - 1;
+        for (size_t g = groupCount; rows > 0 && g-- > 0;)
+            if (layout_.groups[g].footer) placeBand(*layout_.groups[g].footer, last);
+        if (layout_.summary) placeBand(*layout_.summary, last);
+        endPage(last);
+    }
+
+    int footerHeight() const { return layout_.pageFooter ? layout_.pageFooter->height : 0; }
+    int bottomLimit() const { return layout_.pageHeight - layout_.marginBottom - footerHeight(); }
+
+    void startPage(long row, bool continuation) {
+        doc_->pages.push_back(ReportPage{pageNumber_, {}});
+        y_ = layout_.marginTop;
+        if (layout_.pageHeader) placeFixed(*layout_.pageHeader, row);
+        if (layout_.columnHeader) placeFixed(*layout_.columnHeader, row);
+        if (continuation)
+            for (const LayoutGroup& group : layout_.groups)
+                if (group.reprintHeader && group.header) placeFixed(*group.header, row);
+        bodyTop_ = y_;
+    }
+
+    void endPage(long row) {
+        if (layout_.pageFooter && printWhen(layout_.pageFooter->printWhen, row)) {
+            const int top = layout_.pageHeight - layout_.marginBottom - layout_.pageFooter->height;
+            emitBand(*layout_.pageFooter, row, layout_.marginLeft, top, layout_.pageFooter->height);
+        }
+    }
+
+    // A band at the current position without a page break (headers of a page).
+    void placeFixed(const LayoutBand& band, long row) {
+        if (!printWhen(band.printWhen, row)) return;
+        const int height = bandHeight(band, row);
+        emitBand(band, row, layout_.marginLeft, y_, height);
+        y_ += height;
+    }
+
+    // A body band: breaks the page first when it does not fit, unless the page body is
+    // still empty (a band taller than the page is then cut rather than looping).
+    void placeBand(const LayoutBand& band, long row) {
+        if (!error_.isEmpty() || !printWhen(band.printWhen, row)) return;
+        const int height = bandHeight(band, row);
+        if (y_ + height > bottomLimit() && y_ > bodyTop_) {
+            endPage(row > 0 ? row - 1 : row);
+            ++pageNumber_;
+            startPage(row, true);
+        }
+        emitBand(band, row, layout_.marginLeft, y_, height);
+        y_ += height;
+    }
+
+    int bandHeight(const LayoutBand& band, long row) {
+        int height = band.height;
+        for (const LayoutItem& item : band.items) {
+            if (!item.stretch || !item.isTextual()) continue;
+            if (!printWhen(item.printWhen, row)) continue;
+            const QString text = itemText(item, row, nullptr);
+            height = std::max(height, item.y + std::max(item.height, TextMetrics::wrappedHeight(item.font, text, item.width)));
+        }
+        return height;
+    }
+
+    // ---- labels
+
+    void runLabels() {
+        const LabelGrid& grid = *layout_.labels;
+        const LayoutBand& label = *layout_.detail;
+        const int perPage = grid.columns * grid.rows;
+        int slot = 0;
+        for (long row = 0; row < pass_.source_.rowCount() && error_.isEmpty(); ++row) {
+            if (!printWhen(label.printWhen, row)) continue;
+            if (slot == 0) doc_->pages.push_back(ReportPage{pageNumber_++, {}});
+            const int column = grid.order == LabelGrid::Order::Across ? slot % grid.columns : slot / grid.rows;
+            const int line = grid.order == LabelGrid::Order::Across ? slot / grid.columns : slot % grid.rows;
+            emitBand(label, row, layout_.marginLeft + column * (grid.labelWidth + grid.columnGap),
+                     layout_.marginTop + line * (grid.labelHeight + grid.rowGap), grid.labelHeight);
+            slot = (slot + 1) % perPage;
+        }
+    }
+
+    // ---- items
+
+    QString itemText(const LayoutItem& item, long row, ReportValue* valueOut) {
+        if (item.kind == ItemKind::Text) return item.text;
+        ReportValue value = evaluate(item.expression, row);
+        QString text = displayText(value, item.mask);
+        if (valueOut) *valueOut = std::move(value);
+        return text;
+    }
+
+    void emitBand(const LayoutBand& band, long row, int left, int top, int height) {
+        std::vector<PageItem>& items = doc_->pages.back().items;
+        for (const LayoutItem& item : band.items) {
+            if (!error_.isEmpty()) return;
+            if (!printWhen(item.printWhen, row)) continue;
+            PageItem out;
+            out.kind = item.kind;
+            out.x = left + item.x;
+            out.y = top + item.y;
+            out.width = item.width;
+            out.height = item.height;
+            out.font = item.font;
+            out.align = item.align;
+            out.valign = item.valign;
+            out.wrap = item.stretch;
+            out.penWidth = item.penWidth;
+            out.color = item.color;
+            out.fill = item.fill;
+            switch (item.kind) {
+            case ItemKind::Text:
+            case ItemKind::Field:
+                out.text = itemText(item, row, &out.value);
+                if (item.stretch) out.height = std::max(item.height, std::min(height - item.y, TextMetrics::wrappedHeight(item.font, out.text, item.width)));
+                if (out.text.isEmpty() && item.kind == ItemKind::Field && out.value.type() != ValueType::Number) continue;
+                break;
+            case ItemKind::Barcode:
+                out.text = QString::fromUtf8(evaluate(item.expression, row).asText()).trimmed();
+                out.symbology = item.symbology;
+                out.showBarcodeText = item.showBarcodeText;
+                if (out.text.isEmpty()) continue;
+                break;
+            case ItemKind::Picture: {
+                const QString file = item.expression.empty() ? item.file : QString::fromUtf8(evaluate(item.expression, row).asText()).trimmed();
+                out.image = picture(file);
+                if (out.image.isEmpty()) continue;  // a missing photo leaves its place empty
+                break;
+            }
+            case ItemKind::Line:
+            case ItemKind::Box:
+                break;
+            }
+            items.push_back(std::move(out));
+        }
+    }
+
+    QByteArray picture(const QString& name) {
+        if (name.isEmpty()) return {};
+        const auto cached = pictures_.constFind(name);
+        if (cached != pictures_.cend()) return *cached;
+        QString path = QString(name).replace(u'\\', u'/');
+        if (QFileInfo(path).isRelative())
+            for (const QString& folder : pass_.pictureFolders_)
+                if (QFileInfo::exists(QDir(folder).filePath(path))) { path = QDir(folder).filePath(path); break; }
+        QByteArray png;
+        const QImage image(path);
+        if (!image.isNull()) {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+        }
+        pictures_.insert(name, png);
+        return png;
+    }
+
+    const LayoutPass& pass_;
+    const Layout& layout_;
+    int pageTotal_;
+    ReportDocument* doc_ = nullptr;
+    int pageNumber_ = 1;
+    int y_ = 0;
+    int bodyTop_ = 0;
+    QString error_;
+    QHash<QString, QByteArray> pictures_;
+};
+
+LayoutPass::LayoutPass(const Layout& layout, const ReportSource& source, ExpressionEvaluator& evaluator,
+                       const ReportVariables* variables)
+    : layout_(layout), source_(source), evaluator_(evaluator), variables_(variables) {}
+
+ReportResult LayoutPass::checkExpressions() const {
+    QString error;
+    forEachExpression(layout_, [&](const std::string& expression) {
+        if (!error.isEmpty()) return;
+        const QString syntax = evaluator_.syntaxError(expression);
+        if (!syntax.isEmpty()) error = QStringLiteral("%1: %2: %3").arg(layout_.name, QString::fromUtf8(expression), syntax);
+    });
+    return error.isEmpty() ? ReportResult::success() : ReportResult::failure(ReportCode::InvalidExpression, error);
+}
+
+bool LayoutPass::usesPageTotal() const {
+    bool uses = false;
+    forEachExpression(layout_, [&](const std::string& expression) {
+        if (QString::fromUtf8(expression).contains(QStringLiteral("_pagetotal"), Qt::CaseInsensitive)) uses = true;
+    });
+    return uses;
+}
+
+ReportResult LayoutPass::run(ReportDocument& document) {
+    if (ReportResult checked = checkExpressions(); !checked) {
+        document = ReportDocument();
+        return checked;
+    }
+    // _pagetotal needs the count first: pagination does not depend on it, so a first
+    // run gives the number the second one prints.
+    int pageTotal = 0;
+    if (usesPageTotal()) {
+        if (ReportResult counted = Run(*this, 0).execute(document); !counted) return counted;
+        pageTotal = document.totalPages();
+    }
+    return Run(*this, pageTotal).execute(document);
+}
+
+}  // namespace orlex::report

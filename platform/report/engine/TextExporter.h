@@ -1,0 +1,27 @@
+// Plain-text export: every page's items set on a character grid (one character cell is
+// 2 mm wide, Chinese characters take two cells) so that columns line up; pages are
+// separated by a form feed.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "platform/report/engine/ReportDocument.h"
+#include "platform/report/engine/ReportResult.h"
+
+namespace orlex::report {
+
+class TextExporter {
+public:
+    static constexpr int kCellWidth = 200;  // layout units per character cell
+
+    static QString render(const ReportDocument& document, const std::vector<int>& pageIndexes);
+    // codePage: "" or "utf-8", or "big5".
+    static ReportResult write(const ReportDocument& document, const std::vector<int>& pageIndexes, const QString& path,
+                              const QString& codePage);
+    // Cells a text takes: two for East Asian wide characters, one otherwise.
+    static int displayWidth(const QString& text);
+};
+
+}  // namespace orlex::report

@@ -1,0 +1,36 @@
+// Printing the page model on a QPrinter.
+#include "platform/report/widgets/QPrinterDevice.h"
+
+#include <QPageSize>
+#include <QPrinter>
+
+#include "platform/report/engine/PagePainter.h"
+
+namespace orlex::report {
+
+ReportResult QPrinterDevice::begin(const ReportDocument& document) {
+    const double width = document.landscape ? document.pageHeight : document.pageWidth;
+    const double height = document.landscape ? document.pageWidth : document.pageHeight;
+    printer_.setPageSize(QPageSize(QSizeF(width / 100.0, height / 100.0), QPageSize::Millimeter));
+    printer_.setPageOrientation(document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer_.setFullPage(true);
+    printer_.setDocName(document.layoutName);
+    firstPage_ = true;
+    if (!painter_.begin(&printer_))
+        return ReportResult::failure(ReportCode::IoError, QStringLiteral("印表機無法列印: %1").arg(printer_.printerName()));
+    return ReportResult::success();
+}
+
+ReportResult QPrinterDevice::printPage(const ReportPage& page, int) {
+    if (!firstPage_ && !printer_.newPage()) return ReportResult::failure(ReportCode::IoError, QStringLiteral("印表機無法換頁"));
+    firstPage_ = false;
+    PagePainter::paint(painter_, page, printer_.resolution() / 2540.0);
+    return ReportResult::success();
+}
+
+ReportResult QPrinterDevice::end() {
+    if (painter_.isActive() && !painter_.end()) return ReportResult::failure(ReportCode::IoError, QStringLiteral("列印未完成"));
+    return ReportResult::success();
+}
+
+}  // namespace orlex::report

@@ -1,0 +1,30 @@
+// The print device of the desktop program: a QPrinter (CUPS), set to the document's
+// paper size and orientation, drawing each page through PagePainter.
+#pragma once
+
+#include <QPainter>
+
+#include <memory>
+
+#include "platform/report/engine/PrintDevice.h"
+
+class QPrinter;
+
+namespace orlex::report {
+
+class QPrinterDevice : public PrintDevice {
+public:
+    // The printer must outlive the device; it is the program's current printer.
+    explicit QPrinterDevice(QPrinter& printer) : printer_(printer) {}
+
+    ReportResult begin(const ReportDocument& document) override;
+    ReportResult printPage(const ReportPage& page, int index) override;
+    ReportResult end() override;
+
+private:
+    QPrinter& printer_;
+    QPainter painter_;
+    bool firstPage_ = true;
+};
+
+}  // namespace orlex::report
