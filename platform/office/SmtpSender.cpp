@@ -86,6 +86,10 @@ SmtpOutcome SendMailByGmail(const SmtpSettings& settings, const std::string& sen
     const std::string secret = account ? password.value_or(std::string()) : settings.defaultPassword;
     if (settings.server.empty()) return failure(-1, 1, "未設定 SMTP 郵件伺服器");
     if (settings.port <= 0 || settings.port > 65535) return failure(-1, 1, "SMTP 連接埠不正確");
+    // Without encryption the password would cross the network in the clear.
+    const bool loopback = settings.server == "127.0.0.1" || settings.server == "localhost" || settings.server == "::1";
+    if (settings.security == SmtpSecurity::None && !loopback)
+        return failure(-1, 1, "未加密的 SMTP 連線只限本機伺服器");
 
     MimeMessage message{sender, recipient, subject, body, {}};
     const std::vector<std::string> from = mailAddresses(sender);

@@ -9,7 +9,7 @@ namespace orlex::office {
 enum class SmtpSecurity {
     ImplicitTls,  // TLS from the first byte (port 465)
     StartTls,     // plain connection upgraded by STARTTLS, which must succeed
-    None,         // no encryption: only for a server on this workstation, such as a test's
+    None,         // no encryption: refused unless the server is this workstation (a test's)
 };
 
 struct SmtpSettings {

@@ -104,6 +104,9 @@ TEST(SmtpSender, UnreachableServerAndBadInputsFail) {
     SmtpSettings noServer = localSettings(port);
     noServer.server.clear();
     EXPECT_EQ(SendMailByGmail(noServer, "a@b.tw", "c@d.tw", "s", "b", "").errorStep, 1);
+    SmtpSettings clearText = localSettings(port);
+    clearText.server = "mail.example.com";
+    EXPECT_EQ(SendMailByGmail(clearText, "a@b.tw", "c@d.tw", "s", "b", "").errorStep, 1);
     EXPECT_EQ(SendMailByGmail(localSettings(port), "a@b.tw", "c@d.tw\r\nBcc: x@y.z", "s", "b", "").errorStep, 2);
     EXPECT_EQ(SendMailByGmail(localSettings(port), "a@b.tw", " ; ", "s", "b", "").errorStep, 2);
 }
