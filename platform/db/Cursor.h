@@ -154,6 +154,8 @@ private:
     friend class DataSession;
     friend class CursorFactory;
     explicit Cursor(std::unique_ptr<CursorState> state);
+    // Replaces the rows as one model reset.
+    void resetRows(const std::function<void()>& change);
     std::unique_ptr<CursorState> state_;
 };
 

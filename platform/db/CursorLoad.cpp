@@ -1,0 +1,287 @@
+// Creating cursors over tables, views and queries, and reading their rows.
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/db/internal/CursorOps.h"
+#include "platform/db/internal/FieldCodec.h"
+#include "platform/db/internal/SessionCore.h"
+#include "platform/text/Big5.h"
+
+namespace orlex::db {
+
+using namespace cursorops;
+
+namespace {
+
+std::string columnList(const std::vector<FieldDef>& fields) {
+    std::string out;
+    for (const FieldDef& f : fields) out += ", " + quoteIdent(lowerName(f.name));
+    return out;
+}
+
+// Types of query columns that name no table column, from their values.
+FieldDef inferField(const std::string& name, const std::vector<CursorRow>& rows, int column) {
+    bool anyText = false, anyNumber = false;
+    int width = 1, intDigits = 1, decimals = 0;
+    for (const CursorRow& r : rows) {
+        const Value& v = r.values[static_cast<std::size_t>(column)];
+        if (v.kind() == ValueKind::Character || v.kind() == ValueKind::Memo) {
+            anyText = true;
+            width = std::max(width, text::big5Width(v.text()));
+        } else if (v.kind() == ValueKind::Numeric) {
+            anyNumber = true;
+            decimals = std::max(decimals, v.number().usedDecimals());
+            intDigits = std::max(intDigits, v.number().integerDigits());
+        }
+    }
+    if (anyText || !anyNumber) return FieldDef::C(name, width);
+    decimals = std::min(decimals, 6);
+    return FieldDef::N(name, std::max(10, intDigits + decimals + 2), decimals);
+}
+
+}  // namespace
+
+std::string cursorops::viewSql(const ViewDef& v) {
+    std::string sql = "SELECT " + quoteIdent(lowerName(v.from)) + "._recno AS _recno";
+    for (const ViewFieldDef& f : v.fields) sql += ", " + f.expression + " AS " + quoteIdent(f.name);
+    sql += " FROM " + quoteIdent(lowerName(v.from));
+    if (v.leftJoin) sql += " LEFT JOIN " + quoteIdent(lowerName(v.leftJoin->table)) + " ON " + v.leftJoin->on;
+    if (!v.where.empty()) sql += " WHERE " + v.where;
+    if (!v.orderBy.empty()) sql += " ORDER BY " + v.orderBy;
+    return sql;
+}
+
+Params cursorops::viewParams(CursorState& s) {
+    Params params;
+    const ViewParamDef& p = s.view->param;
+    if (p.source == ViewParamDef::Source::None || p.name.empty()) return params;
+    std::optional<Value> value;
+    if (p.source == ViewParamDef::Source::FormProperty) {
+        if (s.provider) value = s.provider(p.name);
+        if (!value && s.core->provider) value = s.core->provider(p.name);
+    } else {
+        Cursor* other = s.core->find(p.alias);
+        if (other && !other->eof() && other->count() > 0) value = other->value(p.field);
+        if (!value && s.provider) value = s.provider(p.name);
+    }
+    Value v = value && !value->isNull() ? *value : Value::emptyOf(p.type);
+    if (p.type.type == FieldType::Character && v.kind() == ValueKind::Character && p.type.width > 0)
+        v = Value::character(text::big5Cut(v.text(), p.type.width));
+    params.set(p.name, v);
+    return params;
+}
+
+DbResult cursorops::load(CursorState& s) {
+    const std::int64_t keepRecno = s.atEof() ? 0 : s.rows[static_cast<std::size_t>(s.pos)].recno;
+    Statement st;
+    bool hasRecno = true;
+    if (s.kind == Cursor::Kind::Table) {
+        std::string sql = "SELECT rowid" + columnList(s.fields) + " FROM " + quoteIdent(s.schema) + "." +
+                          quoteIdent(s.table) + " WHERE _deleted = 0 ORDER BY " +
+                          (s.order.empty() ? std::string("rowid") : s.orderKey.sql() + ", rowid");
+        st = Statement(s.core->db(), sql);
+        if (!st.valid()) return DbResult::failure(DbCode::Error, st.error());
+        s.generation = s.core->generation(s.schema, s.table);
+        s.dataVersion = s.core->dataVersion(s.schema);
+    } else if (s.kind == Cursor::Kind::View) {
+        if (auto r = s.core->prepare(viewSql(*s.view), viewParams(s), &st, s.self); !r)
+            return DbResult::failure(r.code, s.sourceName + ": " + r.message);
+    } else {
+        if (auto r = s.core->prepare(s.querySql, s.queryParams, &st, s.self); !r) return r;
+        hasRecno = false;
+    }
+
+    // query columns: hidden engine columns start with "_"; _recno gives the record number
+    std::vector<int> columnOf;
+    int recnoColumn = hasRecno ? 0 : -1;
+    std::vector<bool> typed;
+    if (s.kind == Cursor::Kind::Query) {
+        std::vector<FieldDef> declared = s.fields;
+        s.fields.clear();
+        for (int i = 0; i < st.columns(); ++i) {
+            std::string name = st.columnName(i);
+            if (name == "_recno") recnoColumn = i;
+            if (!name.empty() && name[0] == '_') continue;
+            auto given = std::find_if(declared.begin(), declared.end(), [&](const FieldDef& f) { return sameName(f.name, name); });
+            FieldDef f;
+            bool known = given != declared.end();
+            if (known) f = *given;
+            const char* table = sqlite3_column_table_name(st.get(), i);
+            const char* origin = sqlite3_column_origin_name(st.get(), i);
+            if (!known && table && origin) {
+                if (TableRef ref = s.core->findTable(table))
+                    for (const FieldDef& tf : ref.table->fields)
+                        if (sameName(tf.name, origin)) {
+                            f = tf;
+                            known = true;
+                        }
+            }
+            f.name = lowerName(name);
+            s.fields.push_back(f);
+            typed.push_back(known);
+            columnOf.push_back(i);
+        }
+    } else {
+        for (std::size_t i = 0; i < s.fields.size(); ++i) columnOf.push_back(static_cast<int>(i) + 1);
+    }
+
+    std::vector<CursorRow> rows;
+    const std::size_t n = s.fields.size();
+    int rc;
+    std::int64_t ordinal = 0;
+    while ((rc = st.step()) == SQLITE_ROW) {
+        CursorRow row;
+        row.recno = recnoColumn >= 0 ? st.columnInt(recnoColumn) : ++ordinal;
+        row.values.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!typed.empty() && !typed[i]) row.values.push_back(FieldCodec::readAny(st, columnOf[i]));
+            else row.values.push_back(FieldCodec::read(st, columnOf[i], s.fields[i]));
+        }
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) return DbResult::failure(rc == SQLITE_BUSY ? DbCode::Busy : DbCode::Error, st.error());
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (typed[i]) continue;
+        s.fields[i] = inferField(s.fields[i].name, rows, static_cast<int>(i));
+        for (CursorRow& r : rows) {
+            Value fitted;
+            if (FieldCodec::fit(r.values[i], s.fields[i], s.alias, &fitted)) r.values[i] = fitted;
+        }
+    }
+
+    // buffered edits stay on top of what was read
+    if (!s.edits.empty()) {
+        std::vector<CursorRow> kept;
+        for (CursorRow& r : rows) {
+            auto e = s.edits.find(r.recno);
+            if (e != s.edits.end() && e->second.deleted) continue;
+            kept.push_back(std::move(r));
+        }
+        std::unordered_map<std::int64_t, const CursorRow*> old;
+        for (const CursorRow& r : s.rows) old[r.recno] = &r;
+        for (CursorRow& r : kept)
+            if (s.edits.count(r.recno) && old.count(r.recno)) r.values = old[r.recno]->values;
+        for (const CursorRow& r : s.rows)
+            if (auto e = s.edits.find(r.recno); e != s.edits.end() && e->second.appended) kept.push_back(r);
+        rows = std::move(kept);
+    }
+
+    CursorFactory::reset(*s.self, [&] {
+    s.rows = std::move(rows);
+    s.ghost = -1;
+    s.stale = false;
+    s.pos = static_cast<long>(s.rows.size());
+    if (keepRecno != 0)
+        for (std::size_t i = 0; i < s.rows.size(); ++i)
+            if (s.rows[i].recno == keepRecno) s.pos = static_cast<long>(i);
+    touched(s);
+    });
+    return DbResult::success();
+}
+
+void cursorops::ensureFresh(CursorState& s) {
+    if (s.kind != Cursor::Kind::Table) return;
+    if (s.stale || s.generation != s.core->generation(s.schema, s.table) ||
+        s.dataVersion != s.core->dataVersion(s.schema))
+        load(s);
+}
+
+void cursorops::touched(CursorState& s) {
+    s.keysValid = false;
+    ++s.changeCount;
+}
+
+std::unique_ptr<Cursor> CursorFactory::table(SessionCore& core, const std::string& alias, const TableRef& ref,
+                                             DbResult* result) {
+    auto state = std::make_unique<CursorState>();
+    state->core = &core;
+    state->alias = alias.empty() ? ref.physical() : alias;
+    state->kind = Cursor::Kind::Table;
+    state->sourceName = ref.table->name;
+    state->tableDef = *ref.table;
+    state->fields = ref.table->fields;
+    state->schema = ref.schema();
+    state->table = ref.physical();
+    state->sendsUpdates = true;
+    for (std::size_t i = 0; i < state->fields.size(); ++i)
+        state->updateColumns.push_back({static_cast<int>(i), lowerName(state->fields[i].name), state->fields[i], false, true});
+    std::unique_ptr<Cursor> c(new Cursor(std::move(state)));
+    CursorState& s = *c->state_;
+    s.self = c.get();
+    DbResult r = load(s);
+    if (r) s.pos = 0;
+    if (result) *result = r;
+    if (!r) return nullptr;
+    return c;
+}
+
+std::unique_ptr<Cursor> CursorFactory::view(SessionCore& core, const std::string& alias, const ViewDef& v,
+                                            const std::string& container, bool withData, ParameterProvider provider,
+                                            DbResult* result) {
+    auto state = std::make_unique<CursorState>();
+    state->core = &core;
+    state->alias = alias.empty() ? lowerName(v.openAlias.empty() ? v.name : v.openAlias) : alias;
+    state->kind = Cursor::Kind::View;
+    state->sourceName = v.name;
+    state->view = v;
+    state->provider = std::move(provider);
+    state->buffering = Buffering::OptimisticRow;
+    for (const ViewFieldDef& f : v.fields) {
+        FieldDef d = f.declared;
+        d.name = f.name;
+        state->fields.push_back(d);
+    }
+    // where changes go: the update table and, per field, the base column by update name
+    state->sendsUpdates = v.sendUpdates && !v.updateTable.empty();
+    if (!v.updateTable.empty()) {
+        std::string target = v.updateTable;
+        if (target.find('.') == std::string::npos) target = container + "." + target;
+        TableRef ref = core.findTable(target);
+        if (!ref) {
+            if (result) *result = DbResult::failure(DbCode::NotFound, v.name + ": no update table " + v.updateTable);
+            return nullptr;
+        }
+        state->schema = ref.schema();
+        state->table = ref.physical();
+        state->tableDef = *ref.table;
+        for (std::size_t i = 0; i < v.fields.size(); ++i) {
+            const ViewFieldDef& f = v.fields[i];
+            std::string column = f.updateName.empty() ? f.name : f.updateName.substr(f.updateName.rfind('.') + 1);
+            auto base = std::find_if(ref.table->fields.begin(), ref.table->fields.end(),
+                                     [&](const FieldDef& b) { return sameName(b.name, column); });
+            if (base == ref.table->fields.end()) continue;
+            state->updateColumns.push_back({static_cast<int>(i), lowerName(column), *base, f.key, f.updatable});
+        }
+    }
+    std::unique_ptr<Cursor> c(new Cursor(std::move(state)));
+    CursorState& s = *c->state_;
+    s.self = c.get();
+    DbResult r;
+    if (withData) r = load(s);
+    s.pos = 0;
+    if (result) *result = r;
+    if (!r) return nullptr;
+    return c;
+}
+
+std::unique_ptr<Cursor> CursorFactory::query(SessionCore& core, const std::string& alias, const std::string& sql,
+                                             const Params& params, const std::vector<FieldDef>& types, DbResult* result) {
+    auto state = std::make_unique<CursorState>();
+    state->core = &core;
+    state->alias = alias;
+    state->kind = Cursor::Kind::Query;
+    state->sourceName = alias;
+    state->querySql = sql;
+    state->queryParams = params;
+    state->fields = types;
+    std::unique_ptr<Cursor> c(new Cursor(std::move(state)));
+    CursorState& s = *c->state_;
+    s.self = c.get();
+    DbResult r = load(s);
+    s.pos = 0;
+    if (result) *result = r;
+    if (!r) return nullptr;
+    return c;
+}
+
+}  // namespace orlex::db

@@ -1,0 +1,100 @@
+// What a cursor holds: its source, fields, rows in the current order, the pointer,
+// buffered edits, and how changes reach the table. Engine-internal.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/Cursor.h"
+#include "platform/db/internal/SessionCore.h"
+#include "platform/db/internal/TagKey.h"
+
+namespace orlex::db {
+
+class SessionCore;
+
+struct CursorRow {
+    std::int64_t recno = 0;
+    std::vector<Value> values;
+};
+
+struct RowEdit {
+    std::vector<Value> original;  // as fetched (empty values for appended rows)
+    std::vector<bool> changed;
+    bool appended = false;
+    bool deleted = false;
+    long removedAt = -1;          // deleted rows: where they stood, for a revert
+    std::vector<Value> current;   // deleted rows: their values, for a revert
+};
+
+// One column that an update writes: cursor field -> base column.
+struct UpdateColumn {
+    int field = -1;
+    std::string column;   // base column, lower case
+    FieldDef base;        // the base field (storage type)
+    bool key = false;
+    bool updatable = false;
+};
+
+struct CursorState {
+    SessionCore* core = nullptr;
+    Cursor* self = nullptr;
+    std::string alias;
+    Cursor::Kind kind = Cursor::Kind::Table;
+    std::string sourceName;
+    std::vector<FieldDef> fields;
+
+    // table cursors: the table itself; views: the update table
+    std::string schema;
+    std::string table;
+    TableDef tableDef;
+    std::optional<ViewDef> view;
+    std::string querySql;
+    Params queryParams;
+    bool sendsUpdates = false;
+    std::vector<UpdateColumn> updateColumns;
+
+    std::vector<CursorRow> rows;
+    long pos = 0;
+    long ghost = -1;  // a deleted row still under the pointer
+    bool bof = false;
+    bool found = false;
+    std::string order;
+    TagKey orderKey;
+    std::vector<TagKey::Key> keys;
+    bool keysValid = false;
+
+    std::uint64_t generation = 0;
+    std::int64_t dataVersion = -1;
+    bool stale = false;
+    long changeCount = 0;  // bumps on every local change, for materialisation
+
+    Buffering buffering = Buffering::None;
+    std::map<std::int64_t, RowEdit> edits;
+    std::int64_t nextAppendRecno = -1;
+    ParameterProvider provider;
+    std::function<bool(const Cursor&)> lastLocate;
+    std::vector<std::int64_t> lockedRecords;
+
+    // helpers shared by the cursor's source files
+    bool atEof() const { return pos >= static_cast<long>(rows.size()); }
+    std::string tableLabel() const { return tableDef.name.empty() ? sourceName : tableDef.name; }
+};
+
+class CursorFactory {
+public:
+    static std::unique_ptr<Cursor> table(SessionCore& core, const std::string& alias, const TableRef& ref, DbResult* result);
+    static std::unique_ptr<Cursor> view(SessionCore& core, const std::string& alias, const ViewDef& view,
+                                        const std::string& container, bool withData, ParameterProvider provider,
+                                        DbResult* result);
+    static std::unique_ptr<Cursor> query(SessionCore& core, const std::string& alias, const std::string& sql,
+                                         const Params& params, const std::vector<FieldDef>& types, DbResult* result);
+    static CursorState& state(const Cursor& c) { return *c.state_; }
+    static void reset(Cursor& c, const std::function<void()>& change) { c.resetRows(change); }
+};
+
+}  // namespace orlex::db

@@ -1,0 +1,167 @@
+// Storage and fitting of field values.
+#include "platform/db/internal/FieldCodec.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/text/Big5.h"
+
+namespace orlex::db {
+
+using text::Date;
+using text::Decimal;
+
+std::string FieldCodec::columnDeclaration(const FieldDef& f) {
+    switch (f.type) {
+    case FieldType::Character: return "TEXT NOT NULL DEFAULT '' COLLATE BIG5";
+    case FieldType::Numeric: return f.decimals > 0 ? "REAL NOT NULL DEFAULT 0" : "INTEGER NOT NULL DEFAULT 0";
+    case FieldType::Date: return "TEXT NOT NULL DEFAULT ''";
+    case FieldType::Memo: return "TEXT NOT NULL DEFAULT ''";
+    case FieldType::Logical: return "INTEGER NOT NULL DEFAULT 0";
+    case FieldType::Integer: return "INTEGER NOT NULL DEFAULT 0";
+    }
+    return "TEXT";
+}
+
+double FieldCodec::toDouble(const Decimal& n, int decimals) {
+    return std::strtod(n.toString(decimals).c_str(), nullptr);
+}
+
+Decimal FieldCodec::fromDouble(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return Decimal::parse(buf).value_or(Decimal());
+}
+
+bool FieldCodec::fitsNumeric(const Decimal& n, int width, int decimals) {
+    return static_cast<int>(n.toString(decimals).size()) <= width;
+}
+
+void FieldCodec::bind(Statement& st, int i, const FieldDef& f, const Value& v) {
+    switch (f.type) {
+    case FieldType::Character:
+    case FieldType::Memo: st.bindText(i, v.text()); return;
+    case FieldType::Numeric:
+        if (f.decimals > 0) st.bindDouble(i, toDouble(v.number(), f.decimals));
+        else st.bindInt(i, v.number().toLongLong());
+        return;
+    case FieldType::Date: st.bindText(i, v.dateValue().storageText()); return;
+    case FieldType::Logical: st.bindInt(i, v.logicalValue() ? 1 : 0); return;
+    case FieldType::Integer: st.bindInt(i, v.integerValue()); return;
+    }
+}
+
+void FieldCodec::bindAny(Statement& st, int i, const Value& v) {
+    switch (v.kind()) {
+    case ValueKind::Null: st.bindNull(i); return;
+    case ValueKind::Character:
+    case ValueKind::Memo: st.bindText(i, v.text()); return;
+    case ValueKind::Numeric: {
+        Decimal n = v.number();
+        if (n.usedDecimals() == 0) st.bindInt(i, n.toLongLong());
+        else st.bindDouble(i, toDouble(n, n.usedDecimals()));
+        return;
+    }
+    case ValueKind::Date: st.bindText(i, v.dateValue().storageText()); return;
+    case ValueKind::Logical: st.bindInt(i, v.logicalValue() ? 1 : 0); return;
+    case ValueKind::Integer: st.bindInt(i, v.integerValue()); return;
+    }
+}
+
+Value FieldCodec::read(const Statement& st, int c, const FieldDef& f) {
+    if (st.columnType(c) == SQLITE_NULL) return Value();
+    switch (f.type) {
+    case FieldType::Character: {
+        std::string_view t = st.columnText(c);
+        if (f.width > 0 && static_cast<int>(t.size()) > f.width && text::big5Width(t) > f.width)
+            return Value::character(text::big5Cut(t, f.width));
+        return Value::character(std::string(t));
+    }
+    case FieldType::Memo: return Value::memo(std::string(st.columnText(c)));
+    case FieldType::Numeric:
+        if (st.columnType(c) == SQLITE_INTEGER) return Value::numeric(Decimal(static_cast<long long>(st.columnInt(c))));
+        if (st.columnType(c) == SQLITE_TEXT) return Value::numeric(Decimal::parse(st.columnText(c)).value_or(Decimal()));
+        return Value::numeric(fromDouble(st.columnDouble(c), f.decimals > 0 ? f.decimals : 0));
+    case FieldType::Date: return Value::date(Date::fromDtos(st.columnText(c)).value_or(Date()));
+    case FieldType::Logical: return Value::logical(st.columnInt(c) != 0);
+    case FieldType::Integer: return Value::integer(static_cast<std::int32_t>(st.columnInt(c)));
+    }
+    return Value();
+}
+
+Value FieldCodec::readAny(const Statement& st, int c) {
+    switch (st.columnType(c)) {
+    case SQLITE_INTEGER: return Value::numeric(Decimal(static_cast<long long>(st.columnInt(c))));
+    case SQLITE_FLOAT: return Value::numeric(fromDouble(st.columnDouble(c), 6));
+    case SQLITE_TEXT: return Value::character(std::string(st.columnText(c)));
+    case SQLITE_BLOB: return Value::memo(std::string(st.columnText(c)));
+    default: return Value();
+    }
+}
+
+namespace {
+DbResult refuse(const std::string& table, const FieldDef& f, const std::string& why) {
+    return DbResult::failure(DbCode::InvalidValue, table + "." + f.name + ": " + why);
+}
+}  // namespace
+
+DbResult FieldCodec::fit(const Value& v, const FieldDef& f, const std::string& table, Value* out) {
+    const ValueKind k = v.kind();
+    switch (f.type) {
+    case FieldType::Character:
+    case FieldType::Memo: {
+        std::string t;
+        if (k == ValueKind::Character || k == ValueKind::Memo || k == ValueKind::Null) t = v.text();
+        else if (k == ValueKind::Date) t = v.dateValue().storageText();
+        else return refuse(table, f, "a " + typeNotation(f) + " field takes text, not " + v.display());
+        if (f.type == FieldType::Memo) {
+            *out = Value::memo(std::move(t));
+            return DbResult::success();
+        }
+        if (text::big5Width(t) > f.width) t = text::big5Cut(t, f.width);
+        *out = Value::character(std::move(t));
+        return DbResult::success();
+    }
+    case FieldType::Numeric:
+    case FieldType::Integer: {
+        if (k != ValueKind::Numeric && k != ValueKind::Integer && k != ValueKind::Null && k != ValueKind::Logical)
+            return refuse(table, f, "a number is required, not \"" + v.display() + "\"");
+        Decimal n = v.number();
+        if (f.type == FieldType::Integer) {
+            Decimal r = n.rounded(0);
+            if (r > Decimal(std::numeric_limits<std::int32_t>::max()) || r < Decimal(std::numeric_limits<std::int32_t>::min()))
+                return refuse(table, f, "numeric overflow: " + n.toString() + " does not fit an integer");
+            *out = Value::integer(static_cast<std::int32_t>(r.toLongLong()));
+            return DbResult::success();
+        }
+        Decimal r = n.rounded(f.decimals);
+        if (!fitsNumeric(r, f.width, f.decimals))
+            return refuse(table, f, "numeric overflow: " + n.toString() + " does not fit " + typeNotation(f));
+        *out = Value::numeric(r);
+        return DbResult::success();
+    }
+    case FieldType::Date: {
+        if (k == ValueKind::Date || k == ValueKind::Null) {
+            *out = Value::date(v.dateValue());
+            return DbResult::success();
+        }
+        if (k == ValueKind::Character) {
+            auto d = Date::fromDtos(v.text());
+            if (!d) return refuse(table, f, "bad date \"" + v.text() + "\"");
+            *out = Value::date(*d);
+            return DbResult::success();
+        }
+        return refuse(table, f, "a date is required, not " + v.display());
+    }
+    case FieldType::Logical:
+        if (k == ValueKind::Logical || k == ValueKind::Null || k == ValueKind::Numeric || k == ValueKind::Integer) {
+            *out = Value::logical(v.logicalValue());
+            return DbResult::success();
+        }
+        return refuse(table, f, "a logical value is required, not \"" + v.display() + "\"");
+    }
+    return refuse(table, f, "unknown field type");
+}
+
+}  // namespace orlex::db

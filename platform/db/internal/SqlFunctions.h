@@ -1,0 +1,15 @@
+// The collation and functions every connection registers: BIG5 (Big5 byte order,
+// trailing blanks ignored), qeq(a, b) (query equality of texts), big5pad(t, w) and
+// str(n, w, d) (the pieces of composite tag keys).
+#pragma once
+
+#include <sqlite3.h>
+
+namespace orlex::db {
+
+class SqlFunctions {
+public:
+    static bool registerAll(sqlite3* db);
+};
+
+}  // namespace orlex::db
