@@ -10,12 +10,15 @@
 
 namespace orlex::ui {
 
+struct DialogServices;  // platform/ui/forms/DialogServices.h
+
 struct UiServices {
     MessageService* messages = nullptr;
     StatusTextService* status = nullptr;
     Clock* clock = nullptr;
     HostIdentity* host = nullptr;
     SoundService* sound = nullptr;
+    DialogServices* dialogs = nullptr;
 };
 
 }  // namespace orlex::ui

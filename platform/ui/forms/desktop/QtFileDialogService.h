@@ -1,0 +1,19 @@
+// The file-open dialog as a Qt dialog.
+#pragma once
+
+#include "platform/ui/forms/FileDialogService.h"
+
+class QWidget;
+
+namespace orlex::ui {
+
+class QtFileDialogService final : public FileDialogService {
+public:
+    explicit QtFileDialogService(QWidget* parent) : parent_(parent) {}
+    QString openFile(const QString& caption, const QString& filter) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace orlex::ui
