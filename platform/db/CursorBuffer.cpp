@@ -131,6 +131,20 @@ DbResult cursorops::lockForEdit(CursorState& s, std::int64_t recno) {
                              s.tableLabel() + ": record " + std::to_string(recno) + " is locked by another user");
 }
 
+void cursorops::transactionEnded(CursorState& s, bool committed) {
+    if (s.writtenInTransaction.empty()) return;
+    if (!committed) {
+        for (auto& w : s.writtenInTransaction) {
+            for (CursorRow& row : s.rows)
+                if (row.recno == w.written) row.recno = w.buffered;
+            s.edits[w.buffered] = std::move(w.edit);
+        }
+        s.stale = s.kind == Cursor::Kind::Table;
+        touched(s);
+    }
+    s.writtenInTransaction.clear();
+}
+
 DbResult Cursor::setBuffering(Buffering mode) {
     if (hasPendingChanges()) return DbResult::failure(DbCode::Error, alias() + ": changes are pending");
     if (mode == Buffering::None && state_->kind == Kind::View)
@@ -203,7 +217,15 @@ DbResult Cursor::tableUpdate(UpdateScope scope, bool force) {
     beginResetModel();
     for (auto [from, to] : inserted)
         if (CursorRow* row = rowOf(from)) row->recno = s.kind == Kind::Table || s.view ? to : row->recno;
-    for (std::int64_t rn : recnos) s.edits.erase(rn);
+    for (std::int64_t rn : recnos) {
+        if (s.core->inTransaction() && s.sendsUpdates) {
+            std::int64_t written = rn;
+            for (auto [from, to] : inserted)
+                if (from == rn) written = to;
+            s.writtenInTransaction.push_back({written, rn, s.edits.at(rn)});
+        }
+        s.edits.erase(rn);
+    }
     if (s.ghost >= 0 && !s.edits.count(s.rows[static_cast<std::size_t>(s.ghost)].recno)) {
         // the deleted row under the pointer stays a ghost until the pointer moves
     }

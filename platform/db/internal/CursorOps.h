@@ -25,6 +25,9 @@ void touched(CursorState& s);
 // Buffered edit of a row, created with the row's values as original on first use.
 RowEdit& editOf(CursorState& s, long index);
 bool buffered(const CursorState& s);
+// The session's transaction ended: edits written in it are dropped (commit) or given
+// back to the buffer (rollback).
+void transactionEnded(CursorState& s, bool committed);
 // Pessimistic buffering: locks the row at its first change.
 DbResult lockForEdit(CursorState& s, std::int64_t recno);
 // Model row of a row index (the ghost takes none).

@@ -79,6 +79,14 @@ struct CursorState {
     ParameterProvider provider;
     std::function<bool(const Cursor&)> lastLocate;
     std::vector<std::int64_t> lockedRecords;
+    // edits written inside the session's open transaction: kept until it ends, so that a
+    // rollback gives them back to the buffer (written recno, buffered recno, edit)
+    struct WrittenEdit {
+        std::int64_t written = 0;
+        std::int64_t buffered = 0;
+        RowEdit edit;
+    };
+    std::vector<WrittenEdit> writtenInTransaction;
 
     // helpers shared by the cursor's source files
     bool atEof() const { return pos >= static_cast<long>(rows.size()); }

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/db/internal/Catalog.h"
-#include "platform/db/internal/CursorState.h"
+#include "platform/db/internal/CursorOps.h"
 #include "platform/db/internal/FieldCodec.h"
 #include "platform/db/internal/SqlFunctions.h"
 #include "platform/db/internal/SqlRewriter.h"
@@ -265,7 +265,10 @@ DbResult SessionCore::commit() {
     if (!inTransaction_) return DbResult::failure(DbCode::Error, "no transaction is open");
     if (faults.failCommit) return DbResult::failure(DbCode::Error, "injected commit failure");
     DbResult r = execSql(db_, "COMMIT");
-    if (r) inTransaction_ = false;
+    if (r) {
+        inTransaction_ = false;
+        for (auto& c : cursors_) cursorops::transactionEnded(CursorFactory::state(*c), true);
+    }
     return r;
 }
 
@@ -275,6 +278,7 @@ DbResult SessionCore::rollback() {
     DbResult r = execSql(db_, "ROLLBACK");
     // every cursor of the session reads the tables again
     for (auto& [key, gen] : generations_) ++gen;
+    for (auto& c : cursors_) cursorops::transactionEnded(CursorFactory::state(*c), false);
     return r;
 }
 
