@@ -1,0 +1,72 @@
+// Temporary names, opens shared and exclusive, table locks and free tables.
+#include "core/tests/DataFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace orlex::core::testing {
+namespace {
+
+class TableHelpersTest : public DataFixture {};
+
+TEST_F(TableHelpersTest, TempfileNamesAndDisposal) {
+    state._xtemppath = QStringLiteral("tmp\\");
+    const QString first = temp.tempfile(QStringLiteral("F"));
+    const QString second = temp.tempfile(QStringLiteral("C"));
+    EXPECT_NE(first.section(QLatin1Char('/'), -1), second);
+    EXPECT_EQ(state._xalias, second);
+    EXPECT_TRUE(first.startsWith(dir.filePath(QStringLiteral("tmp/_"))));
+    EXPECT_TRUE(second.startsWith(QLatin1Char('_')));
+
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("tmp"))));
+    const QString alias = first.section(QLatin1Char('/'), -1);
+    ASSERT_TRUE(tables.createdbf(first, {QStringLiteral("asfixno C(20)"), QStringLiteral("numeric N(2,0)"),
+                                         QStringLiteral("bdepdate D(8)"), QStringLiteral("smark L(1)")}).ok());
+    ASSERT_NE(session.cursor(alias.toStdString()), nullptr);
+    EXPECT_EQ(session.cursor(alias.toStdString())->fields().size(), 4u);
+    EXPECT_FALSE(tables.createdbf(first + QStringLiteral("x"), {QStringLiteral("bad")}).ok());
+
+    tables.deltemp(first, QStringLiteral("0"));  // closes, keeps the files
+    EXPECT_FALSE(session.isOpen(alias.toStdString()));
+    EXPECT_TRUE(QFile::exists(first + QStringLiteral(".db")));
+    ASSERT_TRUE(tables.openfile(first).ok());
+    tables.deltemp(first, alias);                 // closes that alias and erases
+    EXPECT_FALSE(session.isOpen(alias.toStdString()));
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("tmp"))).entryList(QDir::Files).isEmpty());
+    tables.erasetemp(first);                      // nothing left: nothing happens
+}
+
+TEST_F(TableHelpersTest, ExclusiveOpenRefusalsCanBeToldApart) {
+    ASSERT_TRUE(tables.openfile(QStringLiteral("dept")).ok());
+    script.expect(QLatin1Char('W'), QStringLiteral("^檔案使用中\\(dept\\)$"), 1);
+    EXPECT_EQ(tables.openonly(QStringLiteral("dept")).code(), Outcome::Code::InUseHere);
+    EXPECT_TRUE(session.isOpen("dept"));
+    tables.close(QStringLiteral("dept"));
+
+    db::DataSession otherSession;
+    db::LockManager otherLocks;
+    ASSERT_TRUE(otherSession.attachContainer(std::filesystem::path(dir.path().toStdString()) / "data", "as").ok());
+    TableHelpers other(state, messages, otherSession, otherLocks);
+    ASSERT_TRUE(other.openfile(QStringLiteral("dept")).ok());
+    EXPECT_EQ(tables.openonly(QStringLiteral("dept")).code(), Outcome::Code::HeldByOther);
+    other.close(QStringLiteral("dept"));
+    EXPECT_TRUE(tables.openonly(QStringLiteral("dept")).ok());
+    EXPECT_EQ(other.openfile(QStringLiteral("dept")).code(), Outcome::Code::HeldByOther);
+}
+
+TEST_F(TableHelpersTest, TableLockHeldElsewhereShowsTheRetryMessage) {
+    ASSERT_TRUE(tables.openfile(QStringLiteral("dept")).ok());
+    ASSERT_TRUE(tables.appenddb().ok());
+    db::LockManager otherWorkstation;
+    const std::string lockFile = db::LockManager::lockFileFor(session.containerFile("as")->string());
+    ASSERT_EQ(otherWorkstation.lockTable(lockFile, "DEPT"), db::LockResult::HeldByOther);  // our row lock
+    tables.unlockdb();
+    ASSERT_EQ(otherWorkstation.lockTable(lockFile, "DEPT"), db::LockResult::Acquired);
+    script.expect(QLatin1Char('S'), QStringLiteral("目前檔案被鎖定"), 1);
+    EXPECT_EQ(tables.lockfdb().code(), Outcome::Code::Cancelled);  // tests never wait
+    otherWorkstation.unlockAll();
+    EXPECT_TRUE(tables.lockfdb().ok());
+}
+
+}  // namespace
+}  // namespace orlex::core::testing
