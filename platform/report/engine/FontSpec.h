@@ -6,7 +6,7 @@
 namespace orlex::report {
 
 struct FontSpec {
-    QString family = QStringLiteral("Noto Sans CJK TC");
+    QString family = QStringLiteral("Noto Sans Mono CJK TC");  // its glyphs all map back to text in PDF
     double pointSize = 10.0;
     bool bold = false;
     bool italic = false;

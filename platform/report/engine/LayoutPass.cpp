@@ -87,8 +87,7 @@ private:
         const long rows = pass_.source_.rowCount();
         const size_t groupCount = layout_.groups.size();
         std::vector<ReportValue> keys(groupCount);
-        startPage(0, false);
-        if (layout_.title) placeBand(*layout_.title, 0);
+        startPage(0, false, true);
         for (long row = 0; row < rows && error_.isEmpty(); ++row) {
             std::vector<ReportValue> rowKeys(groupCount);
             for (size_t g = 0; g < groupCount; ++g) rowKeys[g] = evaluate(layout_.groups[g].expression, row);
@@ -102,7 +101,7 @@ private:
                 if (row > 0 && (group.newPage || group.resetPageNumber)) {
                     endPage(row - 1);
                     pageNumber_ = group.resetPageNumber ? 1 : pageNumber_ + 1;
-                    startPage(row, false);
+                    startPage(row, false, false);
                 }
                 if (group.header) placeBand(*group.header, row);
             }
@@ -119,9 +118,11 @@ private:
     int footerHeight() const { return layout_.pageFooter ? layout_.pageFooter->height : 0; }
     int bottomLimit() const { return layout_.pageHeight - layout_.marginBottom - footerHeight(); }
 
-    void startPage(long row, bool continuation) {
+    // The title opens the first page, above the page header.
+    void startPage(long row, bool continuation, bool withTitle) {
         doc_->pages.push_back(ReportPage{pageNumber_, {}});
         y_ = layout_.marginTop;
+        if (withTitle && layout_.title) placeFixed(*layout_.title, row);
         if (layout_.pageHeader) placeFixed(*layout_.pageHeader, row);
         if (layout_.columnHeader) placeFixed(*layout_.columnHeader, row);
         if (continuation)
@@ -153,7 +154,7 @@ private:
         if (y_ + height > bottomLimit() && y_ > bodyTop_) {
             endPage(row > 0 ? row - 1 : row);
             ++pageNumber_;
-            startPage(row, true);
+            startPage(row, true, false);
         }
         emitBand(band, row, layout_.marginLeft, y_, height);
         y_ += height;

@@ -14,7 +14,6 @@ QFont TextMetrics::font(const FontSpec& spec) {
     f.setItalic(spec.italic);
     f.setUnderline(spec.underline);
     f.setHintingPreference(QFont::PreferNoHinting);
-    f.setKerning(false);
     return f;
 }
 
