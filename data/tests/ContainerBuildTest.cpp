@@ -190,12 +190,16 @@ TEST_F(ContainerBuild, VoucherLinesOfATransferInterleaveByLineNumber) {
             ASSERT_TRUE(append("accitem", {{"astaccno", chars("T1")}, {"accno", chars(voucher)}, {"line_no", number(line)}}));
     ASSERT_TRUE(append("accitem", {{"astaccno", chars("T2")}, {"accno", chars("V3")}, {"line_no", number(1)}}));
 
-    view("astacc_v");  // header on T1
+    db::Cursor& header = view("astacc_v");  // on T1
     db::Cursor& lines = view("accitem_v");
     EXPECT_EQ(column(lines, "line_no"), (std::vector<std::string>{"1", "1", "2", "2", "3", "3"}));
     auto vouchers = column(lines, "accno");
     EXPECT_EQ(std::count(vouchers.begin(), vouchers.begin() + 2, "V1"), 1);
     EXPECT_EQ(std::count(vouchers.begin(), vouchers.end(), "V3"), 0);
+
+    header.skip();  // on T2: the line view follows at its next re-query
+    ASSERT_TRUE(lines.requery());
+    EXPECT_EQ(column(lines, "accno"), std::vector<std::string>{"V3"});
 }
 
 TEST_F(ContainerBuild, LendingSlipNumbersAreUniqueAmongLiveRows) {
