@@ -1,0 +1,40 @@
+// The form's surface: activation, right-click menu, and no closing but by the form set.
+#include "framework/FormWindow.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include "framework/stdforms.h"
+
+namespace orlex::framework {
+
+FormWindow::FormWindow(stdforms& formSet, QWidget* parent) : QWidget(parent), formSet_(formSet) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !parentWidget()) formSet_.activate();
+    QWidget::changeEvent(event);
+}
+
+void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
+    formSet_.buildContextMenu()->popup(event->globalPos());
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // A window is closed through its own buttons, never by the title bar or Esc.
+    if (formSet_.releasing()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    formSet_.formKeyPressed(event);
+    if (!event->isAccepted()) QWidget::keyPressEvent(event);
+}
+
+}  // namespace orlex::framework

@@ -1,0 +1,41 @@
+// Phrase cursor, phrase list and the appended text.
+#include "framework/PhrasePicker.h"
+
+#include "core/common/TempFiles.h"
+#include "framework/stdforms.h"
+#include "platform/text/Big5.h"
+#include "platform/ui/forms/DialogServices.h"
+
+namespace orlex::framework {
+
+std::optional<QString> PhrasePicker::run(stdforms& form, const PhraseRequest& request) {
+    const auto* dialogs = form.environment().ui.dialogs;
+    if (!dialogs || !dialogs->picks) return std::nullopt;
+    db::DataSession& session = form.session();
+    const std::string remembered = session.selectedAlias();
+    core::TempFiles temp(form.state());
+    const std::string alias = temp.tempfile(QStringLiteral("C")).toStdString();
+
+    db::Params params;
+    params.set("own", db::Value::character(request.group.trimmed().toStdString()));
+    params.set("shared", db::Value::character(request.sharedGroup.toStdString()));
+    params.set("common", db::Value::character("COMMDATA"));
+    db::DbResult result;
+    session.query("SELECT * FROM phrase WHERE qeq(phmstno, :own) OR qeq(phmstno, :shared) OR qeq(phmstno, :common)"
+                  " ORDER BY phrasename",
+                  params, alias, &result);
+    QString chosen = ui::noShow();
+    if (result) {
+        session.select(alias);
+        chosen = dialogs->picks->pick({request.listForm, request.text.trimmed(), request.row, request.column, &form, {}});
+        session.close(alias);
+    }
+    if (!remembered.empty()) session.select(remembered);
+    chosen = chosen.trimmed();
+    if (!result || chosen == ui::noShow()) return std::nullopt;
+    QString joined = request.text.trimmed() + chosen;
+    if (request.byteWidth > 0) joined = QString::fromStdString(text::big5Cut(joined.toStdString(), request.byteWidth));
+    return joined;
+}
+
+}  // namespace orlex::framework
