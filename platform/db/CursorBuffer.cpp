@@ -1,5 +1,6 @@
 // Buffered editing: original and current values per row, tableUpdate and tableRevert.
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/db/Cursor.h"
 #include "platform/db/internal/CursorOps.h"
@@ -46,39 +47,54 @@ DbResult failureOf(CursorState& s, const Statement& st, const std::string& what)
 }
 
 // Writes one fetched row's update or delete; Conflict when the row is not found as read.
-DbResult writeFetched(CursorState& s, const CursorRow* row, const RowEdit& e, bool force, bool byRowid, std::int64_t recno) {
-    std::string where = " WHERE _deleted = 0";
-    std::vector<std::pair<const UpdateColumn*, const Value*>> binds;
-    std::string sets;
-    std::vector<std::pair<const UpdateColumn*, const Value*>> setBinds;
-    if (e.deleted) {
-        sets = "_deleted = 1";
-    } else {
-        for (const UpdateColumn& c : s.updateColumns)
-            if (c.updatable && e.changed[static_cast<std::size_t>(c.field)]) {
-                sets += (sets.empty() ? "" : ", ") + quoteIdent(c.column) + " = ?";
-                setBinds.push_back({&c, &row->values[static_cast<std::size_t>(c.field)]});
-            }
-        if (sets.empty()) return DbResult::success();
-    }
-    if (byRowid) where += " AND rowid = " + std::to_string(recno);
+using StatementCache = std::map<std::string, Statement>;
+
+Statement& cached(StatementCache& cache, sqlite3* db, const std::string& sql) {
+    auto it = cache.find(sql);
+    if (it == cache.end()) it = cache.emplace(sql, Statement(db, sql.substr(1))).first;
+    it->second.reset();
+    return it->second;
+}
+
+DbResult writeFetched(CursorState& s, StatementCache& cache, const CursorRow* row, const RowEdit& e, bool force, bool byRowid,
+                      std::int64_t recno) {
+    // which columns are set and compared; rows with the same pattern share one statement
+    std::vector<const UpdateColumn*> setCols, compareCols;
+    std::string pattern(e.deleted ? "D" : "U");
     for (const UpdateColumn& c : s.updateColumns) {
         const bool changed = e.changed[static_cast<std::size_t>(c.field)];
-        if (c.key || (!force && changed && c.updatable)) {
-            where += " AND " + sameAs(c);
-            binds.push_back({&c, &e.original[static_cast<std::size_t>(c.field)]});
-        }
+        const bool set = !e.deleted && c.updatable && changed;
+        const bool compare = c.key || (!force && changed && c.updatable);
+        if (set) setCols.push_back(&c);
+        if (compare) compareCols.push_back(&c);
+        pattern += set ? (compare ? '3' : '1') : (compare ? '2' : '0');
     }
-    Statement st(s.core->db(), "UPDATE " + quoteIdent(s.schema) + "." + quoteIdent(s.table) + " SET " + sets + where);
+    if (!e.deleted && setCols.empty()) return DbResult::success();
+    auto it = cache.find(pattern);
+    if (it == cache.end()) {
+        std::string sets = e.deleted ? "_deleted = 1" : "";
+        for (const UpdateColumn* c : setCols) sets += (sets.empty() ? "" : ", ") + quoteIdent(c->column) + " = ?";
+        std::string where = " WHERE _deleted = 0";
+        if (byRowid) where += " AND rowid = ?";
+        for (const UpdateColumn* c : compareCols) where += " AND " + sameAs(*c);
+        it = cache.emplace(pattern, Statement(s.core->db(), "UPDATE " + quoteIdent(s.schema) + "." + quoteIdent(s.table) +
+                                                               " SET " + sets + where)).first;
+    }
+    Statement& st = it->second;
     if (!st.valid()) return DbResult::failure(DbCode::Error, st.error());
+    st.reset();
     int i = 0;
-    for (std::size_t k = 0; k < setBinds.size() + binds.size(); ++k) {
-        const bool comparing = k >= setBinds.size();
-        auto [c, v] = comparing ? binds[k - setBinds.size()] : setBinds[k];
+    auto bindFitted = [&](const UpdateColumn* c, const Value& v) -> DbResult {
         Value fitted;
-        if (auto r = FieldCodec::fit(*v, c->base, s.tableLabel(), &fitted); !r) return r;
+        if (auto r = FieldCodec::fit(v, c->base, s.tableLabel(), &fitted); !r) return r;
         FieldCodec::bind(st, ++i, c->base, fitted);
-    }
+        return DbResult::success();
+    };
+    for (const UpdateColumn* c : setCols)
+        if (auto r = bindFitted(c, row->values[static_cast<std::size_t>(c->field)]); !r) return r;
+    if (byRowid) st.bindInt(++i, recno);
+    // the originals came from the table and fit already
+    for (const UpdateColumn* c : compareCols) FieldCodec::bind(st, ++i, c->base, e.original[static_cast<std::size_t>(c->field)]);
     if (auto r = s.core->countWrite(); !r) return r;
     if (st.step() != SQLITE_DONE) return failureOf(s, st, "update");
     if (sqlite3_changes(s.core->db()) == 0 && !(force && e.deleted))
@@ -86,7 +102,7 @@ DbResult writeFetched(CursorState& s, const CursorRow* row, const RowEdit& e, bo
     return DbResult::success();
 }
 
-DbResult insertAppended(CursorState& s, CursorRow& row, std::int64_t* newRecno) {
+DbResult insertAppended(CursorState& s, StatementCache& cache, CursorRow& row, std::int64_t* newRecno) {
     std::string cols, marks;
     std::vector<const UpdateColumn*> used;
     for (const UpdateColumn& c : s.updateColumns)
@@ -97,7 +113,7 @@ DbResult insertAppended(CursorState& s, CursorRow& row, std::int64_t* newRecno) 
         }
     std::string sql = "INSERT INTO " + quoteIdent(s.schema) + "." + quoteIdent(s.table) +
                       (cols.empty() ? " DEFAULT VALUES" : "(" + cols + ") VALUES(" + marks + ")");
-    Statement st(s.core->db(), sql);
+    Statement& st = cached(cache, s.core->db(), "I" + sql);
     if (!st.valid()) return DbResult::failure(DbCode::Error, st.error());
     int i = 0;
     for (const UpdateColumn* c : used) {
@@ -186,11 +202,15 @@ DbResult Cursor::tableUpdate(UpdateScope scope, bool force) {
     const std::vector<std::int64_t> recnos = inScope(s, scope, recno());
     if (recnos.empty()) return DbResult::success();
 
+    std::unordered_map<std::int64_t, CursorRow*> rowsByRecno;
+    rowsByRecno.reserve(recnos.size());
+    for (CursorRow& row : s.rows)
+        if (s.edits.count(row.recno)) rowsByRecno[row.recno] = &row;
     auto rowOf = [&](std::int64_t r) -> CursorRow* {
-        for (CursorRow& row : s.rows)
-            if (row.recno == r) return &row;
-        return nullptr;
+        auto it = rowsByRecno.find(r);
+        return it == rowsByRecno.end() ? nullptr : it->second;
     };
+    StatementCache cache;
     std::vector<std::pair<std::int64_t, std::int64_t>> inserted;  // buffered recno -> rowid
     if (s.sendsUpdates) {
         const bool byRowid = s.kind == Kind::Table || (s.view && sameName(s.view->from, s.table));
@@ -198,13 +218,13 @@ DbResult Cursor::tableUpdate(UpdateScope scope, bool force) {
             for (std::int64_t rn : recnos) {
                 const RowEdit& e = s.edits.at(rn);
                 if (e.appended) continue;
-                if (auto w = writeFetched(s, rowOf(rn), e, force, byRowid, rn); !w) return w;
+                if (auto w = writeFetched(s, cache, rowOf(rn), e, force, byRowid, rn); !w) return w;
             }
             for (std::int64_t rn : recnos) {
                 const RowEdit& e = s.edits.at(rn);
                 if (!e.appended || e.deleted) continue;
                 std::int64_t id = 0;
-                if (auto w = insertAppended(s, *rowOf(rn), &id); !w) return w;
+                if (auto w = insertAppended(s, cache, *rowOf(rn), &id); !w) return w;
                 inserted.push_back({rn, id});
             }
             return DbResult::success();
@@ -214,15 +234,15 @@ DbResult Cursor::tableUpdate(UpdateScope scope, bool force) {
         if (s.kind == Kind::Table) s.generation = s.core->generation(s.schema, s.table);
     }
     // the buffer now matches the table
+    const std::unordered_map<std::int64_t, std::int64_t> insertedAs(inserted.begin(), inserted.end());
     beginResetModel();
     for (auto [from, to] : inserted)
         if (CursorRow* row = rowOf(from)) row->recno = s.kind == Kind::Table || s.view ? to : row->recno;
     for (std::int64_t rn : recnos) {
         if (s.core->inTransaction() && s.sendsUpdates) {
-            std::int64_t written = rn;
-            for (auto [from, to] : inserted)
-                if (from == rn) written = to;
-            s.writtenInTransaction.push_back({written, rn, s.edits.at(rn)});
+            auto it = insertedAs.find(rn);
+            const std::int64_t written = it == insertedAs.end() ? rn : it->second;
+            s.writtenInTransaction.push_back({written, rn, std::move(s.edits.at(rn))});
         }
         s.edits.erase(rn);
     }

@@ -220,6 +220,11 @@ DbResult Cursor::reindex() {
             const std::string name = quoteIdent(s.schema) + "." + quoteIdent(TagKey::indexName(s.tableDef.name, tag.name));
             if (auto d = execSql(s.core->db(), "DROP INDEX IF EXISTS " + name); !d) return d;
             if (auto c = execSql(s.core->db(), key.indexDdl(s.schema, s.tableDef.name, tag)); !c) return c;
+            const std::string lead = key.leadIndexDdl(s.schema, s.tableDef.name, tag, s.tableDef.fields);
+            execSql(s.core->db(), "DROP INDEX IF EXISTS " + quoteIdent(s.schema) + "." +
+                                      quoteIdent(TagKey::leadIndexName(s.tableDef.name, tag.name)));
+            if (!lead.empty())
+                if (auto c = execSql(s.core->db(), lead); !c) return c;
         }
         return DbResult::success();
     });

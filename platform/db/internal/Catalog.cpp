@@ -148,6 +148,8 @@ DbResult Catalog::createTable(sqlite3* db, const std::string& schema, const Tabl
         TagKey key(tag, t.fields);
         if (!key.valid()) return DbResult::failure(DbCode::Error, t.name + ": " + key.error());
         if (auto r = execSql(db, key.indexDdl(schema, t.name, tag)); !r) return r;
+        if (std::string lead = key.leadIndexDdl(schema, t.name, tag, t.fields); !lead.empty())
+            if (auto r = execSql(db, lead); !r) return r;
     }
     return DbResult::success();
 }

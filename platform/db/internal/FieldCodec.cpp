@@ -1,6 +1,7 @@
 // Storage and fitting of field values.
 #include "platform/db/internal/FieldCodec.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -35,7 +36,10 @@ Decimal FieldCodec::fromDouble(double v, int decimals) {
 }
 
 bool FieldCodec::fitsNumeric(const Decimal& n, int width, int decimals) {
-    return static_cast<int>(n.toString(decimals).size()) <= width;
+    // the length of n.toString(decimals), counted without formatting it
+    const Decimal r = n.rounded(decimals);
+    const int length = std::max(1, r.integerDigits()) + (decimals > 0 ? decimals + 1 : 0) + (r.sign() < 0 ? 1 : 0);
+    return length <= width;
 }
 
 void FieldCodec::bind(Statement& st, int i, const FieldDef& f, const Value& v) {

@@ -29,6 +29,8 @@ SessionCore::SessionCore(DataSession& owner) : owner_(owner) {
     SqlFunctions::registerAll(db_);
     sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, 125);
     sqlite3_busy_handler(db_, busyHandler, this);
+    // statement journals and temporary tables stay in memory
+    execSql(db_, "PRAGMA temp_store = MEMORY");
 }
 
 SessionCore::~SessionCore() {

@@ -119,4 +119,16 @@ std::string TagKey::indexDdl(const std::string& schema, const std::string& table
     return ddl;
 }
 
+std::string TagKey::leadIndexName(const std::string& table, const std::string& tag) {
+    return indexName(table, tag) + "_lead";
+}
+
+std::string TagKey::leadIndexDdl(const std::string& schema, const std::string& table, const TagDef& tag,
+                                 const std::vector<FieldDef>& fields) const {
+    if (parts_.size() < 2 || parts_[0].strWidth > 0 || parts_[0].type != FieldType::Character) return {};
+    return "CREATE INDEX " + quoteIdent(schema) + "." + quoteIdent(leadIndexName(table, tag.name)) + " ON " +
+           quoteIdent(lowerName(table)) + "(" + quoteIdent(lowerName(fields[static_cast<std::size_t>(parts_[0].column)].name)) +
+           " COLLATE BIG5) WHERE _deleted = 0";
+}
+
 }  // namespace orlex::db

@@ -37,6 +37,12 @@ public:
     // CREATE INDEX statement for the tag of table in schema.
     std::string indexDdl(const std::string& schema, const std::string& table, const TagDef& tag) const;
     static std::string indexName(const std::string& table, const std::string& tag);
+    // A composite key led by a character field also gets an index on that field over the
+    // live rows, so that the line views' "document = :key" finds its rows directly.
+    // Empty when the tag has no such lead.
+    std::string leadIndexDdl(const std::string& schema, const std::string& table, const TagDef& tag,
+                             const std::vector<FieldDef>& fields) const;
+    static std::string leadIndexName(const std::string& table, const std::string& tag);
 
 private:
     struct Part {
