@@ -12,6 +12,7 @@
 #include "platform/db/Container.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DataSession.h"
+#include "platform/db/locks/WaitHook.h"
 
 namespace orlex::core::testing {
 
@@ -36,6 +37,8 @@ inline db::ContainerDef fixtureContainer() {
 class DataFixture : public CoreFixture {
 protected:
     DataFixture() {
+        // A lock held elsewhere fails at once instead of waiting, whatever the environment.
+        db::setNoWaitForTests(true);
         std::string error;
         const std::filesystem::path data = std::filesystem::path(dir.path().toStdString()) / "data";
         std::filesystem::create_directories(data);
