@@ -8,5 +8,5 @@ werror=OFF
 if [ "${CI:-}" = "true" ]; then werror=ON; fi
 cmake -S . -B "$build" -G Ninja -DORLEX_WERROR=$werror >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
-export QT_QPA_PLATFORM=offscreen
+export QT_QPA_PLATFORM=offscreen ORLEX_LOCK_NOWAIT=1
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300

@@ -36,7 +36,7 @@ function(orlex_add_test name)
   orlex_set_warnings(${name})
   target_compile_definitions(${name} PRIVATE ORLEX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORLEX_LOCK_NOWAIT=1"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "ORLEX_LOCK_NOWAIT=set:1"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
