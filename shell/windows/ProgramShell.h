@@ -1,0 +1,89 @@
+// The window side of a run: the data folder and its session, the main window, the menu
+// bar with its handlers, the login, the home form and the event loop. The start-up
+// sequence drives it through StartupHost.
+#pragma once
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "core/common/AppState.h"
+#include "core/common/Messages.h"
+#include "core/common/OpenFormRegistry.h"
+#include "core/common/RightsGuard.h"
+#include "platform/db/DataSession.h"
+#include "platform/host/SystemFacts.h"
+#include "platform/ui/UiServices.h"
+#include "shell/MenuBarRules.h"
+#include "shell/StartupPorts.h"
+#include "shell/windows/FormOpener.h"
+#include "shell/windows/FormRegistry.h"
+#include "shell/windows/RunLoop.h"
+
+class QMdiSubWindow;
+
+namespace orlex::shell {
+
+class HomeForm;
+class LoginDialog;
+class ShellMainWindow;
+class ShellMenuBar;
+
+class ProgramShell final : public StartupHost {
+public:
+    // Runs the login window to its end; by default modally.
+    using LoginRunner = std::function<bool(LoginDialog& dialog)>;
+
+    struct Parts {
+        core::AppState* state = nullptr;
+        core::Messages* messages = nullptr;
+        ui::UiServices services;  // clock and host identity are required
+        ShellMainWindow* window = nullptr;
+        RunLoop* loop = nullptr;
+        FormRegistry* forms = nullptr;
+        StructureUpdateRunner* structureUpdate = nullptr;
+        ChangeLogPort* changeLog = nullptr;   // may be null
+        const host::SystemFacts* facts = nullptr;  // the workstation's when null
+        QString seedFolder;                   // the shipped rows of a new data folder
+    };
+
+    explicit ProgramShell(Parts parts);
+    ~ProgramShell() override;
+
+    void setLoginRunner(LoginRunner runner) { loginRunner_ = std::move(runner); }
+
+    QString operatingSystemText() const override;
+    bool prepareData(bool* builtNew) override;
+    void showMainWindow(const QString& caption) override;
+    void buildMenu() override;
+    bool runLogin() override;
+    void openHomeForm() override;
+    void runEventLoop() override;
+    void closeWindows() override;
+
+    // The exit of the menu and the home form: the exit record, then the loop ends.
+    void exitRun();
+    void closeDatabases() { session_.closeAll(); }
+
+    db::DataSession& session() { return session_; }
+    core::OpenFormRegistry& openForms() { return openForms_; }
+    FormOpener& opener() { return *opener_; }
+    ShellMenuBar* menu() const { return menu_.get(); }
+    HomeForm* homeForm() const;
+
+private:
+    void chooseBar(const MenuBarEntry& bar);
+    bool attach(const QString& folder, const char* name);
+
+    Parts parts_;
+    db::DataSession session_;
+    core::OpenFormRegistry openForms_;
+    core::RightsGuard rights_;
+    MenuBarRules rules_;
+    std::unique_ptr<FormOpener> opener_;
+    std::unique_ptr<ShellMenuBar> menu_;
+    QPointer<QMdiSubWindow> home_;
+    LoginRunner loginRunner_;
+};
+
+}  // namespace orlex::shell

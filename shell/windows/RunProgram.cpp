@@ -1,0 +1,84 @@
+// Wiring of the desktop services, the start-up and the shell windows.
+#include "shell/windows/RunProgram.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include "core/common/AppState.h"
+#include "core/common/Init.h"
+#include "core/common/Messages.h"
+#include "core/common/TempFiles.h"
+#include "platform/ui/SystemClock.h"
+#include "platform/ui/SystemHostIdentity.h"
+#include "platform/ui/desktop/BeepSoundService.h"
+#include "platform/ui/desktop/DialogMessageService.h"
+#include "platform/ui/desktop/StatusWindow.h"
+#include "shell/StartupSequence.h"
+#include "shell/windows/ConsoleWindowRunner.h"
+#include "shell/windows/ProgramShell.h"
+#include "shell/windows/ShellMainWindow.h"
+
+namespace orlex::shell {
+namespace {
+
+QString workdirFrom(const QStringList& args) {
+    const qsizetype at = args.indexOf(QStringLiteral("--workdir"));
+    if (at >= 0 && at + 1 < args.size()) return QDir(args[at + 1]).absolutePath();
+    return QDir::currentPath();
+}
+
+// The installed "dist" folder beside the program, else the source tree's.
+QString distFolder() {
+    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dist"));
+    if (QDir(installed).exists()) return installed;
+    return QStringLiteral(ORLEX_SOURCE_DIST_DIR);
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv) {
+    QApplication app(argc, argv);
+    core::AppState state;
+    state.workdir = workdirFrom(QCoreApplication::arguments());
+
+    ShellMainWindow window;
+    ui::DialogMessageService dialogs(&window);
+    ui::StatusWindow status(&window);
+    ui::SystemClock clock;
+    ui::SystemHostIdentity host;
+    ui::BeepSoundService sound;
+    const ui::UiServices services{&dialogs, &status, &clock, &host, &sound, nullptr};
+    core::Messages messages(state, services);
+    core::TempFiles temp(state);
+
+    ProgramShell* shellPointer = nullptr;
+    ConsoleWindowRunner console(messages, services);
+    core::StartupFacilities facilities;
+    facilities.console = &console;
+    facilities.closeDatabases = [&shellPointer](bool) {
+        if (shellPointer) shellPointer->closeDatabases();
+    };
+    core::Init init(state, messages, clock, temp, facilities);
+
+    QtRunLoop loop;
+    FormRegistry forms;
+    NullStructureUpdateRunner structureUpdate;
+    const QString dist = distFolder();
+    ProgramShell::Parts parts;
+    parts.state = &state;
+    parts.messages = &messages;
+    parts.services = services;
+    parts.window = &window;
+    parts.loop = &loop;
+    parts.forms = &forms;
+    parts.structureUpdate = &structureUpdate;
+    parts.seedFolder = QDir(dist).filePath(QStringLiteral("seed"));
+    ProgramShell shell(parts);
+    shellPointer = &shell;
+
+    StartupSequence sequence(state, init, messages, clock, shell, structureUpdate, nullptr, dist);
+    sequence.run();
+    return 0;
+}
+
+}  // namespace orlex::shell

@@ -1,0 +1,71 @@
+// The icon and background are drawn here rather than shipped as pictures.
+#include "shell/windows/ShellMainWindow.h"
+
+#include <QCloseEvent>
+#include <QLinearGradient>
+#include <QMdiArea>
+#include <QPainter>
+#include <QPixmap>
+
+namespace orlex::shell {
+namespace {
+
+QPixmap drawIcon() {
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(30, 90, 160));
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(4, 4, 56, 56, 10, 10);
+    painter.setBrush(QColor(240, 200, 60));
+    // A ledger: three bars of rising height.
+    painter.drawRect(14, 36, 10, 16);
+    painter.drawRect(27, 26, 10, 26);
+    painter.drawRect(40, 16, 10, 36);
+    return pixmap;
+}
+
+QBrush drawBackground() {
+    QPixmap tile(256, 256);
+    QPainter painter(&tile);
+    QLinearGradient gradient(0, 0, 0, 256);
+    gradient.setColorAt(0, QColor(236, 233, 216));
+    gradient.setColorAt(1, QColor(214, 210, 190));
+    painter.fillRect(tile.rect(), gradient);
+    painter.setPen(QColor(205, 200, 180));
+    for (int x = 0; x < 256; x += 32) painter.drawLine(x, 0, x, 255);
+    for (int y = 0; y < 256; y += 32) painter.drawLine(0, y, 255, y);
+    return QBrush(tile);
+}
+
+}  // namespace
+
+QIcon ShellMainWindow::programIcon() { return QIcon(drawIcon()); }
+
+ShellMainWindow::ShellMainWindow(QWidget* parent) : QMainWindow(parent), workspace_(new QMdiArea(this)) {
+    setObjectName(QStringLiteral("orlexMain"));
+    workspace_->setBackground(drawBackground());
+    setCentralWidget(workspace_);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+}
+
+void ShellMainWindow::present(const QString& caption) {
+    setWindowTitle(caption);
+    setWindowIcon(programIcon());
+    showMaximized();
+}
+
+void ShellMainWindow::release() {
+    closable_ = true;
+    setWindowTitle(QString());
+    setWindowIcon(QIcon());
+}
+
+void ShellMainWindow::closeEvent(QCloseEvent* event) {
+    if (closable_) event->accept();
+    else event->ignore();
+}
+
+}  // namespace orlex::shell

@@ -1,0 +1,32 @@
+// The main window: the workspace for the forms, the menu bar, our own icon and
+// background, and no close box (the run ends through the menu or the home form).
+#pragma once
+
+#include <QMainWindow>
+
+class QMdiArea;
+
+namespace orlex::shell {
+
+class ShellMainWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit ShellMainWindow(QWidget* parent = nullptr);
+
+    QMdiArea& workspace() const { return *workspace_; }
+    // Dresses the window with its caption and shows it maximised.
+    void present(const QString& caption);
+    // Lets the window close at shut-down and clears its caption and icon.
+    void release();
+
+    static QIcon programIcon();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QMdiArea* workspace_;
+    bool closable_ = false;
+};
+
+}  // namespace orlex::shell
