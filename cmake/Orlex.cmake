@@ -48,16 +48,29 @@ function(orlex_add_bench name)
   orlex_set_warnings(${name})
 endfunction()
 
-# Fails the build when a domain library's sources include a Widgets header.
+# Fails the build when a domain library's sources (and the headers beside them) include
+# a Widgets header.
 function(orlex_add_widgets_check)
-  set(dirs "")
+  set(files "")
   foreach(lib IN LISTS ORLEX_DOMAIN_LIBRARIES)
     get_property(dir TARGET ${lib} PROPERTY ORLEX_SOURCE_DIR)
-    list(APPEND dirs ${dir})
+    get_target_property(sources ${lib} SOURCES)
+    foreach(src IN LISTS sources)
+      if(NOT IS_ABSOLUTE "${src}")
+        set(src "${dir}/${src}")
+      endif()
+      list(APPEND files "${src}")
+      get_filename_component(stem "${src}" NAME_WLE)
+      get_filename_component(srcdir "${src}" DIRECTORY)
+      if(EXISTS "${srcdir}/${stem}.h")
+        list(APPEND files "${srcdir}/${stem}.h")
+      endif()
+    endforeach()
   endforeach()
-  string(REPLACE ";" "|" dirs "${dirs}")
+  list(REMOVE_DUPLICATES files)
+  string(REPLACE ";" "|" files "${files}")
   add_custom_target(widgets_check ALL
-    COMMAND ${CMAKE_COMMAND} "-DDIRS=${dirs}" -P ${PROJECT_SOURCE_DIR}/cmake/CheckNoWidgets.cmake
+    COMMAND ${CMAKE_COMMAND} "-DFILES=${files}" -P ${PROJECT_SOURCE_DIR}/cmake/CheckNoWidgets.cmake
     COMMENT "Checking that domain libraries include no Widgets header"
     VERBATIM)
 endfunction()
