@@ -144,7 +144,11 @@ bool ObjectMembers::read(const QObject* object, const QString& name, QVariant* v
 }
 
 ObjectMembers::Write ObjectMembers::write(QObject* object, const QString& name, const QVariant& value, QString* error) {
-    if (const Write w = writeNamed(object, name, value, error); w != Write::Unknown) return w;
+    // QWidget's width and height are read-only; positions are then set through the geometry.
+    const auto own = metaProperty(object, name);
+    const bool viaGeometry = edgeOf(name) != Edge::None && own && !own->isWritable();
+    if (!viaGeometry)
+        if (const Write w = writeNamed(object, name, value, error); w != Write::Unknown) return w;
     for (const char* candidate : candidates(name))
         if (const Write w = writeNamed(object, QLatin1String(candidate), value, error); w != Write::Unknown) return w;
     if (const Edge edge = edgeOf(name); edge != Edge::None) {
