@@ -56,6 +56,7 @@ bool FieldEventFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
         if (control_.entryAllowed()) control_.doubleClicked();
         return !control_.entryAllowed();
+    case QEvent::Wheel: return !control_.entryAllowed();
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
         return !control_.entryAllowed() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;

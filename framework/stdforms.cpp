@@ -45,11 +45,6 @@ QString fileInFolder(const QString& folder, const QString& name) {
     return {};
 }
 
-QColor colourOf(const text::Decimal& rgb) {
-    const long long v = rgb.toLongLong();
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
 }  // namespace
 
 stdforms::stdforms(const FormEnvironment& environment, const QString& name, SessionKind session, int designedState)
@@ -72,6 +67,11 @@ db::DataSession& stdforms::session() const { return privateSession_ ? *privateSe
 
 text::DateFormat stdforms::dateFormat() const {
     return (privateSession_ ? privateSwitches_ : state().switches).dateFormat();
+}
+
+QColor stdforms::formColour() const {
+    const long long v = state()._xformrgb.toLongLong();
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
 bool stdforms::english() const { return state().englishTexts(); }
@@ -108,7 +108,7 @@ void stdforms::initFirstForm() {
 
 void stdforms::applyColour() {
     QPalette palette = form1_->palette();
-    palette.setColor(QPalette::Window, colourOf(state()._xformrgb));
+    palette.setColor(QPalette::Window, formColour());
     form1_->setPalette(palette);
     form1_->setAutoFillBackground(true);
 }

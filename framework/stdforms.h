@@ -5,6 +5,7 @@
 // rights sweep at each activation, and owns the focus gate and the key map's targets.
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include "core/common/Messages.h"
 #include "framework/EditStateMachine.h"
 #include "framework/FormEnvironment.h"
+#include "framework/FormWindow.h"
 #include "platform/ui/forms/FocusGate.h"
 #include "platform/ui/forms/KeyMap.h"
 
@@ -26,7 +28,6 @@ class QMenu;
 namespace orlex::framework {
 
 class FieldControl;
-class FormWindow;
 
 class stdforms : public QObject {
     Q_OBJECT
@@ -70,6 +71,8 @@ public:
     db::DataSession& session() const;
     text::DateFormat dateFormat() const;
     bool english() const;
+    // The user's form colour _xformrgb.
+    QColor formColour() const;
     bool rightsControl() const;
     ui::FocusGate& gate() { return *gate_; }
 

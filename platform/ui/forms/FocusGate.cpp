@@ -45,8 +45,9 @@ bool FocusGate::mayLeaveFocused() {
 }
 
 bool FocusGate::moveFocus(QWidget* target, Qt::FocusReason reason) {
-    if (!target || !target->isEnabled() || !target->isVisible()) return false;
-    if (target->focusPolicy() == Qt::NoFocus && !target->focusProxy()) return false;
+    QWidget* taker = target;
+    while (taker && taker->focusProxy()) taker = taker->focusProxy();
+    if (!taker || !taker->isEnabled() || !taker->isVisible() || taker->focusPolicy() == Qt::NoFocus) return false;
     if (!target->isAncestorOf(QApplication::focusWidget()) && target != QApplication::focusWidget()) {
         if (!mayLeaveFocused()) return false;
     }
@@ -54,36 +55,79 @@ bool FocusGate::moveFocus(QWidget* target, Qt::FocusReason reason) {
     return true;
 }
 
-bool FocusGate::clickMovesFocus(QWidget* target, QWidget* focused) const {
+bool FocusGate::pressNeedsCheck(QWidget* target, QWidget* focused) const {
+    // A click that takes the focus is checked when the focus leaves the field; a button
+    // that takes no focus on a click is checked before it is pressed.
     for (QWidget* w = target; w && insideRoot(w); w = w->parentWidget()) {
         if (w == focused || w->isAncestorOf(focused)) return false;
-        if (qobject_cast<QAbstractButton*>(w)) return true;
-        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) return true;
+        if (qobject_cast<QAbstractButton*>(w)) return !(w->focusPolicy() & Qt::ClickFocus);
     }
     return false;
 }
 
+bool FocusGate::blocked(QWidget* target) const {
+    return blockedTarget_ && (target == blockedTarget_ || blockedTarget_->isAncestorOf(target));
+}
+
 bool FocusGate::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-        type != QEvent::Shortcut) {
-        return false;
-    }
     auto* target = qobject_cast<QWidget*>(watched);
     if (!insideRoot(target)) return false;
-    QWidget* field = guardedFocus();
-    if (!field) return false;
-    bool leaving = false;
-    if (type == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        leaving = (key == Qt::Key_Tab || key == Qt::Key_Backtab) && (target == field || field->isAncestorOf(target));
-    } else if (type == QEvent::Shortcut) {
-        leaving = target != field && !field->isAncestorOf(target);
-    } else {
-        leaving = clickMovesFocus(target, field);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        if (blocked(target)) return true;
+        QWidget* field = guardedFocus();
+        if (!field || !pressNeedsCheck(target, field)) return false;
+        if (mayLeaveFocused()) return false;
+        blockedTarget_ = target;
+        return true;
     }
-    if (!leaving) return false;
-    return !mayLeaveFocused();
+    case QEvent::MouseButtonRelease:
+        if (!blocked(target)) return false;
+        blockedTarget_ = nullptr;
+        return true;
+    case QEvent::KeyPress: {
+        QWidget* field = guardedFocus();
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (!field || (key != Qt::Key_Tab && key != Qt::Key_Backtab) || !(target == field || field->isAncestorOf(target))) {
+            return false;
+        }
+        if (!mayLeaveFocused()) return true;
+        passed_ = field;
+        return false;
+    }
+    case QEvent::Shortcut: {
+        QWidget* field = guardedFocus();
+        if (!field || target == field || field->isAncestorOf(target)) return false;
+        if (!mayLeaveFocused()) return true;
+        passed_ = field;
+        return false;
+    }
+    case QEvent::FocusIn:
+        if (checks_.contains(target)) passed_ = nullptr;
+        return false;
+    case QEvent::FocusOut: {
+        if (restoring_ || !checks_.contains(target)) return false;
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) return false;
+        if (passed_ == target) {
+            passed_ = nullptr;
+            return false;
+        }
+        QWidget* next = QApplication::focusWidget();
+        if (!insideRoot(next) || next == target) return false;
+        asking_ = true;
+        const bool ok = checks_.value(target)();
+        asking_ = false;
+        if (ok) return false;
+        // The click that moved the focus must not reach its target either.
+        blockedTarget_ = next;
+        restoring_ = true;
+        target->setFocus(Qt::OtherFocusReason);
+        restoring_ = false;
+        return false;
+    }
+    default: return false;
+    }
 }
 
 }  // namespace orlex::ui

@@ -39,11 +39,15 @@ protected:
 private:
     QWidget* guardedFocus() const;
     bool insideRoot(const QWidget* widget) const;
-    bool clickMovesFocus(QWidget* target, QWidget* focused) const;
+    bool pressNeedsCheck(QWidget* target, QWidget* focused) const;
+    bool blocked(QWidget* target) const;
 
     QPointer<QWidget> root_;
     QHash<QWidget*, LeaveCheck> checks_;
+    QPointer<QWidget> blockedTarget_;  // the target of a click refused by the field
+    QPointer<QWidget> passed_;         // a field whose check passed as the focus leaves it
     bool asking_ = false;
+    bool restoring_ = false;
 };
 
 }  // namespace orlex::ui

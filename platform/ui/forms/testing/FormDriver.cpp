@@ -3,6 +3,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QTest>
@@ -46,13 +48,19 @@ void FormDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers, QWidget* wi
     settle();
 }
 
+// Check boxes and option buttons react to clicks on their indicator and text only.
+QPoint FormDriver::clickPoint(QWidget* widget) {
+    if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) return {6, widget->height() / 2};
+    return widget->rect().center();
+}
+
 void FormDriver::click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, clickPoint(widget));
     settle();
 }
 
 void FormDriver::doubleClick(QWidget* widget) {
-    const QPoint at = widget->rect().center();
+    const QPoint at = clickPoint(widget);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
     settle();

@@ -3,6 +3,7 @@
 // controls and grid cells. Everything is delivered synchronously; nothing waits.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <Qt>
 
@@ -32,6 +33,9 @@ public:
 
     // Delivers posted events (deferred deletes included).
     static void settle();
+
+private:
+    static QPoint clickPoint(QWidget* widget);
 };
 
 }  // namespace orlex::ui::testing

@@ -1,0 +1,119 @@
+// Column selection over a source model whose headers are field names.
+#include "framework/GridColumnsModel.h"
+
+namespace orlex::framework {
+
+GridColumnsModel::GridColumnsModel(QObject* parent) : QAbstractProxyModel(parent) {}
+
+void GridColumnsModel::setColumns(const QList<GridColumn>& columns) {
+    beginResetModel();
+    columns_ = columns;
+    rebuild();
+    endResetModel();
+}
+
+void GridColumnsModel::setSourceModel(QAbstractItemModel* source) {
+    beginResetModel();
+    if (sourceModel()) disconnect(sourceModel(), nullptr, this, nullptr);
+    QAbstractProxyModel::setSourceModel(source);
+    if (source) {
+        const auto reset = [this] {
+            beginResetModel();
+            rebuild();
+            endResetModel();
+        };
+        connect(source, &QAbstractItemModel::modelReset, this, reset);
+        connect(source, &QAbstractItemModel::rowsInserted, this, reset);
+        connect(source, &QAbstractItemModel::rowsRemoved, this, reset);
+        connect(source, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+            Q_EMIT dataChanged(index(from.row(), 0), index(to.row(), columnCount() - 1));
+        });
+    }
+    rebuild();
+    endResetModel();
+}
+
+void GridColumnsModel::rebuild() {
+    map_.clear();
+    if (!sourceModel()) return;
+    const int count = sourceModel()->columnCount();
+    if (columns_.isEmpty()) {
+        for (int c = 0; c < count; ++c) map_.append(c);
+        return;
+    }
+    for (const GridColumn& column : columns_) {
+        int found = -1;
+        for (int c = 0; c < count; ++c) {
+            if (sourceModel()->headerData(c, Qt::Horizontal).toString().compare(column.field, Qt::CaseInsensitive) == 0) found = c;
+        }
+        map_.append(found);
+    }
+}
+
+int GridColumnsModel::columnOf(const QString& field) const {
+    for (int c = 0; c < map_.size(); ++c) {
+        const int source = map_.at(c);
+        if (source >= 0 && sourceModel()->headerData(source, Qt::Horizontal).toString().compare(field, Qt::CaseInsensitive) == 0) {
+            return c;
+        }
+    }
+    return -1;
+}
+
+QModelIndex GridColumnsModel::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return {};
+    return createIndex(row, column);
+}
+
+int GridColumnsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !sourceModel() ? 0 : sourceModel()->rowCount();
+}
+
+int GridColumnsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(map_.size()); }
+
+QModelIndex GridColumnsModel::mapToSource(const QModelIndex& proxy) const {
+    if (!proxy.isValid() || !sourceModel()) return {};
+    const int source = sourceColumn(proxy.column());
+    return source < 0 ? QModelIndex() : sourceModel()->index(proxy.row(), source);
+}
+
+QModelIndex GridColumnsModel::mapFromSource(const QModelIndex& source) const {
+    if (!source.isValid()) return {};
+    const int column = int(map_.indexOf(source.column()));
+    return column < 0 ? QModelIndex() : index(source.row(), column);
+}
+
+QVariant GridColumnsModel::data(const QModelIndex& idx, int role) const {
+    const bool check = idx.isValid() && idx.column() < columns_.size() && columns_.at(idx.column()).checkBox;
+    if (check) {
+        if (role == Qt::CheckStateRole) return mapToSource(idx).data(Qt::EditRole).toBool() ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::DisplayRole) return {};
+    }
+    return mapToSource(idx).data(role);
+}
+
+bool GridColumnsModel::setData(const QModelIndex& idx, const QVariant& value, int role) {
+    if (role == Qt::CheckStateRole) {
+        const bool ok = sourceModel()->setData(mapToSource(idx), value.toInt() == Qt::Checked, Qt::EditRole);
+        if (ok) Q_EMIT dataChanged(idx, idx);
+        return ok;
+    }
+    return sourceModel()->setData(mapToSource(idx), value, role);
+}
+
+Qt::ItemFlags GridColumnsModel::flags(const QModelIndex& idx) const {
+    if (!idx.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (idx.column() < columns_.size() && columns_.at(idx.column()).checkBox) f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+QVariant GridColumnsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns_.size()) {
+        return columns_.at(section).header;
+    }
+    if (orientation == Qt::Horizontal && sourceModel()) return sourceModel()->headerData(sourceColumn(section), orientation, role);
+    return orientation == Qt::Vertical && role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+}
+
+}  // namespace orlex::framework

@@ -1,0 +1,47 @@
+// The columns a grid shows of a cursor: which fields, in which order, under which
+// headers, and which logical field shows as a check box.
+#pragma once
+
+#include <QAbstractProxyModel>
+#include <QList>
+#include <QString>
+
+namespace orlex::framework {
+
+struct GridColumn {
+    QString field;
+    QString header;
+    bool checkBox = false;  // a logical field ticked in place (selection windows)
+};
+
+class GridColumnsModel : public QAbstractProxyModel {
+    Q_OBJECT
+public:
+    explicit GridColumnsModel(QObject* parent = nullptr);
+
+    // Columns named by field; an empty list shows every field under its name.
+    void setColumns(const QList<GridColumn>& columns);
+    void setSourceModel(QAbstractItemModel* source) override;
+    // The source column of a shown column, -1 when unknown.
+    int sourceColumn(int column) const { return column >= 0 && column < map_.size() ? map_.at(column) : -1; }
+    // The shown column of a field, -1 when not shown.
+    int columnOf(const QString& field) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex&) const override { return {}; }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QModelIndex mapToSource(const QModelIndex& proxy) const override;
+    QModelIndex mapFromSource(const QModelIndex& source) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    void rebuild();
+    QList<GridColumn> columns_;
+    QList<int> map_;
+};
+
+}  // namespace orlex::framework

@@ -1,0 +1,40 @@
+// What a list window declares: its name, caption, the cursor it lists, its columns and
+// the family whose behaviour it follows.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "framework/GridColumnsModel.h"
+
+namespace orlex::framework {
+
+struct SortChoice {
+    QString caption;  // shown in the sort selector
+    QString tag;      // the cursor's tag
+    QString field;    // the column coloured while this order holds
+};
+
+struct PickListDeclaration {
+    enum class Family {
+        Pick,       // seek<x>: re-queries its view from the start value; hands back the key
+        Result,     // look<x>: lists the cursor the query window left selected
+        Phrase,     // the phrase list: hands back the phrase text, trimmed
+        Browse,     // look<x>brs: as Result, with sort selector and quick search, no row colour
+        Selection,  // condsel, astkindsel: ticks in `selmark`, hands back "code1,code2,"
+    };
+
+    QString name;      // "seekdept"
+    QString caption;   // "部門資料查詢視窗"
+    Family family = Family::Pick;
+    QString view;      // Pick: the view opened in the caller's session ("dept_sv")
+    QList<GridColumn> columns;
+    bool centred = false;  // stays centred instead of taking the caller's position
+    int keyWidth = 0;      // Result and Browse: the key handed back is cut to this width
+    QList<SortChoice> sortChoices;   // Browse
+    // Result, Browse and Selection: receives what the window hands to its caller's variable.
+    std::function<void(const QString&)> handBack;
+};
+
+}  // namespace orlex::framework

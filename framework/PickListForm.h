@@ -1,0 +1,45 @@
+// A list window built from its declaration: a form set in browse state over the caller's
+// data session whose showgrid lists the rows, opened with (start value, top, left).
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "framework/PickListDeclaration.h"
+#include "framework/showgrid.h"
+#include "framework/stdforms.h"
+#include "platform/ui/forms/PickRequest.h"
+
+namespace orlex::framework {
+
+class PickListForm : public stdforms {
+    Q_OBJECT
+public:
+    // `environment.session` must be the caller's data session.
+    PickListForm(const FormEnvironment& environment, PickListDeclaration declaration);
+    ~PickListForm() override;
+
+    // Opens the window modally for the request and returns what it hands back.
+    static QString open(const FormEnvironment& environment, const PickListDeclaration& declaration,
+                        const ui::PickRequest& request);
+
+    showgrid* Showgrid1 = nullptr;
+    QComboBox* Sortcombo1 = nullptr;   // Browse
+    QLineEdit* Quickseek1 = nullptr;   // Browse
+
+protected:
+    void createMembers() override;
+    // (start value, top, left); the rights string keeps its default.
+    void initFormSet(const QVariantList& arguments) override;
+
+private:
+    void chooseByFamily();
+    void cancelByFamily();
+    void sortBy(int choice);
+    void quickSearch(const QString& text);
+
+    PickListDeclaration declaration_;
+    std::string openedAlias_;
+};
+
+}  // namespace orlex::framework
