@@ -67,10 +67,14 @@ QMdiSubWindow* HomeForm::placeIn(QMdiArea& workspace) {
     window->move(left, 0);
     window->show();
     window->lower();
-    // Stays behind every other window: whenever it is activated it goes back down.
-    connect(&workspace, &QMdiArea::subWindowActivated, window, [window](QMdiSubWindow* active) {
-        if (active == window) window->lower();
-    });
+    // Stays behind every other window: whenever it is activated it goes back down, once
+    // the workspace has finished raising it.
+    connect(
+        &workspace, &QMdiArea::subWindowActivated, window,
+        [window](QMdiSubWindow* active) {
+            if (active == window) window->lower();
+        },
+        Qt::QueuedConnection);
     const ui::CharacterCellMetrics cells(font());
     setAnchors(cells.rowOf(window->y()), cells.columnOf(window->x()));
     return window;
