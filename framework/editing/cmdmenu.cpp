@@ -1,0 +1,271 @@
+// Buttons, switches and the plain actions of the editing toolbar; Save, Delete and Undo
+// are DocumentActions.
+#include "framework/editing/cmdmenu.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+
+#include "framework/EntryLog.h"
+#include "framework/editing/AdjustWindows.h"
+#include "framework/editing/DocumentActions.h"
+#include "framework/editing/fpointer.h"
+#include "framework/stdforms.h"
+#include "platform/ui/forms/KeyMap.h"
+
+namespace orlex::framework {
+namespace {
+
+struct Caption {
+    const char* chinese;
+    const char* english;
+    const char* tip;
+    const char* englishTip;
+    char key;
+};
+
+// In the order of the buttons on the toolbar.
+constexpr Caption kCaptions[] = {
+    {"新增", " New", "新增", "new data", 'A'},      {"查詢", "Read", "查詢", "Look for data", 'R'},
+    {"修改", "Edit", "修改", "Edit data", 'E'},     {"刪除", " Del", "刪除", "delete data", 'D'},
+    {"離開", "Quit", "離開", "Quit", 'C'},          {"存檔", "Save", "存檔", "Save data", 'S'},
+    {"還原", "Undo", "放棄", "abort data", 'U'},    {"列印", "Print", "列印", "Print", 'P'},
+    {"調整", "Modi", "劃面及報表調整功能", "Modify the layout", 'O'},
+};
+
+QString designed(const Caption& c, bool english) {
+    return QString::fromUtf8(english ? c.english : c.chinese) + QStringLiteral("\\<") + QLatin1Char(c.key);
+}
+
+}  // namespace
+
+cmdmenu::cmdmenu(stdforms& form, QWidget* parent, const QString& name) : QWidget(parent), form_(form) {
+    setObjectName(name);
+    const bool english = form.english();
+    const auto gated = [&](int position, int index, const char* member) {
+        auto* b = new GatedButton(form, position, designed(kCaptions[index], english), this);
+        b->setObjectName(QLatin1String(member));
+        b->setToolTip(QString::fromUtf8(english ? kCaptions[index].englishTip : kCaptions[index].tip));
+        return b;
+    };
+    const auto plain = [&](int index, const char* member) {
+        auto* b = new QPushButton(ui::KeyMap::accessKeyCaption(designed(kCaptions[index], english)), this);
+        b->setObjectName(QLatin1String(member));
+        b->setToolTip(QString::fromUtf8(english ? kCaptions[index].englishTip : kCaptions[index].tip));
+        return b;
+    };
+    newbtn = gated(2, 0, "newbtn");
+    seabtn = gated(3, 1, "seabtn");
+    editbtn = gated(4, 2, "editbtn");
+    delbtn = gated(5, 3, "delbtn");
+    closebtn = plain(4, "closebtn");
+    savebtn = plain(5, "savebtn");
+    abortbtn = plain(6, "abortbtn");
+    prnbtn = gated(6, 7, "prnbtn");
+    showbtn = gated(7, 8, "showbtn");
+    placeButtons();
+
+    connect(newbtn, &QPushButton::clicked, this, [this] { newAction(); });
+    connect(seabtn, &QPushButton::clicked, this, [this] { searchAction(); });
+    connect(editbtn, &QPushButton::clicked, this, [this] { editAction(); });
+    connect(delbtn, &QPushButton::clicked, this, [this] { deleteAction(); });
+    connect(closebtn, &QPushButton::clicked, this, [this] { closeAction(); });
+    connect(savebtn, &QPushButton::clicked, this, [this] { saveAction(); });
+    connect(abortbtn, &QPushButton::clicked, this, [this] { undoAction(); });
+    connect(prnbtn, &QPushButton::clicked, this, [this] { printAction(); });
+    connect(showbtn, &QPushButton::clicked, this, [this] { adjustAction(); });
+
+    if (form.state().getmark(111, 1) == QStringLiteral("1")) {
+        showbtn->setEnabled(false);
+        showbtn->hide();
+    }
+    browseButtons();
+}
+
+void cmdmenu::placeButtons() {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* b : {static_cast<QPushButton*>(newbtn), static_cast<QPushButton*>(seabtn),
+                           static_cast<QPushButton*>(editbtn), static_cast<QPushButton*>(delbtn), closebtn, savebtn,
+                           abortbtn, static_cast<QPushButton*>(prnbtn), static_cast<QPushButton*>(showbtn)})
+        row->addWidget(b);
+}
+
+// ---- switches
+
+void cmdmenu::setButton(QChar which, bool on) {
+    switch (which.toUpper().unicode()) {
+    case 'N': case '1': newbtn->setEnabled(on); break;
+    case 'S': case '2': seabtn->setEnabled(on); break;
+    case 'E': case '3': editbtn->setEnabled(on); break;
+    case 'D': case '4': delbtn->setEnabled(on); break;
+    case 'I': case '5': savebtn->setEnabled(on); break;
+    case 'A': case '6': abortbtn->setEnabled(on); break;
+    case 'P': case '7':
+        prnbtn->setEnabled(on);
+        showbtn->setEnabled(on);
+        break;
+    case 'C': case '8': closebtn->setEnabled(on); break;
+    default: break;
+    }
+}
+
+void cmdmenu::onoffcmd(const QStringList& codes) {
+    if (!codes.isEmpty() && codes.first().trimmed().toUpper() == QStringLiteral("ALL")) {
+        onoffcmd({QStringLiteral("N1"), QStringLiteral("S1"), QStringLiteral("E1"), QStringLiteral("D1"),
+                  QStringLiteral("C1"), QStringLiteral("I0"), QStringLiteral("A0"), QStringLiteral("P1")});
+        return;
+    }
+    for (const QString& code : codes) {
+        if (code.isEmpty()) continue;
+        setButton(code.at(0), code.size() < 2 || code.at(1) != QLatin1Char('0'));
+    }
+}
+
+void cmdmenu::entryButtons() {
+    onoffcmd({QStringLiteral("N0"), QStringLiteral("S0"), QStringLiteral("E0"), QStringLiteral("D0"),
+              QStringLiteral("C0"), QStringLiteral("I1"), QStringLiteral("A1"), QStringLiteral("P0")});
+}
+
+void cmdmenu::allButtonsOff() {
+    onoffcmd({QStringLiteral("N0"), QStringLiteral("S0"), QStringLiteral("E0"), QStringLiteral("D0"),
+              QStringLiteral("C0"), QStringLiteral("I0"), QStringLiteral("A0"), QStringLiteral("P0")});
+}
+
+void cmdmenu::onoffpor(const QStringList& codes) {
+    auto* navigator = qobject_cast<fpointer*>(form_.member(form_.ppointer));
+    if (!navigator) return;
+    if (!codes.isEmpty() && codes.first().trimmed().toUpper() == QStringLiteral("ALL")) {
+        onoffpor({QStringLiteral("T1"), QStringLiteral("B1"), QStringLiteral("N1"), QStringLiteral("E1")});
+        return;
+    }
+    for (const QString& code : codes) {
+        if (code.isEmpty()) continue;
+        const bool on = code.size() < 2 || code.at(1) != QLatin1Char('0');
+        QPushButton* button = nullptr;
+        switch (code.at(0).toUpper().unicode()) {
+        case 'T': case '1': button = navigator->topbtn; break;
+        case 'B': case '2': button = navigator->backbtn; break;
+        case 'N': case '3': button = navigator->nextbtn; break;
+        case 'E': case '4': button = navigator->endbtn; break;
+        default: break;
+        }
+        if (!button) continue;
+        button->setEnabled(on);
+        if (on) navigator->browbtn->setEnabled(true);
+    }
+}
+
+// ---- cursors
+
+QStringList cmdmenu::detailAliases() const {
+    return {pitemtable,  pitemtable2, pitemtable3, pitemtable4, pitemtable5,
+            pitemtable6, pitemtable7, pitemtable8, pitemtable9, pitemtablea};
+}
+
+DocumentCursors cmdmenu::cursors() const {
+    return DocumentCursors(form_.session(), ptablename, detailAliases(), potom, pviewdbf);
+}
+
+long cmdmenu::mainRecno() const {
+    const db::Cursor* main = cursors().main();
+    return main ? long(main->recno()) : 0;
+}
+
+QString cmdmenu::documentKey() const {
+    if (auto* box = qobject_cast<QLineEdit*>(form_.member(QStringLiteral("Fgetkey1.Text1")))) return box->text();
+    return {};
+}
+
+void cmdmenu::focusKeyField() const {
+    if (QWidget* target = form_.member(form_.pgetkey)) target->setFocus(Qt::OtherFocusReason);
+}
+
+void cmdmenu::writeLog(const QString& action) const {
+    EntryLog* log = form_.environment().entryLog;
+    if (!log || !log->available()) return;
+    LogRecord record;
+    record.program = form_.form1()->windowTitle();
+    record.document = documentKey();
+    record.action = action;
+    log->write(record);
+}
+
+// ---- actions
+
+void cmdmenu::newAction() {
+    form_.pnewflag = true;
+    form_.pupdmode = true;
+    form_.pnowpos = mainRecno();
+    form_.setPCondflag(int(EditState::New));
+    const DocumentCursors docs = cursors();
+    if (db::Cursor* main = docs.main()) {
+        form_.session().select(ptablename.toStdString());
+        main->appendBlank();
+    }
+    docs.requeryDetails();
+    form_.refresh();
+    entryButtons();
+    if (auto* navigator = qobject_cast<fpointer*>(form_.member(form_.ppointer))) navigator->setAllEnabled(false);
+    focusKeyField();
+}
+
+void cmdmenu::searchAction() {
+    form_.pnewflag = false;
+    form_.pupdmode = false;
+    form_.pnowpos = mainRecno();
+    form_.setPCondflag(int(EditState::Browse));
+    allButtonsOff();
+    seekprg();
+    browseButtons();
+}
+
+void cmdmenu::editAction() {
+    const QString table = form_.peoffile.trimmed();
+    if (table != QStringLiteral("@")) {
+        // Only a name of the form's design; quoted as an identifier all the same.
+        QString quoted = table;
+        quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        const auto rows = form_.session().queryValue("SELECT count(*) FROM \"" + quoted.toLower().toStdString() + "\"");
+        if (!rows || rows->number().toLongLong() == 0) {
+            form_.messages().msgbox(QStringLiteral("S 無資料可修改，請點選新增功能"));
+            return;
+        }
+    }
+    form_.pnewflag = false;
+    form_.pupdmode = true;
+    form_.pnowpos = mainRecno();
+    form_.setPCondflag(int(EditState::Edit));
+    form_.refresh();
+    entryButtons();
+    if (auto* navigator = qobject_cast<fpointer*>(form_.member(form_.ppointer))) navigator->setAllEnabled(false);
+    focusKeyField();
+}
+
+void cmdmenu::deleteAction() { DocumentActions(*this).remove(); }
+void cmdmenu::saveAction() { DocumentActions(*this).save(); }
+void cmdmenu::undoAction() { DocumentActions(*this).undo(); }
+
+void cmdmenu::closeAction() {
+    writeLog(QStringLiteral("closebtn"));
+    form_.release();
+}
+
+void cmdmenu::printAction() {
+    form_.pnewflag = false;
+    form_.pupdmode = false;
+    form_.pnowpos = mainRecno();
+    form_.setPCondflag(int(EditState::Browse));
+    allButtonsOff();
+    printprg();
+    browseButtons();
+}
+
+void cmdmenu::adjustAction() {
+    if (!adjustWindows) return;
+    const QString own = QStringLiteral("Scr_") + form_.formSetName();
+    const QString name = form_.pscrprg.trimmed().isEmpty() ? own : form_.pscrprg.trimmed();
+    if (adjustWindows->open(name, form_, QString())) return;
+    adjustWindows->open(QStringLiteral("scr_stdadj"), form_, own);
+}
+
+}  // namespace orlex::framework

@@ -1,0 +1,91 @@
+// The editing toolbar of the forms that edit one document at a time: New, Search, Edit,
+// Delete, Close, Save, Undo, Print and Adjust over a main cursor and up to ten detail
+// cursors. It drives the form set's edit state and switches its own buttons and the
+// record navigator's. Every action is virtual, so a form extends or replaces it.
+#pragma once
+
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+
+#include "framework/GatedButton.h"
+#include "framework/editing/DocumentCursors.h"
+
+namespace orlex::framework {
+
+class AdjustWindows;
+class stdforms;
+
+class cmdmenu : public QWidget {
+    Q_OBJECT
+public:
+    explicit cmdmenu(stdforms& form, QWidget* parent, const QString& name = QStringLiteral("Cmdmenu1"));
+
+    stdforms& formSet() const { return form_; }
+
+    // ---- settings of the form's design
+    QString ptablename = QStringLiteral("outp_v");
+    QString pitemtable = QStringLiteral("opitem_v");
+    QString pitemtable2, pitemtable3, pitemtable4, pitemtable5, pitemtable6, pitemtable7, pitemtable8, pitemtable9,
+        pitemtablea;
+    bool potom = false;
+    bool pviewdbf = false;
+    QString pmainfield = QStringLiteral("tradeno");
+    bool pdelask = true;
+    bool pkillmark = true;
+    bool psqlview = false;
+    QString psqlmaindbf = QStringLiteral("outp"), psqlwhere;
+    // Null: Adjust opens nothing.
+    AdjustWindows* adjustWindows = nullptr;
+
+    GatedButton* newbtn;
+    GatedButton* seabtn;
+    GatedButton* editbtn;
+    GatedButton* delbtn;
+    QPushButton* closebtn;
+    QPushButton* savebtn;
+    QPushButton* abortbtn;
+    GatedButton* prnbtn;
+    GatedButton* showbtn;
+
+    // Eight codes ("N1", "I0", "7", ...) or "ALL" for the browse set.
+    void onoffcmd(const QStringList& codes);
+    // Four codes for the navigator ("T1", "B0", ...) or "ALL".
+    void onoffpor(const QStringList& codes);
+    // The browse set, the entry set (Save and Undo only) and everything off.
+    void browseButtons() { onoffcmd({QStringLiteral("ALL")}); }
+    void entryButtons();
+    void allButtonsOff();
+
+    DocumentCursors cursors() const;
+    QStringList detailAliases() const;
+    // Record number of the main cursor's current row (0 without one).
+    long mainRecno() const;
+
+    // ---- actions (the buttons call these; forms override them)
+    virtual void newAction();
+    virtual void searchAction();
+    virtual void editAction();
+    virtual void deleteAction();
+    virtual void closeAction();
+    virtual void saveAction();
+    virtual void undoAction();
+    virtual void printAction();
+    virtual void adjustAction();
+    // Hooks of the base Search and Print.
+    virtual void seekprg() {}
+    virtual void printprg() {}
+
+    // Writes a change-log record for a button when the log table exists.
+    void writeLog(const QString& action) const;
+    // The document key shown in Fgetkey1's box (blank without one).
+    QString documentKey() const;
+    void focusKeyField() const;
+
+private:
+    void setButton(QChar which, bool on);
+    void placeButtons();
+    stdforms& form_;
+};
+
+}  // namespace orlex::framework
