@@ -13,6 +13,7 @@
 #include "platform/ui/desktop/BeepSoundService.h"
 #include "platform/ui/desktop/DialogMessageService.h"
 #include "platform/ui/desktop/StatusWindow.h"
+#include "shell/CoreChangeLog.h"
 #include "shell/StartupSequence.h"
 #include "shell/windows/ConsoleWindowRunner.h"
 #include "shell/windows/ProgramShell.h"
@@ -53,8 +54,10 @@ int runProgram(int argc, char** argv) {
 
     ProgramShell* shellPointer = nullptr;
     ConsoleWindowRunner console(messages, services);
+    CoreChangeLog changeLog(state, messages, services);
     core::StartupFacilities facilities;
     facilities.console = &console;
+    facilities.prepareChangeLog = [&changeLog](core::AppState&) { changeLog.log().prepare(); };
     facilities.closeDatabases = [&shellPointer](bool) {
         if (shellPointer) shellPointer->closeDatabases();
     };
@@ -72,11 +75,12 @@ int runProgram(int argc, char** argv) {
     parts.loop = &loop;
     parts.forms = &forms;
     parts.structureUpdate = &structureUpdate;
+    parts.changeLog = &changeLog;
     parts.seedFolder = QDir(dist).filePath(QStringLiteral("seed"));
     ProgramShell shell(parts);
     shellPointer = &shell;
 
-    StartupSequence sequence(state, init, messages, clock, shell, structureUpdate, nullptr, dist);
+    StartupSequence sequence(state, init, messages, clock, shell, structureUpdate, &changeLog, dist);
     sequence.run();
     return 0;
 }
