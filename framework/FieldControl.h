@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "framework/EditContract.h"
 #include "framework/FieldBinding.h"
@@ -46,7 +47,8 @@ public:
     db::DbResult acceptRecord() override;
     void cancelRecord() override;
 
-    // Hooks of the event filter.
+    // Hooks of the event filter. A right-click action, when set, replaces the edit menu.
+    std::function<void()> rightClickAction;
     virtual bool hasEditMenu() const { return true; }
     virtual bool picksOnF2() const { return false; }
     virtual void pick() {}

@@ -46,7 +46,9 @@ bool FieldEventFilter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: return handleKey(watched, event);
     case QEvent::ContextMenu: {
-        if (control_.hasEditMenu()) {
+        if (control_.rightClickAction) {
+            control_.rightClickAction();
+        } else if (control_.hasEditMenu()) {
             auto* menuEvent = static_cast<QContextMenuEvent*>(event);
             QMenu* menu = EditMenu::build(control_.input(), control_.formSet().english());
             menu->popup(menuEvent->globalPos());

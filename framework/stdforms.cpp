@@ -81,6 +81,7 @@ bool stdforms::rightsControl() const { return state().getmark(40, 1) == QStringL
 void stdforms::start(const QVariantList& arguments) {
     load();
     createMembers();
+    Q_EMIT membersCreated();
     applyState();
     initFirstForm();
     initFormSet(arguments);

@@ -131,6 +131,9 @@ public:
     static QString windowsMark() { return QStringLiteral("WINDOWS"); }
 
 Q_SIGNALS:
+    // After the members were created and before the first form's initialisation: members
+    // compute what depends on their final properties (the range pickers' start values).
+    void membersCreated();
     void stateChanged(int state);
     void released();
 
