@@ -319,11 +319,11 @@ DbResult Cursor::replace(std::string_view name, const Value& v) {
     else if (auto r = FieldCodec::fit(v, f, s.tableLabel(), &fitted); !r) return r;
     CursorRow& row = s.rows[static_cast<std::size_t>(s.pos)];
     if (buffered(s)) {
-        RowEdit& e = editOf(s, s.pos);
         if (isPessimistic(s.buffering) && s.kind == Kind::Table && row.recno > 0) {
             // the row is locked at its first change
             if (auto r = lockForEdit(s, row.recno); !r) return r;
         }
+        RowEdit& e = editOf(s, s.pos);
         row.values[static_cast<std::size_t>(i)] = fitted;
         e.changed[static_cast<std::size_t>(i)] = !(fitted == e.original[static_cast<std::size_t>(i)]) || e.changed[static_cast<std::size_t>(i)];
     } else {

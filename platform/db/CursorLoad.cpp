@@ -150,6 +150,12 @@ DbResult cursorops::load(CursorState& s) {
     }
 
     // buffered edits stay on top of what was read
+    // an edit that changes nothing takes the fresh row
+    for (auto it = s.edits.begin(); it != s.edits.end();) {
+        const RowEdit& e = it->second;
+        const bool changes = e.appended || e.deleted || std::find(e.changed.begin(), e.changed.end(), true) != e.changed.end();
+        it = changes ? std::next(it) : s.edits.erase(it);
+    }
     if (!s.edits.empty()) {
         std::vector<CursorRow> kept;
         for (CursorRow& r : rows) {

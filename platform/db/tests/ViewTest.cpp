@@ -1,4 +1,5 @@
 // Views, buffering, conflicts and transactions over several containers.
+#include "platform/db/locks/WaitHook.h"
 #include "platform/db/tests/ViewFixture.h"
 
 namespace orlex::db::testing {
@@ -130,6 +131,26 @@ TEST_F(ViewTest, RollbackUndoesEveryContainerAfterAFailedWrite) {
     a->tableRevert();
     g->tableRevert();
     EXPECT_EQ(a->count(), 3);
+}
+
+TEST_F(ViewTest, PessimisticRowBufferingLocksTheRowUntilUpdate) {
+    setNoWaitForTests(true);  // a lock held by the other session fails at once
+    DataSession other;
+    ASSERT_TRUE(other.attachContainer(folder_, "as").ok());
+    Cursor* mine = session_.use("chkas");
+    Cursor* theirs = other.use("chkas");
+    ASSERT_TRUE(mine->setBuffering(Buffering::PessimisticRow).ok());
+    ASSERT_TRUE(theirs->setBuffering(Buffering::PessimisticRow).ok());
+    ASSERT_TRUE(mine->replace("memo", Value::character("mine")).ok());
+    EXPECT_EQ(theirs->replace("memo", Value::character("theirs")).code, DbCode::Busy);  // waits are off in tests
+    EXPECT_FALSE(theirs->hasPendingChanges());
+    theirs->skip();
+    EXPECT_TRUE(theirs->replace("memo", Value::character("other row")).ok());
+    ASSERT_TRUE(mine->tableUpdate().ok());
+    theirs->tableRevert();
+    theirs->goTop();
+    EXPECT_EQ(theirs->value("memo").text(), "mine");
+    EXPECT_TRUE(theirs->replace("memo", Value::character("theirs")).ok());
 }
 
 }  // namespace orlex::db::testing
