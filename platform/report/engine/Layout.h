@@ -10,6 +10,7 @@
 #include "platform/report/engine/LabelGrid.h"
 #include "platform/report/engine/LayoutBand.h"
 #include "platform/report/engine/LayoutGroup.h"
+#include "platform/report/engine/LayoutVariable.h"
 
 namespace orlex::report {
 
@@ -28,6 +29,7 @@ struct Layout {
     std::optional<LayoutBand> detail;
     std::optional<LayoutBand> pageFooter;
     std::optional<LayoutBand> summary;
+    std::vector<LayoutVariable> variables;  // running totals, in the order written
 
     std::optional<LabelGrid> labels;  // set for label layouts: the detail band is one label
 

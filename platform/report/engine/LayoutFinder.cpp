@@ -2,6 +2,7 @@
 #include "platform/report/engine/LayoutFinder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "platform/report/engine/LayoutReader.h"
@@ -32,7 +33,19 @@ ReportResult LayoutFinder::load(const QString& name, Layout& layout) const {
         return ReportResult::failure(ReportCode::NotFound, QStringLiteral("找不到報表格式檔 %1").arg(name.trimmed()));
     ReportResult result = LayoutReader::readFile(path, layout);
     if (result && layout.name.isEmpty()) layout.name = QFileInfo(path).completeBaseName();
+    if (result) {
+        QFile own(workstationSettingsPath(path, workstation_));
+        if (own.fileName().size() > 0 && own.open(QIODevice::ReadOnly)) layout.printerSettings = QString::fromUtf8(own.readAll());
+    }
     return result;
+}
+
+QString LayoutFinder::workstationSettingsPath(const QString& layoutPath, const QString& workstation) {
+    QString name;
+    for (const QChar c : workstation.toLower())
+        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_') name += c;
+    if (name.isEmpty()) return {};
+    return layoutPath + u'.' + name + QStringLiteral(".printer");
 }
 
 }  // namespace orlex::report

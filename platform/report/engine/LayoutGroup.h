@@ -10,6 +10,7 @@
 namespace orlex::report {
 
 struct LayoutGroup {
+    std::string name;              // optional; report variables may name their group by it
     std::string expression;
     bool newPage = false;          // each group starts on a fresh page
     bool resetPageNumber = false;  // each group starts on a fresh page numbered 1

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "platform/report/engine/ReportTotals.h"
 #include "platform/report/engine/TextMetrics.h"
 #include "platform/report/engine/ValueFormatter.h"
 
@@ -30,6 +31,8 @@ void forEachBand(const Layout& layout, F&& f) {
 template <typename F>
 void forEachExpression(const Layout& layout, F&& f) {
     for (const LayoutGroup& group : layout.groups) f(group.expression);
+    for (const LayoutVariable& variable : layout.variables)
+        if (!variable.expression.empty()) f(variable.expression);
     forEachBand(layout, [&](const LayoutBand& band) {
         if (!band.printWhen.empty()) f(band.printWhen);
         for (const LayoutItem& item : band.items) {
@@ -51,7 +54,9 @@ QString displayText(const ReportValue& value, const std::string& mask) {
 
 class LayoutPass::Run {
 public:
-    Run(const LayoutPass& pass, int pageTotal) : pass_(pass), layout_(pass.layout_), pageTotal_(pageTotal) {}
+    Run(const LayoutPass& pass, int pageTotal)
+        : pass_(pass), layout_(pass.layout_), pageTotal_(pageTotal),
+          variables_(pass.variables_ ? *pass.variables_ : ReportVariables()), totals_(layout_.variables, variables_) {}
 
     ReportResult execute(ReportDocument& document) {
         document = ReportDocument();
@@ -71,7 +76,7 @@ public:
 
 private:
     ReportValue evaluate(const std::string& expression, long row) {
-        EvaluationContext context{&pass_.source_, row, pass_.variables_, pageNumber_, pageTotal_};
+        EvaluationContext context{&pass_.source_, row, &variables_, pageNumber_, pageTotal_};
         ExpressionOutcome outcome = pass_.evaluator_.evaluate(expression, context);
         if (!outcome.ok() && error_.isEmpty()) error_ = outcome.error;
         return outcome.value;
@@ -79,6 +84,10 @@ private:
 
     bool printWhen(const std::string& expression, long row) {
         return expression.empty() || evaluate(expression, row).asLogical();
+    }
+
+    void accumulate(long row) {
+        totals_.accumulate([&](const std::string& expression) { return evaluate(expression, row); });
     }
 
     // ---- bands
@@ -96,6 +105,7 @@ private:
                 if (!(rowKeys[g] == keys[g])) { breakLevel = g; break; }
             for (size_t g = groupCount; row > 0 && g-- > breakLevel;)
                 if (layout_.groups[g].footer) placeBand(*layout_.groups[g].footer, row - 1);
+            if (row > 0 && breakLevel < groupCount) totals_.resetGroupsFrom(int(breakLevel));
             for (size_t g = breakLevel; g < groupCount; ++g) {
                 const LayoutGroup& group = layout_.groups[g];
                 if (row > 0 && (group.newPage || group.resetPageNumber)) {
@@ -106,7 +116,7 @@ private:
                 if (group.header) placeBand(*group.header, row);
             }
             keys = std::move(rowKeys);
-            if (layout_.detail) placeBand(*layout_.detail, row);
+            placeDetail(row);
         }
         const long last = rows - 1;
         for (size_t g = groupCount; rows > 0 && g-- > 0;)
@@ -121,6 +131,7 @@ private:
     // The title opens the first page, above the page header.
     void startPage(long row, bool continuation, bool withTitle) {
         doc_->pages.push_back(ReportPage{pageNumber_, {}});
+        totals_.resetPage();
         y_ = layout_.marginTop;
         if (withTitle && layout_.title) placeFixed(*layout_.title, row);
         if (layout_.pageHeader) placeFixed(*layout_.pageHeader, row);
@@ -148,7 +159,9 @@ private:
 
     // A body band: breaks the page first when it does not fit, unless the page body is
     // still empty (a band taller than the page is then cut rather than looping).
-    void placeBand(const LayoutBand& band, long row) {
+    // A detail row counts into the totals on the page where it prints, so a page total
+    // never holds a row that moved on to the next page.
+    void placeBand(const LayoutBand& band, long row, bool countsRow = false) {
         if (!error_.isEmpty() || !printWhen(band.printWhen, row)) return;
         const int height = bandHeight(band, row);
         if (y_ + height > bottomLimit() && y_ > bodyTop_) {
@@ -156,8 +169,15 @@ private:
             ++pageNumber_;
             startPage(row, true, false);
         }
+        if (countsRow) accumulate(row);
         emitBand(band, row, layout_.marginLeft, y_, height);
         y_ += height;
+    }
+
+    // Rows whose detail band does not print still count.
+    void placeDetail(long row) {
+        if (layout_.detail && printWhen(layout_.detail->printWhen, row)) placeBand(*layout_.detail, row, true);
+        else accumulate(row);
     }
 
     int bandHeight(const LayoutBand& band, long row) {
@@ -179,6 +199,7 @@ private:
         const int perPage = grid.columns * grid.rows;
         int slot = 0;
         for (long row = 0; row < pass_.source_.rowCount() && error_.isEmpty(); ++row) {
+            accumulate(row);
             if (!printWhen(label.printWhen, row)) continue;
             if (slot == 0) doc_->pages.push_back(ReportPage{pageNumber_++, {}});
             const int column = grid.order == LabelGrid::Order::Across ? slot % grid.columns : slot / grid.rows;
@@ -272,6 +293,8 @@ private:
     int bodyTop_ = 0;
     QString error_;
     QHash<QString, QByteArray> pictures_;
+    ReportVariables variables_;  // the caller's variables and the layout's totals
+    ReportTotals totals_;
 };
 
 LayoutPass::LayoutPass(const Layout& layout, const ReportSource& source, ExpressionEvaluator& evaluator,

@@ -29,10 +29,12 @@ public:
             else if (tag == u"labels") readLabels(layout);
             else if (tag == u"band") readTopBand(layout);
             else if (tag == u"group") readGroup(layout);
+            else if (tag == u"variable") readVariable(layout);
             else fail(QStringLiteral("unknown element <%1>").arg(tag.toString()));
         }
         if (ok() && xml_.hasError()) fail(xml_.errorString());
         if (ok() && layout.labels && !layout.detail) fail(QStringLiteral("a label layout needs a detail band"));
+        if (ok()) resolveVariableGroups(layout);
         return error_.isEmpty() ? ReportResult::success() : ReportResult::failure(ReportCode::InvalidLayout, error_);
     }
 
@@ -147,6 +149,7 @@ private:
 
     void readGroup(Layout& layout) {
         LayoutGroup group;
+        group.name = attr(u"name").trimmed().toStdString();
         group.expression = attr(u"expression").toStdString();
         if (group.expression.empty()) fail(QStringLiteral("a group needs an expression"));
         group.newPage = flag(u"newPage", false);
@@ -160,6 +163,61 @@ private:
             else fail(QStringLiteral("a group band is a header or a footer, not \"%1\"").arg(kind));
         }
         layout.groups.push_back(std::move(group));
+    }
+
+    void readVariable(Layout& layout) {
+        static const std::pair<QStringView, LayoutVariable::Calculation> calculations[] = {
+            {u"sum", LayoutVariable::Calculation::Sum},         {u"count", LayoutVariable::Calculation::Count},
+            {u"average", LayoutVariable::Calculation::Average}, {u"lowest", LayoutVariable::Calculation::Lowest},
+            {u"highest", LayoutVariable::Calculation::Highest}};
+        static const std::pair<QStringView, LayoutVariable::Reset> resets[] = {
+            {u"report", LayoutVariable::Reset::Report}, {u"page", LayoutVariable::Reset::Page}, {u"group", LayoutVariable::Reset::Group}};
+        LayoutVariable variable;
+        variable.name = attr(u"name").trimmed().toStdString();
+        variable.expression = attr(u"expression").toStdString();
+        variable.group = attr(u"group").trimmed().toStdString();
+        const QString calculation = attr(u"calculation");
+        bool known = false;
+        for (const auto& [name, value] : calculations)
+            if (calculation == name) { variable.calculation = value; known = true; }
+        if (!known) fail(QStringLiteral("calculation must be sum, count, average, lowest or highest, not \"%1\"").arg(calculation));
+        const QString reset = attr(u"reset");
+        known = reset.isEmpty();
+        for (const auto& [name, value] : resets)
+            if (reset == name) { variable.reset = value; known = true; }
+        if (!known) fail(QStringLiteral("reset must be report, page or group, not \"%1\"").arg(reset));
+        if (variable.name.empty()) fail(QStringLiteral("a variable needs a name"));
+        if (variable.expression.empty() && variable.calculation != LayoutVariable::Calculation::Count)
+            fail(QStringLiteral("variable %1 needs an expression").arg(QString::fromStdString(variable.name)));
+        for (const LayoutVariable& other : layout.variables)
+            if (QString::fromStdString(other.name).compare(QString::fromStdString(variable.name), Qt::CaseInsensitive) == 0)
+                fail(QStringLiteral("a second variable %1").arg(QString::fromStdString(variable.name)));
+        variableLines_.push_back(xml_.lineNumber());
+        layout.variables.push_back(std::move(variable));
+        xml_.skipCurrentElement();
+    }
+
+    // Groups may follow the variables that name them, so they are matched at the end.
+    void resolveVariableGroups(Layout& layout) {
+        for (size_t i = 0; i < layout.variables.size(); ++i) {
+            LayoutVariable& variable = layout.variables[i];
+            if (variable.reset != LayoutVariable::Reset::Group) continue;
+            const QString wanted = QString::fromStdString(variable.group);
+            for (size_t g = 0; g < layout.groups.size(); ++g) {
+                const LayoutGroup& group = layout.groups[g];
+                if (wanted.isEmpty() || wanted.compare(QString::fromStdString(group.name), Qt::CaseInsensitive) == 0 ||
+                    wanted.compare(QString::fromStdString(group.expression), Qt::CaseInsensitive) == 0)
+                    variable.groupLevel = int(g);
+                if (!wanted.isEmpty() && variable.groupLevel >= 0) break;
+            }
+            if (variable.groupLevel < 0) {
+                error_ = QStringLiteral("%1 line %2: variable %3 resets at a group the layout does not have")
+                             .arg(origin_.isEmpty() ? QStringLiteral("layout") : origin_)
+                             .arg(variableLines_[i])
+                             .arg(QString::fromStdString(variable.name));
+                return;
+            }
+        }
     }
 
     LayoutBand readBand(BandKind kind) {
@@ -226,6 +284,7 @@ private:
     QString origin_;
     QString error_;
     FontSpec defaultFont_;
+    std::vector<qint64> variableLines_;
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Plain-text export: every page's items set on a character grid (one character cell is
-// 2 mm wide, Chinese characters take two cells) so that columns line up; pages are
+// 2 mm wide, a text takes as many cells as it has Big5 bytes) so that columns line up; pages are
 // separated by a form feed.
 #pragma once
 
@@ -20,7 +20,7 @@ public:
     // codePage: "" or "utf-8", or "big5".
     static ReportResult write(const ReportDocument& document, const std::vector<int>& pageIndexes, const QString& path,
                               const QString& codePage);
-    // Cells a text takes: two for East Asian wide characters, one otherwise.
+    // Cells a text takes: its width in Big5 bytes (a Chinese character takes two).
     static int displayWidth(const QString& text);
 };
 

@@ -1,0 +1,51 @@
+// Running a job's layout over its work cursor.
+#include "platform/report/output/ReportJob.h"
+
+#include "platform/report/engine/BuiltinExpressionEvaluator.h"
+#include "platform/report/engine/LayoutFinder.h"
+#include "platform/report/engine/LayoutPass.h"
+#include "platform/report/engine/MemoryReportSource.h"
+#include "platform/report/output/CursorReportSource.h"
+
+namespace orlex::report {
+
+ReportJob::ReportJob(db::DataSession& session, QString workAlias, QString layoutName, ReportEnvironment environment,
+                     ReportVariables& variables)
+    : session_(session), workAlias_(std::move(workAlias)), layoutName_(std::move(layoutName)),
+      environment_(std::move(environment)), variables_(variables) {
+    if (!environment_.evaluator) {
+        ownEvaluator_ = std::make_unique<BuiltinExpressionEvaluator>();
+        environment_.evaluator = ownEvaluator_.get();
+    }
+}
+
+ReportJob::~ReportJob() = default;
+
+ReportResult ReportJob::load() {
+    if (!loaded_) loaded_ = LayoutFinder(environment_.layoutFolders, environment_.workstation).load(layoutName_, layout_);
+    return *loaded_;
+}
+
+ReportResult ReportJob::run(ReportDocument& document) {
+    document = ReportDocument();
+    if (ReportResult loaded = load(); !loaded) return loaded;
+    const std::string previous = session_.selectedAlias();
+    db::Cursor* cursor = workAlias_.isEmpty() ? nullptr : session_.cursor(workAlias_.toStdString());
+    if (!workAlias_.isEmpty() && !cursor)
+        return ReportResult::failure(ReportCode::NotFound, QStringLiteral("報表資料 %1 未開啟").arg(workAlias_));
+    std::unique_ptr<ReportSource> source;
+    if (cursor) {
+        session_.select(workAlias_.toStdString());
+        cursor->goTop();
+        source = std::make_unique<CursorReportSource>(*cursor);
+    } else {
+        source = std::make_unique<MemoryReportSource>(std::vector<MemoryReportSource::Field>{});
+    }
+    LayoutPass pass(layout_, *source, *environment_.evaluator, &variables_);
+    pass.setPictureFolders(environment_.pictureFolders);
+    ReportResult result = pass.run(document);
+    if (!previous.empty()) session_.select(previous);
+    return result;
+}
+
+}  // namespace orlex::report

@@ -1,0 +1,238 @@
+// The output calls: page-count pre-run, the output kinds and the export fallbacks.
+#include "platform/report/output/ReportOutput.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+
+#include "platform/report/engine/DocumentArchive.h"
+#include "platform/report/engine/PdfExporter.h"
+#include "platform/report/engine/ReportPrinter.h"
+#include "platform/report/engine/TextExporter.h"
+
+namespace orlex::report {
+
+namespace {
+
+constexpr int kYes = core::Messages::kYes;
+
+int numberOr(const ReportVariables& variables, const QString& name, int fallback) {
+    const auto value = variables.get(name.toStdString());
+    if (!value || value->type() != ValueType::Number) return fallback;
+    return int(value->asNumber().toLongLong());
+}
+
+void setNumber(ReportVariables& variables, const QString& name, int number) {
+    variables.set(name.toStdString(), ReportValue::number(text::Decimal(number)));
+}
+
+std::vector<int> everyPage(const ReportDocument& document) {
+    std::vector<int> pages;
+    for (int i = 0; i < document.totalPages(); ++i) pages.push_back(i);
+    return pages;
+}
+
+// Every file of the folder whose name is `base` or `base` followed by an extension.
+void removeEveryExtension(const QString& path) {
+    const QFileInfo info(path);
+    QDir folder = info.dir();
+    const QStringList entries = folder.entryList(QDir::Files);
+    for (const QString& entry : entries)
+        if (entry == info.fileName() || entry.startsWith(info.fileName() + u'.')) folder.remove(entry);
+}
+
+}  // namespace
+
+ReportOutput::ReportOutput(db::DataSession& session, ReportEnvironment environment, ReportOutputServices services)
+    : session_(session), environment_(std::move(environment)), services_(std::move(services)) {}
+
+ReportOutput::PageCount ReportOutput::pageCountFor(const QString& mark112, int nTotpage) {
+    if (mark112 == u"1") return PageCount::Silent;
+    if (mark112 == u"2") return PageCount::TemporaryFile;
+    switch (nTotpage) {
+    case 0:
+    case -2: return PageCount::Silent;
+    case -1: return PageCount::TemporaryFile;
+    default: return PageCount::None;
+    }
+}
+
+QString ReportOutput::text(const char* chinese, const char* english) const {
+    return QString::fromUtf8(services_.state && services_.state->englishTexts() ? english : chinese);
+}
+
+int ReportOutput::msgbox(const QString& text) { return services_.messages ? services_.messages->msgbox(text) : 0; }
+
+ReportResult ReportOutput::xReport2(int kind, const QString& layout, int first, int last, const QString& exportScript,
+                                    ReportVariables& variables) {
+    setNumber(variables, kPageTotal, numberOr(variables, kPageTotal, 0));
+    ReportResult result;
+    if (kind == 6) {
+        result = this->exportScript(exportScript);
+    } else if (kind >= 1 && kind <= 3) {
+        msgbox(text("C報表資料整理中,請稍後!....", "CReport data compilation, please wait!...."));
+        ReportJob job(session_, QString::fromStdString(session_.selectedAlias()), layout, environment_, variables);
+        const QString mark112 = services_.state ? services_.state->getmark(112, 1) : QString();
+        result = countPages(job, pageCountFor(mark112, numberOr(variables, kPageTotal, 0)));
+        if (result && kind == 1) {
+            result = print(job, PageRange::fromBounds(first, last));
+        } else if (result && kind == 2) {
+            ReportDocument document;
+            result = job.run(document);
+            if (result && !services_.previewer) result = ReportResult::failure(ReportCode::NotFound, QStringLiteral("無報表預覽視窗"));
+            if (result) services_.previewer->showWriterPreview(document);
+        } else if (result && kind == 3) {
+            if (!services_.previewer) result = ReportResult::failure(ReportCode::NotFound, QStringLiteral("無報表預覽視窗"));
+            else services_.previewer->openConverterPreview(job);
+        }
+    }
+    if (!result) msgbox(u'W' + result.message);
+    return result;
+}
+
+ReportResult ReportOutput::countPages(ReportJob& job, PageCount count) {
+    if (count == PageCount::None) return ReportResult::success();
+    setNumber(job.variables(), kPageTotal, 0);
+    ReportDocument document;
+    if (ReportResult run = job.run(document); !run) return run;
+    if (count == PageCount::Silent) {
+        setNumber(job.variables(), kPageTotal, document.totalPages());
+        return ReportResult::success();
+    }
+    if (!services_.tempFiles) return ReportResult::failure(ReportCode::NotFound, QStringLiteral("無暫存檔名"));
+    const QString file = services_.tempFiles->tempfile(QStringLiteral("F"));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    const ReportResult written = DocumentArchive::save(document, file);
+    removeEveryExtension(file);
+    if (!written) return written;
+    setNumber(job.variables(), kPageTotal, document.lastPageNumber());
+    return ReportResult::success();
+}
+
+ReportResult ReportOutput::print(ReportJob& job, const PageRange& range) {
+    if (!services_.printer) return ReportResult::failure(ReportCode::NotFound, QStringLiteral("未設定印表機"));
+    ReportDocument document;
+    if (ReportResult run = job.run(document); !run) return run;
+    const std::unique_ptr<PrintDevice> device = services_.printer->openDevice(job.layout().printerSettings);
+    if (!device) return ReportResult::failure(ReportCode::IoError, QStringLiteral("印表機無法列印: %1").arg(services_.printer->printerName()));
+    return ReportPrinter::print(document, range, *device);
+}
+
+ReportResult ReportOutput::exportScript(const QString& exportScript) {
+    const QString name = exportScript.trimmed();
+    // The name becomes a file name in prg: it may not lead anywhere else.
+    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.contains(QStringLiteral("..")))
+        return ReportResult::failure(ReportCode::NotFound, QStringLiteral("匯出格式檔名稱不正確: %1").arg(name));
+    const QString scriptFile = name + QStringLiteral(".js");
+    if (services_.scripts) {
+        const QString path = services_.scripts->find(scriptFile);
+        if (!path.isEmpty()) return services_.scripts->run(path);
+    }
+    if (services_.state) services_.state->nchoice = 0;
+    if (msgbox(text("Y匯出格式檔未製作,檔名:", "YExport format file is not produced,filename:") + scriptFile +
+               text("  !以原始資料匯出EXCEL", "  !Export raw excel data")) == kYes)
+        return rawExport(scriptFile);
+    if (services_.state) services_.state->nchoice = 0;
+    if (msgbox(text("Y自動產生匯出格式檔:", "YAutomatically generate the export format file:") + scriptFile) == kYes)
+        return copyTemplate(name);
+    return ReportResult::success();
+}
+
+ReportResult ReportOutput::rawExport(const QString&) {
+    db::Cursor* cursor = session_.selected();
+    if (!cursor) return ReportResult::failure(ReportCode::NotFound, QStringLiteral("無報表資料可匯出"));
+    if (!services_.tempFiles || !services_.spreadsheet)
+        return ReportResult::failure(ReportCode::NotFound, QStringLiteral("無試算表程式可開啟匯出資料"));
+    const QString file = services_.tempFiles->tempfile(QStringLiteral("F")) + QStringLiteral(".csv");
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (const db::DbResult copied = cursor->copyToCsv(std::filesystem::path(file.toStdString())); !copied.ok())
+        return ReportResult::failure(ReportCode::IoError, QString::fromStdString(copied.message));
+    return services_.spreadsheet->open(file, true);
+}
+
+ReportResult ReportOutput::copyTemplate(const QString& scriptName) {
+    static const QString templateName = QStringLiteral("stdrptexport");
+    if (!services_.state) return ReportResult::failure(ReportCode::NotFound, QStringLiteral("無工作目錄"));
+    QDir prg(services_.state->workPath(QStringLiteral("prg")));
+    int copied = 0;
+    const QStringList entries = prg.entryList(QDir::Files);
+    for (const QString& entry : entries) {
+        const qsizetype dot = entry.indexOf(u'.');
+        if (dot < 0 || entry.left(dot).compare(templateName, Qt::CaseInsensitive) != 0) continue;
+        const QString target = (scriptName + entry.mid(dot)).toLower();
+        prg.remove(target);
+        if (!QFile::copy(prg.filePath(entry), prg.filePath(target)))
+            return ReportResult::failure(ReportCode::IoError, QStringLiteral("無法複製匯出範本到 prg/%1").arg(target));
+        ++copied;
+    }
+    if (copied == 0)
+        return ReportResult::failure(ReportCode::NotFound, QStringLiteral("找不到匯出範本 prg/%1").arg(templateName));
+    msgbox(text("S自生匯出格式檔:", "SAutomatically generate the export format file:") + QStringLiteral("prg/") +
+           scriptName.toLower() + QStringLiteral(".*") +
+           text(" 已完成,修改格式請至調整功能修改", " Completed, modify the format to adjust the function to modify"));
+    return ReportResult::success();
+}
+
+ReportResult ReportOutput::xReport(int kind, const QString& layout, int conversionKind, ReportVariables& variables) {
+    ReportJob job(session_, QString::fromStdString(session_.selectedAlias()), layout, environment_, variables);
+    ReportResult result;
+    if (kind == 1) {
+        PageRange range;
+        if (services_.state && services_.state->getmark(78, 1) == u"1") {
+            const auto [first, last] = getpageno(variables);
+            range = PageRange::fromBounds(first, last);
+        }
+        result = print(job, range);
+    } else if (kind == 2) {
+        ReportDocument document;
+        result = job.run(document);
+        if (result && !services_.previewer) result = ReportResult::failure(ReportCode::NotFound, QStringLiteral("無報表預覽視窗"));
+        if (result) services_.previewer->showWriterPreview(document);
+    } else if (kind == 3) {
+        int conversion = conversionKind;
+        if (conversion == 0 && services_.state) conversion = services_.state->getmark(58, 1).trimmed().toInt();
+        if (conversion == 0) conversion = 3;
+        if (conversion == 1) {
+            result = services_.spreadsheetList ? services_.spreadsheetList()
+                                               : ReportResult::failure(ReportCode::NotFound, QStringLiteral("無試算表清單程式"));
+        } else if (conversion == 3) {
+            if (!services_.tempFiles) return ReportResult::failure(ReportCode::NotFound, QStringLiteral("無暫存檔名"));
+            const QString file = services_.tempFiles->tempfile(QStringLiteral("F")) + QStringLiteral(".txt");
+            QDir().mkpath(QFileInfo(file).absolutePath());
+            msgbox(text("C檔案名稱:", "CFilename:") + file);
+            ReportDocument document;
+            result = job.run(document);
+            if (result) result = TextExporter::write(document, everyPage(document), file, {});
+            if (result) msgbox(text("S檔案名稱:", "SFilename:") + file + text("  轉檔完成", "  Conversion to complete"));
+        }
+    }
+    if (!result) msgbox(u'W' + result.message);
+    return result;
+}
+
+ReportResult ReportOutput::bz_rpt2pdf(const QString&, const QString& layout, const QString& outputFile,
+                                      ReportVariables& variables) {
+    ReportJob job(session_, QString::fromStdString(session_.selectedAlias()), layout, environment_, variables);
+    ReportDocument document;
+    ReportResult result = job.run(document);
+    if (result) result = PdfExporter::write(document, everyPage(document), outputFile);
+    if (services_.printer) services_.printer->selectPrinter(services_.printer->defaultPrinterName());
+    if (!result) msgbox(u'W' + result.message);
+    return result;
+}
+
+std::pair<int, int> ReportOutput::getpageno(const ReportVariables& variables) {
+    const int total = numberOr(variables, kPageTotal, 100);
+    if (!services_.pageNumbers) return {1, total};
+    auto [first, last] = services_.pageNumbers->pick(text("列印頁數選擇視窗", "Print pages to select"), total, 1, total);
+    if (last < first) {
+        msgbox(text("S頁數起迄輸入錯誤,電腦自動調整為從", "Spage number input error,computer automatically replace from") +
+               QStringLiteral("%1").arg(last, 5) + text(" 至 ", " to ") + QStringLiteral("%1").arg(first, 5));
+        std::swap(first, last);
+    }
+    return {first, last};
+}
+
+}  // namespace orlex::report

@@ -1,0 +1,86 @@
+// Where every print form's output ends: xReport2 counts the pages when asked, then sends
+// the selected cursor through a layout to the current printer, the report writer's
+// preview or the converter's preview window, or runs the form's export script (with
+// the raw CSV export and the template copy when the script is missing). xReport is the
+// older entry with its plain-text conversion, bz_rpt2pdf writes a layout into a PDF.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+#include "core/common/AppState.h"
+#include "core/common/Messages.h"
+#include "core/common/TempFiles.h"
+#include "platform/db/DataSession.h"
+#include "platform/report/engine/PageRange.h"
+#include "platform/report/engine/ReportResult.h"
+#include "platform/report/engine/ReportVariables.h"
+#include "platform/report/output/CurrentPrinter.h"
+#include "platform/report/output/ExportScriptRunner.h"
+#include "platform/report/output/PageNumberPicker.h"
+#include "platform/report/output/ReportJob.h"
+#include "platform/report/output/ReportEnvironment.h"
+#include "platform/report/output/ReportPreviewer.h"
+#include "platform/report/output/SpreadsheetOpener.h"
+
+namespace orlex::report {
+
+// The collaborators of the output calls; none is owned. A null one is a facility the
+// program does not offer, and the call that needs it fails with a message.
+struct ReportOutputServices {
+    core::AppState* state = nullptr;
+    core::Messages* messages = nullptr;
+    core::TempFiles* tempFiles = nullptr;
+    CurrentPrinter* printer = nullptr;
+    ReportPreviewer* previewer = nullptr;
+    ExportScriptRunner* scripts = nullptr;
+    SpreadsheetOpener* spreadsheet = nullptr;
+    PageNumberPicker* pageNumbers = nullptr;
+    // The spreadsheet list engine over the selected cursor (conversion kind 1 of xReport).
+    std::function<ReportResult()> spreadsheetList;
+};
+
+class ReportOutput {
+public:
+    enum class PageCount { None, Silent, TemporaryFile };
+
+    static inline const QString kPageTotal = QStringLiteral("nTotpage");
+    static inline const QString kPdfPrinter = QStringLiteral("PDF");
+
+    ReportOutput(db::DataSession& session, ReportEnvironment environment, ReportOutputServices services);
+
+    // The pre-run that mark 112 and the caller's nTotpage ask for.
+    static PageCount pageCountFor(const QString& mark112, int nTotpage);
+
+    // `variables` are the caller's (criteria, nTotpage); after kinds 1 to 3 nTotpage
+    // holds the count. Kind 1 prints pages first..last when both are non-zero.
+    ReportResult xReport2(int kind, const QString& layout, int first, int last, const QString& exportScript,
+                          ReportVariables& variables);
+    // Kind 1 printer (a page range first when mark 78 is "1"), 2 preview, 3 conversion:
+    // 1 the spreadsheet list, 2 nothing, 3 a plain-text file; 0 takes mark 58.
+    ReportResult xReport(int kind, const QString& layout, int conversionKind, ReportVariables& variables);
+    // Writes the layout over the selected cursor into `outputFile` as PDF, then makes the
+    // system's default printer current. The printer name is accepted for any PDF
+    // printer ("BZ" or blank: the program's own); passwords are never set.
+    ReportResult bz_rpt2pdf(const QString& printer, const QString& layout, const QString& outputFile,
+                            ReportVariables& variables);
+    // The first and last page typed in the page-number window, a reversed pair swapped
+    // with a message; the page count shown is nTotpage, 100 when it is no number.
+    std::pair<int, int> getpageno(const ReportVariables& variables);
+
+private:
+    ReportResult countPages(ReportJob& job, PageCount count);
+    ReportResult exportScript(const QString& exportScript);
+    ReportResult rawExport(const QString& scriptFile);
+    ReportResult copyTemplate(const QString& scriptName);
+    ReportResult print(ReportJob& job, const PageRange& range);
+    QString text(const char* chinese, const char* english) const;
+    int msgbox(const QString& text);
+
+    db::DataSession& session_;
+    ReportEnvironment environment_;
+    ReportOutputServices services_;
+};
+
+}  // namespace orlex::report

@@ -1,0 +1,222 @@
+// The output calls over a cursor: the page-count pre-run, the output kinds, the export
+// script and its two fallbacks, the older entry and its text conversion.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "OutputFixture.h"
+#include "platform/report/output/ExportScriptRunner.h"
+#include "platform/report/output/PageNumberPicker.h"
+#include "platform/report/output/ReportOutput.h"
+#include "platform/report/output/SpreadsheetOpener.h"
+
+using namespace orlex;
+using namespace orlex::report;
+using namespace orlex::report::testing;
+
+namespace {
+
+class FakeScripts : public ExportScriptRunner {
+public:
+    QString find(const QString& file) const override {
+        looked << file;
+        return existing.compare(file, Qt::CaseInsensitive) == 0 ? QStringLiteral("/prg/") + file : QString();
+    }
+    ReportResult run(const QString& path) override { ran << path; return ReportResult::success(); }
+    QString existing;
+    mutable QStringList looked;
+    QStringList ran;
+};
+
+class FakeSpreadsheet : public SpreadsheetOpener {
+public:
+    ReportResult open(const QString& path, bool gridLines) override {
+        opened << path;
+        content = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return QString::fromUtf8(f.readAll()); }();
+        EXPECT_TRUE(gridLines);
+        return ReportResult::success();
+    }
+    QStringList opened;
+    QString content;
+};
+
+class FakePageNumbers : public PageNumberPicker {
+public:
+    std::pair<int, int> pick(const QString&, int total, int, int) override { shownTotal = total; return typed; }
+    std::pair<int, int> typed{1, 1};
+    int shownTotal = 0;
+};
+
+class ReportOutputTest : public OutputTest {
+protected:
+    ReportOutput output() {
+        return ReportOutput(session_, environment(),
+                            {&state_, &messages_, &temp_, &printer_, &previewer_, &scripts_, &spreadsheet_, &pageNumbers_, {}});
+    }
+    FakeScripts scripts_;
+    FakeSpreadsheet spreadsheet_;
+    FakePageNumbers pageNumbers_;
+};
+
+// The footer of the register's pages reads "第 n 頁 共 t 頁" with t the caller's nTotpage.
+QString footerTotal(const QStringList& texts) {
+    for (const QString& t : texts)
+        if (t.startsWith(QStringLiteral("第 "))) return t.section(u' ', 4, 4);
+    return {};
+}
+
+}  // namespace
+
+TEST_F(ReportOutputTest, CountsPagesAsMark112AndNTotpageAsk) {
+    // The register lays out three pages numbered 1, 2, 1: a silent run counts 3 pages,
+    // the run to a temporary file ends on page number 1.
+    struct Case {
+        const char* mark112;
+        std::optional<int> nTotpage;  // nullopt: the caller has no such variable
+        const char* seen;
+    };
+    const Case cases[] = {
+        {" ", 0, "3"},  {" ", std::nullopt, "3"}, {" ", -1, "1"}, {" ", -2, "3"}, {" ", -3, "-3"},
+        {" ", 7, "7"},  {"0", 7, "7"},            {"1", 25, "3"}, {"2", 25, "1"}, {"1", -3, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("mark112 '") + c.mark112 + "' nTotpage " + (c.nTotpage ? std::to_string(*c.nTotpage) : "none"));
+        state_.marks.setMark(QString(), 112, QString::fromUtf8(c.mark112));
+        ReportVariables variables = registerVariables();
+        if (c.nTotpage) variables.set("nTotpage", ReportValue::number(*c.nTotpage));
+        else variables = ReportVariables();
+        variables.set("_xtitle", ReportValue::text("寇克"));
+        variables.set("_xtoday", ReportValue::date(*text::Date::make(2024, 6, 30)));
+        printer_.pages.clear();
+        ASSERT_TRUE(output().xReport2(1, QStringLiteral("rpcount"), 0, 0, {}, variables).ok());
+        ASSERT_EQ(printer_.pages.size(), 3u);
+        EXPECT_EQ(footerTotal(printer_.pages[0].texts), QString::fromUtf8(c.seen));
+        EXPECT_EQ(variables.get("nTotpage")->asNumber(), *text::Decimal::parse(c.seen));
+        EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(u',').toStdString();
+    }
+    EXPECT_EQ(script_.statusTexts().size(), std::size(cases));
+    EXPECT_EQ(script_.statusTexts().front().text, QStringLiteral("報表資料整理中,請稍後!...."));
+}
+
+TEST_F(ReportOutputTest, PrintsPagesTwoToThreeFromTheFirstRow) {
+    ReportVariables variables = registerVariables();
+    ASSERT_TRUE(output().xReport2(1, QStringLiteral("RPREG"), 2, 3, {}, variables).ok());
+    ASSERT_EQ(printer_.pages.size(), 2u);
+    EXPECT_EQ(printer_.pages[0].index, 1);
+    EXPECT_EQ(printer_.pages[1].index, 2);
+    EXPECT_TRUE(printer_.pages[0].texts.contains(QStringLiteral("A010")));
+    EXPECT_EQ(printer_.jobSettings, QStringList{QStringLiteral("PAPERSIZE=9\nCOPIES=1")});
+
+    // A zero on either side prints every page, of whatever cursor is selected.
+    session_.select("register");
+    printer_.pages.clear();
+    ASSERT_TRUE(output().xReport2(1, QStringLiteral("rpreg"), 3, 0, {}, variables).ok());
+    EXPECT_EQ(printer_.pages.size(), 3u);
+    EXPECT_EQ(session_.selectedAlias(), "register");
+}
+
+TEST_F(ReportOutputTest, PreviewKindsAndKindsThatDoNothing) {
+    ReportVariables variables = registerVariables();
+    ASSERT_TRUE(output().xReport2(2, QStringLiteral("rpreg"), 0, 0, {}, variables).ok());
+    ASSERT_EQ(previewer_.shown.size(), 1u);
+    EXPECT_EQ(previewer_.shown[0].totalPages(), 3);
+    ASSERT_TRUE(output().xReport2(3, QStringLiteral("rpreg"), 0, 0, {}, variables).ok());
+    EXPECT_EQ(previewer_.converterOpened, 1);
+    EXPECT_EQ(previewer_.layoutName, QStringLiteral("rpreg"));
+    EXPECT_EQ(script_.statusTexts().size(), 2);
+
+    for (int kind : {4, 5, 7, 0}) EXPECT_TRUE(output().xReport2(kind, QStringLiteral("rpreg"), 0, 0, {}, variables).ok());
+    EXPECT_EQ(script_.statusTexts().size(), 2);
+    EXPECT_EQ(previewer_.shown.size(), 2u);
+    EXPECT_TRUE(printer_.pages.empty());
+}
+
+TEST_F(ReportOutputTest, MissingLayoutIsReported) {
+    ReportVariables variables = registerVariables();
+    script_.expect(u'W', QStringLiteral("找不到報表格式檔 rpnone"), 1);
+    EXPECT_EQ(output().xReport2(1, QStringLiteral("rpnone"), 0, 0, {}, variables).code, ReportCode::NotFound);
+    EXPECT_TRUE(printer_.pages.empty());
+}
+
+TEST_F(ReportOutputTest, ExportRunsTheScriptWithoutStatusOrCount) {
+    scripts_.existing = QStringLiteral("ex_passet.js");
+    ReportVariables variables = registerVariables();
+    variables.set("nTotpage", ReportValue::number(0));
+    ASSERT_TRUE(output().xReport2(6, {}, 0, 0, QStringLiteral("ex_passet"), variables).ok());
+    EXPECT_EQ(scripts_.ran, QStringList{QStringLiteral("/prg/ex_passet.js")});
+    EXPECT_TRUE(script_.statusTexts().isEmpty());
+    EXPECT_EQ(variables.get("nTotpage")->asNumber(), 0);
+}
+
+TEST_F(ReportOutputTest, MissingExportScriptOffersRawRowsOrTheTemplate) {
+    for (const char* ext : {"js", "txt"}) {
+        QFile t(dir_.path() + QStringLiteral("/prg/StdRptExport.") + QString::fromUtf8(ext));
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write("// template\n");
+    }
+    ReportVariables variables = registerVariables();
+    const QString first = QStringLiteral("匯出格式檔未製作,檔名:ex_passet\\.js  !以原始資料匯出EXCEL");
+    const QString second = QStringLiteral("自動產生匯出格式檔:ex_passet\\.js$");
+
+    // Yes: the raw rows as CSV in the temporary folder, opened in the spreadsheet.
+    script_.expect(u'Y', first, core::Messages::kYes);
+    ASSERT_TRUE(output().xReport2(6, {}, 0, 0, QStringLiteral("ex_passet"), variables).ok());
+    ASSERT_EQ(spreadsheet_.opened.size(), 1);
+    EXPECT_TRUE(spreadsheet_.opened[0].startsWith(dir_.path() + QStringLiteral("/temp/")));
+    EXPECT_TRUE(spreadsheet_.opened[0].endsWith(QStringLiteral(".csv")));
+    EXPECT_EQ(spreadsheet_.content.count(u'\n'), 18);
+    EXPECT_TRUE(spreadsheet_.content.startsWith(QStringLiteral("astno,astname,deptno,cost,getdate")));
+    EXPECT_EQ(tempFiles().size(), 1);
+
+    // No, then No: nothing is written and nothing else is shown.
+    script_.expect(u'Y', first, core::Messages::kNo).expect(u'Y', second, core::Messages::kNo);
+    ASSERT_TRUE(output().xReport2(6, {}, 0, 0, QStringLiteral("ex_passet"), variables).ok());
+    EXPECT_EQ(QDir(dir_.path() + QStringLiteral("/prg")).entryList(QDir::Files).size(), 2);
+
+    // No, then Yes: every template file copied under the script's name, not run now.
+    script_.expect(u'Y', first, core::Messages::kNo)
+        .expect(u'Y', second, core::Messages::kYes)
+        .expect(u'S', QStringLiteral("^自生匯出格式檔:prg/ex_passet\\.\\* 已完成,修改格式請至調整功能修改$"), 1);
+    ASSERT_TRUE(output().xReport2(6, {}, 0, 0, QStringLiteral("ex_passet"), variables).ok());
+    QStringList prg = QDir(dir_.path() + QStringLiteral("/prg")).entryList(QDir::Files);
+    prg.sort();
+    EXPECT_EQ(prg, (QStringList{QStringLiteral("StdRptExport.js"), QStringLiteral("StdRptExport.txt"),
+                                QStringLiteral("ex_passet.js"), QStringLiteral("ex_passet.txt")}));
+    EXPECT_TRUE(scripts_.ran.isEmpty());
+    EXPECT_EQ(spreadsheet_.opened.size(), 1);
+    EXPECT_EQ(state_.nchoice, 1);
+}
+
+TEST_F(ReportOutputTest, TemplateCopyWithoutTemplateIsNoSuccess) {
+    ReportVariables variables;
+    script_.expect(u'Y', QStringLiteral("匯出格式檔未製作"), core::Messages::kNo)
+        .expect(u'Y', QStringLiteral("自動產生匯出格式檔"), core::Messages::kYes)
+        .expect(u'W', QStringLiteral("找不到匯出範本 prg/stdrptexport"), 1);
+    EXPECT_FALSE(output().xReport2(6, {}, 0, 0, QStringLiteral("ex_pasdep"), variables).ok());
+    script_.expect(u'W', QStringLiteral("匯出格式檔名稱不正確"), 1);
+    EXPECT_FALSE(output().xReport2(6, {}, 0, 0, QStringLiteral("../ex_x"), variables).ok());
+}
+
+TEST_F(ReportOutputTest, OlderEntryConvertsToTextAndAsksForPages) {
+    ReportVariables variables = registerVariables();
+    script_.expect(u'S', QStringLiteral("^檔案名稱:.*\\.txt  轉檔完成$"), 1);
+    ASSERT_TRUE(output().xReport(3, QStringLiteral("rpreg"), 0, variables).ok());
+    ASSERT_EQ(script_.statusTexts().size(), 1);
+    const QString file = script_.statusTexts()[0].text.mid(QStringLiteral("檔案名稱:").size());
+    QFile text(file);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(text.readAll()).contains(QStringLiteral("A017")));
+
+    // Mark 78 "1": the page-number window; a reversed pair is swapped with a message.
+    state_.marks.setMark(QString(), 78, QStringLiteral("1"));
+    ReportVariables none;
+    none.set("_xtitle", ReportValue::text(""));
+    none.set("_xtoday", ReportValue::date({}));
+    none.set("nTotpage", ReportValue::text("x"));
+    pageNumbers_.typed = {8, 3};
+    script_.expect(u'S', QStringLiteral("^頁數起迄輸入錯誤,電腦自動調整為從    3 至     8$"), 1);
+    ASSERT_TRUE(output().xReport(1, QStringLiteral("rpreg"), 0, none).ok());
+    EXPECT_EQ(pageNumbers_.shownTotal, 100);
+    EXPECT_EQ(printer_.pages.size(), 1u) << "pages 3 to 8 of a three-page report: the third";
+    EXPECT_TRUE(script_.statusTexts().size() == 1) << "the older entry shows no status before printing";
+}
