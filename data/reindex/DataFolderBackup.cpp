@@ -1,0 +1,84 @@
+// Backups are flat copies of the data folder's files; each copy is checked through the
+// engine before the next step relies on it.
+#include "data/reindex/DataFolderBackup.h"
+
+#include "data/reindex/ContainerCheck.h"
+
+#include "platform/db/Container.h"
+#include "platform/text/StringFunctions.h"
+
+#include <system_error>
+#include <vector>
+
+namespace orlex::data {
+
+namespace {
+
+bool isLockFile(const std::filesystem::path& file) { return text::lower(file.extension().string()) == ".lck"; }
+
+db::DbResult failure(const std::string& message) { return db::DbResult::failure(db::DbCode::Error, message); }
+
+}  // namespace
+
+DataFolderBackup::DataFolderBackup(std::filesystem::path workdir, const ContainerPlan& plan, CopyFile copy)
+    : data_(workdir / "data"), bak_(workdir / "bak"), plan_(plan), copy_(copy ? std::move(copy) : plainCopy()) {}
+
+DataFolderBackup::CopyFile DataFolderBackup::plainCopy() {
+    return [](const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
+        std::error_code ec;
+        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec) *error = "cannot copy " + from.string() + " to " + to.string() + ": " + ec.message();
+        return !ec;
+    };
+}
+
+db::DbResult DataFolderBackup::run(const QDateTime& now, const Note& note, std::filesystem::path* datedFolder) const {
+    const std::string stamp = now.toString(QStringLiteral("yyyyMMdd_HHmmss")).toStdString();
+    std::filesystem::path dated = bak_ / stamp;
+    std::error_code ec;
+    // A second backup within the same second never overwrites the first.
+    for (int n = 2; std::filesystem::exists(dated, ec); ++n) dated = bak_ / (stamp + "_" + std::to_string(n));
+    if (note) note(QStringLiteral("資料備份中(1)......,請稍後!"));
+    std::filesystem::create_directories(dated, ec);
+    if (ec) return failure("cannot make " + dated.string() + ": " + ec.message());
+    if (auto r = copyInto(dated); !r) return r;
+    if (auto r = verifyCopy(dated); !r) return r;
+    if (datedFolder) *datedFolder = dated;
+
+    if (note) note(QStringLiteral("資料備份中(2)......,請稍後!"));
+    for (const auto& entry : std::filesystem::directory_iterator(bak_, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        std::filesystem::remove(entry.path(), ec);
+        if (ec) return failure("cannot remove " + entry.path().string() + ": " + ec.message());
+    }
+    if (ec) return failure("cannot empty " + bak_.string() + ": " + ec.message());
+    if (auto r = copyInto(bak_); !r) return r;
+    return verifyCopy(bak_);
+}
+
+db::DbResult DataFolderBackup::copyInto(const std::filesystem::path& target) const {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(data_, ec))
+        if (entry.is_regular_file(ec) && !isLockFile(entry.path())) files.push_back(entry.path());
+    if (ec) return failure("cannot read " + data_.string() + ": " + ec.message());
+    for (const auto& file : files) {
+        std::string error;
+        if (!copy_(file, target / text::lower(file.filename().string()), &error)) return failure(error);
+    }
+    return db::DbResult::success();
+}
+
+db::DbResult DataFolderBackup::verifyCopy(const std::filesystem::path& target) const {
+    std::error_code ec;
+    for (const PlannedContainer& container : plan_.containers()) {
+        if (!std::filesystem::exists(db::containerPath(data_, container.name), ec)) continue;
+        ContainerCheck::RowCounts original;
+        if (auto r = ContainerCheck::inspect(data_, container.name, container.tables, &original); !r) return r;
+        if (auto r = ContainerCheck::verify(target, container.name, original); !r)
+            return failure("backup " + target.string() + " does not match the data folder: " + r.message);
+    }
+    return db::DbResult::success();
+}
+
+}  // namespace orlex::data

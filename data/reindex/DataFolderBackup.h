@@ -1,0 +1,44 @@
+// The backup of the data folder before a destructive run: a dated copy
+// bak/<yyyymmdd>_<hhmmss> made and checked first, then the latest copy bak/ refreshed and
+// checked. The containers must be closed; the caller holds them exclusively.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "data/reindex/ContainerPlan.h"
+#include "platform/db/DbResult.h"
+
+namespace orlex::data {
+
+class DataFolderBackup {
+public:
+    // Copies one file; false with *error set on failure. Replaceable so tests can fail it.
+    using CopyFile = std::function<bool(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error)>;
+    using Note = std::function<void(const QString&)>;
+
+    DataFolderBackup(std::filesystem::path workdir, const ContainerPlan& plan, CopyFile copy = {});
+
+    // Every file of data/ (lock files aside) into the dated folder, checked by opening each
+    // container copy (integrity check, row counts equal to the originals); only then bak/
+    // is emptied of files, filled the same way and checked. `note` shows the two waiting
+    // notes. *datedFolder receives the dated folder's path.
+    db::DbResult run(const QDateTime& now, const Note& note, std::filesystem::path* datedFolder = nullptr) const;
+
+    static CopyFile plainCopy();
+
+private:
+    db::DbResult copyInto(const std::filesystem::path& target) const;
+    db::DbResult verifyCopy(const std::filesystem::path& target) const;
+
+    std::filesystem::path data_;
+    std::filesystem::path bak_;
+    const ContainerPlan& plan_;
+    CopyFile copy_;
+};
+
+}  // namespace orlex::data
