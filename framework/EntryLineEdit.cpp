@@ -2,6 +2,7 @@
 #include "framework/EntryLineEdit.h"
 
 #include <QFocusEvent>
+#include <QMouseEvent>
 
 #include "framework/Big5WidthValidator.h"
 #include "platform/text/NumberMask.h"
@@ -56,7 +57,16 @@ void EntryLineEdit::typed(const QString& value) {
 
 void EntryLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (selectAllWhenEmpty_ && valueEmpty()) selectAll();
+    if (!selectAllWhenEmpty_ || !valueEmpty()) return;
+    // A click places the caret after the focus arrived; select once the click is done.
+    selectAfterClick_ = event->reason() == Qt::MouseFocusReason;
+    selectAll();
+}
+
+void EntryLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (selectAfterClick_ && !hasSelectedText()) selectAll();
+    selectAfterClick_ = false;
 }
 
 void EntryLineEdit::focusOutEvent(QFocusEvent* event) {

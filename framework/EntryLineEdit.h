@@ -37,12 +37,14 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void typed(const QString& text);
     int byteWidth_ = 0;
     bool upperCase_ = false;
     bool selectAllWhenEmpty_ = true;
+    bool selectAfterClick_ = false;
     QString mask_;
 };
 

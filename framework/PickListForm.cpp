@@ -22,6 +22,15 @@ QString PickListForm::open(const FormEnvironment& environment, const PickListDec
     return form.exec();
 }
 
+std::function<QString(const ui::PickRequest&)> PickListForm::opener(FormEnvironment environment,
+                                                                   PickListDeclaration declaration) {
+    return [environment, declaration](const ui::PickRequest& request) {
+        FormEnvironment own = environment;
+        if (auto* caller = qobject_cast<stdforms*>(request.caller)) own.session = &caller->session();
+        return open(own, declaration, request);
+    };
+}
+
 void PickListForm::createMembers() {
     form1()->setWindowTitle(declaration_.caption);
     auto* layout = new QVBoxLayout(form1());

@@ -23,6 +23,11 @@ public:
     static QString open(const FormEnvironment& environment, const PickListDeclaration& declaration,
                         const ui::PickRequest& request);
 
+    // The opener of the desktop pick-list registry for this list: the list works in the
+    // data session of the form set that opens it (the request's caller).
+    static std::function<QString(const ui::PickRequest&)> opener(FormEnvironment environment,
+                                                                 PickListDeclaration declaration);
+
     showgrid* Showgrid1 = nullptr;
     QComboBox* Sortcombo1 = nullptr;   // Browse
     QLineEdit* Quickseek1 = nullptr;   // Browse

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "framework/PickListForm.h"
+#include "platform/ui/forms/desktop/RegisteredPickLists.h"
 #include "framework/tests/FormFixture.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 
@@ -116,6 +117,66 @@ TEST_F(PickListTest, OnlyTheActiveRowIsCyanAndFollowsTheCursor) {
     }
     EXPECT_EQ(cyan, 2);
     EXPECT_EQ(form->Showgrid1->cursor()->value("deptno").text(), "D3");
+}
+
+}  // namespace
+}  // namespace orlex::framework::testing
+
+namespace orlex::framework::testing {
+namespace {
+
+TEST_F(PickListTest, SelectionCollectsTickedCodesAndBrowseSearchesQuickly) {
+    addCard("C1", "");
+    addCard("C2", "");
+    addCard("C3", "");
+    QString handed = QStringLiteral("unset");
+    PickListDeclaration selection;
+    selection.name = QStringLiteral("condsel");
+    selection.family = PickListDeclaration::Family::Selection;
+    selection.columns = {{QStringLiteral("cardno"), QStringLiteral("代號")},
+                         {QStringLiteral("deptno"), QStringLiteral("部門")},
+                         {QStringLiteral("selmark"), QStringLiteral("選"), true}};
+    selection.handBack = [&handed](const QString& codes) { handed = codes; };
+    session.use("card")->setOrder("cardno");
+    PickListForm form(environment, selection);
+    form.start({QString(), 5, 20});
+    FormDriver::showActive(form.form1());
+    auto* model = form.Showgrid1->Grid1->model();
+    for (int row : {0, 2}) ASSERT_TRUE(model->setData(model->index(row, 2), Qt::Checked, Qt::CheckStateRole));
+    FormDriver::click(form.Showgrid1->Command1);
+    EXPECT_EQ(handed, QStringLiteral("C1,C3,"));
+
+    PickListForm cancelled(environment, selection);
+    cancelled.start({QString(), 5, 20});
+    FormDriver::showActive(cancelled.form1());
+    FormDriver::click(cancelled.Showgrid1->Command2);
+    EXPECT_EQ(handed, QString());
+    EXPECT_EQ(cancelled.pKeyvalue, QStringLiteral("NOSHOW"));
+
+    PickListDeclaration browse = selection;
+    browse.name = QStringLiteral("lookcardbrs");
+    browse.family = PickListDeclaration::Family::Browse;
+    browse.columns.removeLast();
+    browse.sortChoices = {{QStringLiteral("代號"), QStringLiteral("cardno"), QStringLiteral("cardno")}};
+    browse.keyWidth = 1;
+    PickListForm browsing(environment, browse);
+    browsing.start({QString(), 5, 20});
+    FormDriver::showActive(browsing.form1());
+    FormDriver::focus(browsing.Quickseek1);
+    FormDriver::type(QStringLiteral("C2"));
+    EXPECT_EQ(browsing.Showgrid1->keyOfActiveRow(), QStringLiteral("C2"));
+    EXPECT_FALSE(browsing.Showgrid1->colours()->rowColouring());
+    EXPECT_EQ(browsing.Showgrid1->colours()->background(browsing.Showgrid1->Grid1->model()->index(0, 0)),
+              ActiveRowDelegate::activeColour());
+    FormDriver::click(browsing.Showgrid1->Command1);
+    EXPECT_EQ(handed, QStringLiteral("C"));
+}
+
+TEST_F(PickListTest, RegisteredListOpensInTheCallersSession) {
+    ui::RegisteredPickLists lists;
+    lists.add(QStringLiteral("SeekDept"), PickListForm::opener(environment, declaration));
+    EXPECT_TRUE(lists.contains(QStringLiteral("seekdept")));
+    EXPECT_EQ(lists.pick({QStringLiteral("seekother"), QString(), 5, 20, nullptr, {}}), QStringLiteral("NOSHOW"));
 }
 
 }  // namespace

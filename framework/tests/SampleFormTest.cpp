@@ -156,3 +156,43 @@ TEST_F(SampleFormTest, UpperCaseTypingKeepsTheCaret) {
 
 }  // namespace
 }  // namespace orlex::framework::testing
+
+namespace orlex::framework::testing {
+namespace {
+
+TEST_F(SampleFormTest, EscNeverClosesTheFormAndEnglishTextsReachTheFieldMessages) {
+    form->setPCondflag(3);
+    FormDriver::focus(form->remark->Text1);
+    FormDriver::press(Qt::Key_Escape);
+    EXPECT_TRUE(form->form1()->isVisible());
+    form->form1()->close();
+    EXPECT_TRUE(form->form1()->isVisible());
+
+    state.marks.setMark(QStringLiteral("0"), 97, QStringLiteral("!"));
+    FormDriver::focus(form->dept->Text1);
+    form->dept->Text1->setText(QStringLiteral("ZZ"));
+    messages.expect(QLatin1Char('W'), QStringLiteral("^Numbers are not file$"), 1);
+    FormDriver::press(Qt::Key_Tab);
+    EXPECT_EQ(messages.messages().last().request.title, QStringLiteral("Message window"));
+    EXPECT_EQ(messages.messages().last().request.icon, ui::MessageIcon::Stop);
+}
+
+TEST_F(SampleFormTest, TouchModeBlanksARefusedCodeAndTheBlankPasses) {
+    state._xtouchmode = QStringLiteral("!");
+    ASSERT_TRUE(session.cursor("card")->appendBlank().ok());
+    form->setPCondflag(1);
+    form->refresh();
+    FormDriver::focus(form->key->Text1);
+    FormDriver::type(QStringLiteral("C001"));
+    messages.expect(QLatin1Char('W'), QStringLiteral("此編號已存在檔內"), 1);
+    FormDriver::press(Qt::Key_Tab);
+    EXPECT_EQ(FormDriver::focused(), form->key->Text1);
+    EXPECT_EQ(form->key->Text1->text(), QString());
+    FormDriver::type(QStringLiteral("C002"));
+    FormDriver::press(Qt::Key_Tab);
+    EXPECT_NE(FormDriver::focused(), form->key->Text1);
+    EXPECT_EQ(stored("cardno").text(), "C002");
+}
+
+}  // namespace
+}  // namespace orlex::framework::testing

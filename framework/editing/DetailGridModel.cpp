@@ -1,0 +1,58 @@
+// Editability, masks and code checks of the detail grid's cells.
+#include "framework/editing/DetailGridModel.h"
+
+#include "platform/text/NumberMask.h"
+
+namespace orlex::framework {
+
+void DetailGridModel::setEditable(bool editable, const QList<bool>& readOnly) {
+    editable_ = editable;
+    readOnly_ = readOnly;
+    if (rowCount() > 0 && columnCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+bool DetailGridModel::editable(int column) const {
+    return editable_ && !(column >= 0 && column < readOnly_.size() && readOnly_.at(column));
+}
+
+const DetailGridModel::CodeColumn* DetailGridModel::codeColumn(int column) const {
+    auto it = codes_.constFind(column);
+    return it == codes_.constEnd() ? nullptr : &it.value();
+}
+
+Qt::ItemFlags DetailGridModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = GridColumnsModel::flags(index);
+    if (index.isValid() && editable(index.column())) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant DetailGridModel::data(const QModelIndex& index, int role) const {
+    const QString m = mask(index.column());
+    if (role == Qt::DisplayRole && !m.isEmpty()) {
+        const QVariant raw = GridColumnsModel::data(index, Qt::EditRole);
+        if (auto n = text::Decimal::parse(raw.toString().trimmed().toStdString()))
+            return QString::fromStdString(text::formatMask(*n, m.toStdString()));
+    }
+    return GridColumnsModel::data(index, role);
+}
+
+bool DetailGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !editable(index.column())) return false;
+    QVariant written = value;
+    const QString m = mask(index.column());
+    if (!m.isEmpty()) {
+        const auto n = text::parseMask(value.toString().toStdString(), m.toStdString());
+        if (!n) return false;
+        written = QString::fromStdString(n->toString());
+    }
+    if (codeColumn(index.column()) && codeCheck && !codeCheck(index.column(), written.toString())) return false;
+    if (cellCheck && !cellCheck(index.column(), written)) return false;
+    return GridColumnsModel::setData(index, written, role);
+}
+
+bool DetailGridModel::setPicked(const QModelIndex& index, const QString& code) {
+    if (!editable(index.column())) return false;
+    return GridColumnsModel::setData(index, code, Qt::EditRole);
+}
+
+}  // namespace orlex::framework

@@ -1,0 +1,50 @@
+// The columns of the detail grid over its cursor: which may be typed into (by the edit
+// state and the read-only mask), numbers shown and read through an input mask, and code
+// columns checked against the table that owns the codes.
+#pragma once
+
+#include <QHash>
+#include <functional>
+
+#include "framework/CodeCheck.h"
+#include "framework/GridColumnsModel.h"
+
+namespace orlex::framework {
+
+class DetailGridModel : public GridColumnsModel {
+    Q_OBJECT
+public:
+    explicit DetailGridModel(QObject* parent = nullptr) : GridColumnsModel(parent) {}
+
+    // Editing on or off as a whole; `readOnly` marks single columns (0-based).
+    void setEditable(bool editable, const QList<bool>& readOnly);
+    bool editable(int column) const;
+
+    void setMask(int column, const QString& mask) { masks_.insert(column, mask); }
+    QString mask(int column) const { return masks_.value(column); }
+
+    struct CodeColumn {
+        QString pshowform;          // the pick list
+        CodeFieldSettings settings; // table and key field of the check
+    };
+    void setCodeColumn(int column, const CodeColumn& code) { codes_.insert(column, code); }
+    const CodeColumn* codeColumn(int column) const;
+    // Checks a code typed into a code column: true when it may stay.
+    std::function<bool(int column, const QString& code)> codeCheck;
+    // A further check of a value before it is written (false refuses it).
+    std::function<bool(int column, const QVariant& value)> cellCheck;
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Writes without the code check (a code handed back by the pick list).
+    bool setPicked(const QModelIndex& index, const QString& code);
+
+private:
+    bool editable_ = false;
+    QList<bool> readOnly_;
+    QHash<int, QString> masks_;
+    QHash<int, CodeColumn> codes_;
+};
+
+}  // namespace orlex::framework

@@ -1,0 +1,86 @@
+// Line operations of the detail grid, done in memory over the cursor's buffer.
+#include "framework/editing/DetailRows.h"
+
+#include <vector>
+
+#include "platform/db/Cursor.h"
+
+namespace orlex::framework {
+
+std::string DetailRows::lineNumberField(const db::Cursor& cursor) {
+    for (const char* name : {"line_no", "no"}) {
+        const db::FieldDef* f = cursor.field(name);
+        if (f && (f->type == db::FieldType::Numeric || f->type == db::FieldType::Integer)) return f->name;
+    }
+    return {};
+}
+
+long DetailRows::positionOf(const db::Cursor& cursor) { return cursor.eof() ? 0 : cursor.position() + 1; }
+
+namespace {
+
+db::Value numberFor(const db::FieldDef& field, long n) {
+    return field.type == db::FieldType::Integer ? db::Value::integer(std::int32_t(n)) : db::Value::numeric(n);
+}
+
+}  // namespace
+
+void DetailRows::renumber(db::Cursor& cursor) {
+    const std::string field = lineNumberField(cursor);
+    if (field.empty()) return;
+    const db::FieldDef& def = *cursor.field(field);
+    long n = 0;
+    for (cursor.goTop(); !cursor.eof(); cursor.skip()) {
+        const db::Value wanted = numberFor(def, ++n);
+        if (!(cursor.value(field) == wanted)) cursor.replace(field, wanted);
+    }
+}
+
+// Every visible row deleted and appended again in order, with a blank row after the
+// `blankAfter`-th (none when negative), numbered when asked.
+void DetailRows::rewrite(db::Cursor& cursor, long blankAfter, bool renumber) {
+    std::vector<db::Record> rows;
+    for (cursor.goTop(); !cursor.eof(); cursor.skip()) rows.push_back(cursor.scatter());
+    if (blankAfter >= 0) rows.insert(rows.begin() + blankAfter, db::Record());
+    cursor.deleteWhere();
+    const std::string field = renumber ? lineNumberField(cursor) : std::string();
+    long n = 0;
+    for (db::Record& row : rows) {
+        ++n;
+        if (!field.empty()) row.set(field, numberFor(*cursor.field(field), n));
+        cursor.appendBlank();
+        if (!row.empty()) cursor.gather(row);
+    }
+}
+
+bool DetailRows::insertAfterCurrent(db::Cursor& cursor) {
+    if (cursor.eof()) return false;
+    const long p = positionOf(cursor);
+    rewrite(cursor, p, true);
+    cursor.goTop();
+    cursor.skip(p);
+    return true;
+}
+
+bool DetailRows::deleteCurrent(db::Cursor& cursor, bool renumber) {
+    if (cursor.eof()) return false;
+    const long p = positionOf(cursor);
+    cursor.deleteRecord();
+    rewrite(cursor, -1, renumber);
+    cursor.goTop();
+    if (p > 2) cursor.skip(p - 2);
+    return true;
+}
+
+bool DetailRows::copyCurrent(db::Cursor& cursor) {
+    if (cursor.eof()) return false;
+    db::Record copy;
+    for (const db::FieldDef& f : cursor.fields())
+        if (f.type != db::FieldType::Memo) copy.set(f.name, cursor.value(f.name));
+    cursor.appendBlank();
+    cursor.gather(copy);
+    if (!lineNumberField(cursor).empty()) renumber(cursor);
+    return true;
+}
+
+}  // namespace orlex::framework
