@@ -60,7 +60,7 @@ stdforms::stdforms(const FormEnvironment& environment, const QString& name, Sess
 
 stdforms::~stdforms() {
     fields_.clear();
-    delete form1_;
+    delete form1_.data();
 }
 
 db::DataSession& stdforms::session() const { return privateSession_ ? *privateSession_ : *environment_.session; }

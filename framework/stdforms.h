@@ -163,7 +163,7 @@ private:
     core::SessionSwitches privateSwitches_;
     core::Messages messages_;
     EditStateMachine editState_;
-    FormWindow* form1_ = nullptr;
+    QPointer<FormWindow> form1_;  // owned; a workspace that goes first may delete it
     QPointer<QMdiSubWindow> subWindow_;
     ui::FocusGate* gate_ = nullptr;
     QList<FieldControl*> fields_;

@@ -260,12 +260,6 @@ void cmdmenu::printAction() {
     browseButtons();
 }
 
-void cmdmenu::adjustAction() {
-    if (!adjustWindows) return;
-    const QString own = QStringLiteral("Scr_") + form_.formSetName();
-    const QString name = form_.pscrprg.trimmed().isEmpty() ? own : form_.pscrprg.trimmed();
-    if (adjustWindows->open(name, form_, QString())) return;
-    adjustWindows->open(QStringLiteral("scr_stdadj"), form_, own);
-}
+void cmdmenu::adjustAction() { AdjustWindows::openFor(adjustWindows, form_); }
 
 }  // namespace orlex::framework

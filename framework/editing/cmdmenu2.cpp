@@ -1,0 +1,156 @@
+// Buttons and actions of the code-table toolbar.
+#include "framework/editing/cmdmenu2.h"
+
+#include <QHBoxLayout>
+
+#include "framework/EntryLog.h"
+#include "framework/editing/AdjustWindows.h"
+#include "framework/editing/LockWaitPrompt.h"
+#include "framework/stdforms.h"
+#include "platform/ui/forms/KeyMap.h"
+
+namespace orlex::framework {
+
+cmdmenu2::cmdmenu2(stdforms& form, QWidget* parent, const QString& name) : QWidget(parent), form_(form) {
+    setObjectName(name);
+    const bool english = form.english();
+    const auto caption = [english](const char* chinese, const char* englishText, char key) {
+        return (english ? QLatin1String(englishText) : QString::fromUtf8(chinese)) + QStringLiteral("\\<") + QLatin1Char(key);
+    };
+    const auto plain = [&](const char* member, const char* chinese, const char* englishText, char key) {
+        auto* b = new QPushButton(ui::KeyMap::accessKeyCaption(caption(chinese, englishText, key)), this);
+        b->setObjectName(QLatin1String(member));
+        return b;
+    };
+    const auto gated = [&](const char* member, int position, const char* chinese, const char* englishText, char key) {
+        auto* b = new GatedButton(form, position, caption(chinese, englishText, key), this);
+        b->setObjectName(QLatin1String(member));
+        return b;
+    };
+    savebtn = plain("savebtn", "存檔", "Save", 'S');
+    abortbtn = plain("abortbtn", "還原", "Undo", 'U');
+    prnbtn = gated("prnbtn", 6, "列印", "Print", 'P');
+    closebtn = plain("closebtn", "離開", "Quit", 'C');
+    editbtn = gated("editbtn", 4, "修改", "Edit", 'E');
+    seabtn = gated("seabtn", 3, "查詢", "Read", 'R');
+    showbtn = gated("showbtn", 7, "調整", "Modi", 'O');
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* b : {savebtn, abortbtn, static_cast<QPushButton*>(prnbtn), closebtn,
+                           static_cast<QPushButton*>(editbtn), static_cast<QPushButton*>(seabtn),
+                           static_cast<QPushButton*>(showbtn)})
+        row->addWidget(b);
+    savebtn->setEnabled(false);
+    abortbtn->setEnabled(false);
+    if (form.state().getmark(111, 1) == QStringLiteral("1")) {
+        showbtn->setEnabled(false);
+        showbtn->hide();
+    }
+    connect(savebtn, &QPushButton::clicked, this, [this] { saveAction(); });
+    connect(abortbtn, &QPushButton::clicked, this, [this] { undoAction(); });
+    connect(prnbtn, &QPushButton::clicked, this, [this] { printAction(); });
+    connect(closebtn, &QPushButton::clicked, this, [this] { closeAction(); });
+    connect(editbtn, &QPushButton::clicked, this, [this] { editAction(); });
+    connect(seabtn, &QPushButton::clicked, this, [this] { searchAction(); });
+    connect(showbtn, &QPushButton::clicked, this, [this] { adjustAction(); });
+}
+
+void cmdmenu2::browseButtons() {
+    for (QPushButton* b : {static_cast<QPushButton*>(seabtn), static_cast<QPushButton*>(editbtn),
+                           static_cast<QPushButton*>(prnbtn), closebtn})
+        b->setEnabled(true);
+    savebtn->setEnabled(false);
+    abortbtn->setEnabled(false);
+}
+
+long cmdmenu2::currentRecno() const {
+    const db::Cursor* c = form_.session().cursor(ptablename.trimmed().toStdString());
+    return c ? long(c->recno()) : 0;
+}
+
+void cmdmenu2::toBrowse() {
+    form_.pnewflag = false;
+    form_.pupdmode = false;
+    form_.setPCondflag(int(EditState::Browse));
+    browseButtons();
+    form_.refresh();
+}
+
+void cmdmenu2::editAction() {
+    form_.pnewflag = false;
+    form_.pupdmode = true;
+    form_.pnowpos = currentRecno();
+    form_.setPCondflag(int(EditState::Edit));
+    for (QPushButton* b : {static_cast<QPushButton*>(seabtn), static_cast<QPushButton*>(editbtn),
+                           static_cast<QPushButton*>(prnbtn), closebtn})
+        b->setEnabled(false);
+    savebtn->setEnabled(true);
+    abortbtn->setEnabled(true);
+    form_.refresh();
+}
+
+bool cmdmenu2::saveAction() {
+    db::DataSession& session = form_.session();
+    const std::string alias = ptablename.trimmed().toStdString();
+    std::string remembered = session.selectedAlias();
+    if (remembered.empty()) remembered = alias;
+    db::Cursor* c = session.cursor(alias);
+    bool saved = false;
+    if (c) {
+        session.select(alias);
+        db::DbResult dropped = c->deleteWhere(pdelkey.toStdString());
+        {
+            LockWaitPrompt waits(form_.messages(), form_.english());
+            if (dropped && session.begin()) {
+                saved = c->tableUpdate(db::UpdateScope::AllRows, true) && session.commit();
+                if (!saved) session.rollback();
+            }
+        }
+        if (!saved) c->tableRevert(db::UpdateScope::AllRows);
+    }
+    if (saved) {
+        form_.messages().msgbox(form_.english() ? QStringLiteral("SSave completed!") : QStringLiteral("S存檔完畢!"));
+    } else {
+        form_.messages().msgbox(form_.english() ? QStringLiteral("WSave unsuccessful,please check and re-save!")
+                                                : QStringLiteral("W存檔不成功!請重存!"));
+    }
+    if (c && pviewdbf) c->requery();
+    session.select(remembered);
+    toBrowse();
+    return saved;
+}
+
+void cmdmenu2::undoAction() {
+    db::DataSession& session = form_.session();
+    std::string remembered = session.selectedAlias();
+    if (remembered.empty()) remembered = ptablename.trimmed().toStdString();
+    if (db::Cursor* c = session.cursor(ptablename.trimmed().toStdString())) {
+        c->tableRevert(db::UpdateScope::AllRows);
+        if (pviewdbf) c->requery();
+    }
+    session.select(remembered);
+    toBrowse();
+}
+
+void cmdmenu2::searchAction() {
+    form_.pnowpos = currentRecno();
+    toBrowse();
+}
+
+void cmdmenu2::printAction() { toBrowse(); }
+
+void cmdmenu2::closeAction() {
+    EntryLog* log = form_.environment().entryLog;
+    if (log && log->available()) {
+        LogRecord record;
+        record.program = form_.form1()->windowTitle();
+        record.document = form_.english() ? QStringLiteral("Quit") : QStringLiteral("離開處理");
+        record.action = QStringLiteral("closebtn");
+        log->write(record);
+    }
+    form_.release();
+}
+
+void cmdmenu2::adjustAction() { AdjustWindows::openFor(adjustWindows, form_); }
+
+}  // namespace orlex::framework

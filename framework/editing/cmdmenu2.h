@@ -1,0 +1,57 @@
+// The seven-button toolbar of the code-table forms, whose whole table is edited in one
+// grid: Save drops the blank rows and writes every buffered row, forced, in one
+// transaction; Undo reverts and re-queries. It shares the edit states and rights
+// positions of the full toolbar. Every action is virtual, so a form extends or replaces it.
+#pragma once
+
+#include <QPushButton>
+#include <QWidget>
+
+#include "framework/GatedButton.h"
+
+namespace orlex::framework {
+
+class AdjustWindows;
+class stdforms;
+
+class cmdmenu2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit cmdmenu2(stdforms& form, QWidget* parent, const QString& name = QStringLiteral("Cmdmenu1"));
+
+    stdforms& formSet() const { return form_; }
+
+    QString ptablename = QStringLiteral("outp_v");
+    // SQL condition over one row of the view: true for the rows dropped at save.
+    QString pdelkey = QStringLiteral("ctmno = ''");
+    bool pviewdbf = true;
+    bool psqlview = false;
+    AdjustWindows* adjustWindows = nullptr;
+
+    QPushButton* savebtn;
+    QPushButton* abortbtn;
+    GatedButton* prnbtn;
+    QPushButton* closebtn;
+    GatedButton* editbtn;
+    GatedButton* seabtn;
+    GatedButton* showbtn;
+
+    // Search, edit, print and close on; save and undo off; adjust as it was.
+    void browseButtons();
+
+    virtual void editAction();
+    // True when the rows were written.
+    virtual bool saveAction();
+    virtual void undoAction();
+    virtual void searchAction();
+    virtual void printAction();
+    virtual void closeAction();
+    virtual void adjustAction();
+
+private:
+    void toBrowse();
+    long currentRecno() const;
+    stdforms& form_;
+};
+
+}  // namespace orlex::framework
