@@ -5,6 +5,8 @@
 #include <QFile>
 
 #include "OutputFixture.h"
+#include "platform/report/engine/LayoutReader.h"
+#include "platform/report/engine/ValueFormatter.h"
 #include "platform/report/output/ExportScriptRunner.h"
 #include "platform/report/output/PageNumberPicker.h"
 #include "platform/report/output/ReportOutput.h"
@@ -219,4 +221,58 @@ TEST_F(ReportOutputTest, OlderEntryConvertsToTextAndAsksForPages) {
     EXPECT_EQ(pageNumbers_.shownTotal, 100);
     EXPECT_EQ(printer_.pages.size(), 1u) << "pages 3 to 8 of a three-page report: the third";
     EXPECT_TRUE(script_.statusTexts().size() == 1) << "the older entry shows no status before printing";
+}
+
+TEST_F(ReportOutputTest, CursorReportWithGroupSubtotalsPageAndGrandTotals) {
+    // From the current row: the job goes to the first row, the source reads to the end.
+    ReportVariables variables = registerVariables();
+    ReportJob job(session_, QStringLiteral("rpt_cursor"), QStringLiteral("rptotal"), environment(), variables);
+    ReportDocument document;
+    ASSERT_TRUE(job.run(document).ok()) << job.load().message.toStdString();
+    ASSERT_EQ(document.totalPages(), 1);
+    const QStringList texts = pageTexts(document.pages[0]);
+    // Department A: rows 1..12 cost 1000*i + 234 + i/100; B: rows 13..17.
+    auto costOf = [](int from, int to) {
+        text::Decimal sum;
+        for (int i = from; i <= to; ++i) sum += text::Decimal(1000 * i + 234) + text::Decimal::fromScaled(i, 2);
+        return QString::fromStdString(ValueFormatter::format(ReportValue::number(sum), "999,999.99")).trimmed();
+    };
+    const qsizetype footerA = texts.indexOf(QStringLiteral("小計 A 12 筆"));
+    const qsizetype footerB = texts.indexOf(QStringLiteral("小計 B 5 筆"));
+    ASSERT_GE(footerA, 0);
+    ASSERT_GT(footerB, footerA);
+    EXPECT_EQ(texts[footerA + 1], costOf(1, 12));
+    EXPECT_EQ(texts[footerB + 1], costOf(13, 17));
+    const qsizetype total = texts.indexOf(QStringLiteral("總計"));
+    ASSERT_GT(total, footerB);
+    EXPECT_EQ(texts[total + 1], costOf(1, 17));
+    EXPECT_EQ(texts[total + 2], QStringLiteral("平均 9234.09 最高 17234.17 最早 2024/01/01"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("本頁合計 156979.53")));
+    EXPECT_EQ(report_->currentModelRow(), 0) << "the job leaves the cursor on its first row";
+}
+
+TEST(ReportTotals, PageTotalsHoldTheRowsOfTheirPage) {
+    // Twelve rows of 1, six to a page: each page footer shows 6, the summary 12.
+    Layout layout;
+    ASSERT_TRUE(LayoutReader::readXml(R"x(<layout name="t">
+      <page width="10000" height="5000" marginTop="500" marginBottom="500"/>
+      <variable name="onpage" expression="n" calculation="sum" reset="page"/>
+      <variable name="all" expression="n" calculation="count"/>
+      <band kind="detail" height="600"><field x="0" y="0" width="1000" height="500" expression="n"/></band>
+      <band kind="pageFooter" height="400"><field x="0" y="0" width="3000" height="300" expression="'p' + str(onpage, 2)"/></band>
+      <band kind="summary" height="400"><field x="0" y="0" width="3000" height="300" expression="'s' + str(all, 2)"/></band>
+    </layout>)x", layout).ok());
+    MemoryReportSource source({{"n", ValueType::Number}});
+    for (int i = 0; i < 12; ++i) source.addRow({ReportValue::number(1)});
+    BuiltinExpressionEvaluator evaluator;
+    ReportDocument document;
+    ASSERT_TRUE(LayoutPass(layout, source, evaluator).run(document).ok());
+    ASSERT_EQ(document.totalPages(), 3);
+    EXPECT_TRUE(pageTexts(document.pages[0]).contains(QStringLiteral("p 6")));
+    EXPECT_TRUE(pageTexts(document.pages[1]).contains(QStringLiteral("p 6")));
+    EXPECT_TRUE(pageTexts(document.pages[2]).contains(QStringLiteral("s12")));
+
+    Layout bad;
+    EXPECT_FALSE(LayoutReader::readXml(R"(<layout><variable name="x" expression="n" calculation="sum" reset="group" group="dept"/></layout>)", bad).ok());
+    EXPECT_FALSE(LayoutReader::readXml(R"(<layout><variable name="x" expression="n" calculation="median"/></layout>)", bad).ok());
 }
