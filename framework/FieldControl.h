@@ -47,6 +47,10 @@ public:
     db::DbResult acceptRecord() override;
     void cancelRecord() override;
 
+    // Entering switches to the phonetic keyboard layout and leaving back to US English,
+    // while mark0 129 is "!" (text-entry controls).
+    bool pimemode7 = false;
+
     // Hooks of the event filter. A right-click action, when set, replaces the edit menu.
     std::function<void()> rightClickAction;
     virtual bool hasEditMenu() const { return true; }

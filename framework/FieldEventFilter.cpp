@@ -9,6 +9,7 @@
 #include "framework/EditMenu.h"
 #include "framework/FieldControl.h"
 #include "framework/stdforms.h"
+#include "platform/host/KeyboardLayouts.h"
 #include "platform/ui/forms/KeyMap.h"
 
 namespace orlex::framework {
@@ -59,6 +60,14 @@ bool FieldEventFilter::eventFilter(QObject* watched, QEvent* event) {
         if (control_.entryAllowed()) control_.doubleClicked();
         return !control_.entryAllowed();
     case QEvent::Wheel: return !control_.entryAllowed();
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (control_.pimemode7 &&
+            control_.formSet().state().getNmark(QStringLiteral("0"), 129, 1) == QStringLiteral("!")) {
+            host::KeyboardLayouts::activate(event->type() == QEvent::FocusIn ? host::KeyboardLayouts::kChineseHandle
+                                                                            : host::KeyboardLayouts::kUsEnglishHandle);
+        }
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
         return !control_.entryAllowed() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
