@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "platform/report/engine/PageRange.h"
+#include "platform/report/widgets/ExportOptionsDialog.h"
 #include "platform/report/widgets/PageRangeDialog.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 
@@ -79,4 +80,43 @@ TEST(PageRange, TypedRangesAreCorrected) {
             EXPECT_EQ(range.last(), c.last) << c.typed;
         }
     }
+}
+
+TEST(ExportOptionsDialog, ProposesTheRealExtensionAndCancelsByEscape) {
+    struct Case {
+        const char* code;
+        const char* proposed;
+    };
+    for (const Case& c : {Case{"XLS", "output.xlsx"}, Case{"DOC", "output.odt"}, Case{"PDF", "output.pdf"},
+                          Case{"HTML", "output.html"}, Case{"TXT", "output.txt"}, Case{"JPG", "output.JPG"}}) {
+        ExportRequest request;
+        request.cTarget = QString::fromUtf8(c.code);
+        ExportOptionsDialog dialog(request, QStringLiteral("hint"), false);
+        FormDriver::showActive(&dialog);
+        FormDriver::press(Qt::Key_Return, Qt::NoModifier, dialog.fileNameBox());
+        EXPECT_EQ(request.cOutputFile, QString::fromUtf8(c.proposed));
+        EXPECT_TRUE(request.cPagescope.isEmpty());
+    }
+    ExportRequest request;
+    request.cTarget = QStringLiteral("PDF");
+    {
+        // The range option without ever typing a range exports every page.
+        ExportOptionsDialog dialog(request, {}, false);
+        FormDriver::showActive(&dialog);
+        FormDriver::click(dialog.rangeOption());
+        FormDriver::click(dialog.generateButton());
+        EXPECT_TRUE(request.cPagescope.isEmpty());
+    }
+    {
+        ExportOptionsDialog dialog(request, {}, false);
+        FormDriver::showActive(&dialog);
+        FormDriver::click(dialog.rangeOption());
+        FormDriver::type(QStringLiteral("5"), dialog.rangeBox());
+        FormDriver::click(dialog.generateButton());
+        EXPECT_TRUE(request.cPagescope.startsWith(u'5'));
+    }
+    ExportOptionsDialog dialog(request, {}, false);
+    FormDriver::showActive(&dialog);
+    FormDriver::press(Qt::Key_Escape, Qt::NoModifier, &dialog);
+    EXPECT_TRUE(request.cOutputFile.isEmpty());
 }

@@ -8,7 +8,9 @@
 #include "platform/report/engine/LayoutReader.h"
 #include "platform/report/engine/ValueFormatter.h"
 #include "platform/report/output/ExportScriptRunner.h"
+#include "platform/report/engine/LayoutFinder.h"
 #include "platform/report/output/PageNumberPicker.h"
+#include "platform/report/output/PrinterSetup.h"
 #include "platform/report/output/ReportOutput.h"
 #include "platform/report/output/SpreadsheetOpener.h"
 
@@ -275,4 +277,34 @@ TEST(ReportTotals, PageTotalsHoldTheRowsOfTheirPage) {
     Layout bad;
     EXPECT_FALSE(LayoutReader::readXml(R"(<layout><variable name="x" expression="n" calculation="sum" reset="group" group="dept"/></layout>)", bad).ok());
     EXPECT_FALSE(LayoutReader::readXml(R"(<layout><variable name="x" expression="n" calculation="median"/></layout>)", bad).ok());
+}
+
+TEST_F(ReportOutputTest, PrinterSettingsGoToTheWorkstationsOwnFile) {
+    const QString layout = dir_.path() + QStringLiteral("/rpprn.rpx");
+    QFile file(layout);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<layout><printer>ORIENTATION=1\nPAPERSIZE=9\nCOPIES=0\n\nDROPPED=1</printer>"
+               "<band kind=\"detail\" height=\"500\"/></layout>");
+    file.close();
+    PrinterSettings printer;
+    printer.paperSize = 1;
+    printer.copies = 2;
+    ASSERT_TRUE(PrinterSetup::set92pzno(layout, QStringLiteral("0"), QStringLiteral("ws01"), printer).ok());
+    EXPECT_FALSE(QFile::exists(layout + QStringLiteral(".ws01.printer")));
+    ASSERT_TRUE(PrinterSetup::set92pzno(layout, QStringLiteral(" "), QStringLiteral("WS01"), printer).ok());
+    Layout own, shared;
+    ASSERT_TRUE(LayoutFinder({dir_.path()}, QStringLiteral("ws01")).load(QStringLiteral("rpprn"), own).ok());
+    ASSERT_TRUE(LayoutFinder({dir_.path()}, QStringLiteral("ws02")).load(QStringLiteral("rpprn"), shared).ok());
+    EXPECT_EQ(own.printerSettings, QStringLiteral("ORIENTATION=1\nPAPERSIZE=1\nCOPIES=2\n"));
+    EXPECT_TRUE(shared.printerSettings.startsWith(QStringLiteral("ORIENTATION=1\nPAPERSIZE=9\nCOPIES=0")));
+
+    PageSetupChoice choice;
+    choice.paperWidthMode = 210;
+    choice.paperLength = 297;
+    const auto rows = PrinterSetup::rows(choice, false);
+    ASSERT_EQ(rows.size(), 29u);
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const PrinterSetupRow& r) { return r.src == u"DEVMODE"; }), 15);
+    EXPECT_EQ(rows[16].value, QStringLiteral("297.00"));
+    EXPECT_EQ(rows[17].value, QStringLiteral("21.00"));
+    EXPECT_EQ(PrinterSetup::rows(choice, true)[0].name, QStringLiteral("Paper width"));
 }
