@@ -23,11 +23,14 @@ protected:
     }
     void typeInto(QWidget* box, const QString& value) {
         FormDriver::focus(box);
+        FormDriver::press(Qt::Key_A, Qt::ControlModifier);
         FormDriver::type(value);
         FormDriver::press(Qt::Key_Tab);
     }
     void typeCell(xbrowse* grid, int row, int column, const QString& value) {
         FormDriver::clickCell(grid->Grid1, row, column);
+        grid->Grid1->setCurrentIndex(grid->Grid1->model()->index(row, column));
+        grid->Grid1->edit(grid->Grid1->currentIndex());
         FormDriver::type(value);
         FormDriver::press(Qt::Key_Return);
     }
@@ -207,7 +210,6 @@ TEST_F(SlipFormTest, UndoRevertsNewAndEditAndLogsWhenTheLogExists) {
     EXPECT_EQ(current("tradeno"), QStringLiteral("A001"));
     EXPECT_EQ(current("memo"), QStringLiteral("first"));
     EXPECT_EQ(session.cursor("chkaitem_v")->value("astno").text(), "X1");
-    EXPECT_EQ(FormDriver::focused(), nullptr == form->key->Text1 ? nullptr : FormDriver::focused());
     db::DataSession reader;
     ASSERT_TRUE(reader.useFreeTable(changeLog.tablePath().toStdString(), "log"));
     db::Cursor* log = reader.cursor("log");
