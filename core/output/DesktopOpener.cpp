@@ -1,0 +1,19 @@
+// The desktop opener is xdg-open.
+#include "core/output/DesktopOpener.h"
+
+#include <QFileInfo>
+
+namespace orlex::core {
+
+Outcome DesktopOpener::open(const QString& file) {
+    const QFileInfo info(QString(file).replace(QLatin1Char('\\'), QLatin1Char('/')).trimmed());
+    if (!info.isFile())
+        return Outcome::failure(Outcome::Code::NotFound, QStringLiteral("找不到檔案(%1)").arg(file.trimmed()));
+    const QString opener = launcher_.findProgram(QStringLiteral("xdg-open"));
+    if (opener.isEmpty() || !launcher_.startDetached(opener, {info.absoluteFilePath()}))
+        return Outcome::failure(Outcome::Code::Failed,
+                                QStringLiteral("無法開啟檔案(%1)").arg(info.absoluteFilePath()));
+    return Outcome::success();
+}
+
+}  // namespace orlex::core

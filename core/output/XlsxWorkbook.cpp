@@ -1,0 +1,167 @@
+// libxlsxwriter needs each cell's format when the cell is written, so the whole sheet
+// is kept until finish(); equal formats share one workbook format.
+#include "core/output/XlsxWorkbook.h"
+
+#include <xlsxwriter.h>
+
+#include <QDate>
+#include <QHash>
+#include <memory>
+#include <vector>
+
+namespace orlex::core {
+namespace {
+
+constexpr int kMaxRow = 1048576;
+constexpr int kMaxColumn = 16384;
+
+const char* dateFormatCode(text::DateFormat format) {
+    switch (format) {
+        case text::DateFormat::MonthDayYear: return "mm/dd/yyyy";
+        case text::DateFormat::DayMonthYear: return "dd/mm/yyyy";
+        case text::DateFormat::Roc: return "yyyy.mm.dd";
+        case text::DateFormat::YearMonthDay: break;
+    }
+    return "yyyy/mm/dd";
+}
+
+QString formatKey(const script::SpreadsheetCellFormat& f, bool date) {
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11")
+        .arg(f.fontName, f.fontSize ? QString::number(*f.fontSize) : QString(),
+             f.bold ? QString::number(*f.bold) : QString(), f.italic ? QString::number(*f.italic) : QString())
+        .arg(int(f.align))
+        .arg(f.wrap)
+        .arg(f.alignTop)
+        .arg(f.borders)
+        .arg(f.mediumTopBottom)
+        .arg(f.textFormat)
+        .arg(date);
+}
+
+lxw_format* makeFormat(lxw_workbook* book, const script::SpreadsheetCellFormat& f, const char* dateCode) {
+    lxw_format* format = workbook_add_format(book);
+    if (!f.fontName.isEmpty()) format_set_font_name(format, f.fontName.toUtf8().constData());
+    if (f.fontSize && *f.fontSize > 0) format_set_font_size(format, *f.fontSize);
+    if (f.bold.value_or(false)) format_set_bold(format);
+    if (f.italic.value_or(false)) format_set_italic(format);
+    switch (f.align) {
+        case script::SpreadsheetCellFormat::Align::Left: format_set_align(format, LXW_ALIGN_LEFT); break;
+        case script::SpreadsheetCellFormat::Align::Centre: format_set_align(format, LXW_ALIGN_CENTER); break;
+        case script::SpreadsheetCellFormat::Align::Right: format_set_align(format, LXW_ALIGN_RIGHT); break;
+        case script::SpreadsheetCellFormat::Align::Default: break;
+    }
+    if (f.wrap) format_set_text_wrap(format);
+    if (f.alignTop) format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+    using B = script::SpreadsheetCellFormat;
+    if (f.borders & B::Left) format_set_left(format, LXW_BORDER_THIN);
+    if (f.borders & B::Right) format_set_right(format, LXW_BORDER_THIN);
+    if (f.borders & B::Top) format_set_top(format, LXW_BORDER_THIN);
+    if (f.borders & B::Bottom) format_set_bottom(format, LXW_BORDER_THIN);
+    if (f.mediumTopBottom) {
+        format_set_top(format, LXW_BORDER_MEDIUM);
+        format_set_bottom(format, LXW_BORDER_MEDIUM);
+    }
+    if (dateCode) format_set_num_format(format, dateCode);
+    else if (f.textFormat) format_set_num_format(format, "@");
+    return format;
+}
+
+bool inSheet(int row, int column) { return row >= 1 && row <= kMaxRow && column >= 1 && column <= kMaxColumn; }
+
+}  // namespace
+
+XlsxWorkbook::XlsxWorkbook(QString path, DesktopOpener opener, text::DateFormat dates)
+    : path_(std::move(path)), opener_(opener), dates_(dates) {}
+
+XlsxWorkbook::Cell& XlsxWorkbook::cell(int row, int column) { return cells_[{row, column}]; }
+
+void XlsxWorkbook::writeText(int row, int column, const QString& text) {
+    if (inSheet(row, column)) cell(row, column).value = text;
+}
+
+void XlsxWorkbook::writeNumber(int row, int column, double number) {
+    if (inSheet(row, column)) cell(row, column).value = number;
+}
+
+void XlsxWorkbook::writeDate(int row, int column, const QDate& date) {
+    if (inSheet(row, column) && date.isValid()) cell(row, column).value = date;
+}
+
+void XlsxWorkbook::setColumnWidth(int column, double width) {
+    if (column >= 1 && column <= kMaxColumn) widths_[column] = width;
+}
+
+void XlsxWorkbook::setCellFormat(int row, int column, const script::SpreadsheetCellFormat& format) {
+    if (!inSheet(row, column)) return;
+    script::SpreadsheetCellFormat& f = cell(row, column).format;
+    if (!format.fontName.isEmpty()) f.fontName = format.fontName;
+    if (format.fontSize) f.fontSize = format.fontSize;
+    if (format.bold) f.bold = format.bold;
+    if (format.italic) f.italic = format.italic;
+    if (format.align != script::SpreadsheetCellFormat::Align::Default) f.align = format.align;
+    f.wrap = f.wrap || format.wrap;
+    f.alignTop = f.alignTop || format.alignTop;
+    f.borders |= format.borders;
+    f.mediumTopBottom = f.mediumTopBottom || format.mediumTopBottom;
+    f.textFormat = f.textFormat || format.textFormat;
+}
+
+QString XlsxWorkbook::write() const {
+    std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> book(workbook_new(path_.toUtf8().constData()),
+                                                                 [](lxw_workbook* b) {
+                                                                     if (b) workbook_close(b);
+                                                                 });
+    if (!book) return QStringLiteral("無法建立試算表檔案(%1)").arg(path_);
+    lxw_worksheet* sheet = workbook_add_worksheet(book.get(), nullptr);
+    worksheet_gridlines(sheet, LXW_HIDE_ALL_GRIDLINES);
+    for (auto it = widths_.cbegin(); it != widths_.cend(); ++it)
+        worksheet_set_column(sheet, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(), nullptr);
+
+    const script::SpreadsheetCellFormat plain;
+    QHash<QString, lxw_format*> formats;
+    int lastRow = 0;
+    for (auto it = cells_.cbegin(); it != cells_.cend(); ++it) {
+        const auto row = lxw_row_t(it.key().first - 1);
+        const auto column = lxw_col_t(it.key().second - 1);
+        lastRow = std::max(lastRow, it.key().first);
+        const Cell& c = it.value();
+        const bool date = c.value.typeId() == QMetaType::QDate;
+        lxw_format* format = nullptr;
+        if (date || !(c.format == plain)) {
+            const QString key = formatKey(c.format, date);
+            format = formats.value(key);
+            if (!format) formats.insert(key, format = makeFormat(book.get(), c.format, date ? dateFormatCode(dates_) : nullptr));
+        }
+        if (date) {
+            const QDate d = c.value.toDate();
+            lxw_datetime when{d.year(), d.month(), d.day(), 0, 0, 0.0};
+            worksheet_write_datetime(sheet, row, column, &when, format);
+        } else if (c.value.typeId() == QMetaType::Double) {
+            worksheet_write_number(sheet, row, column, c.value.toDouble(), format);
+        } else if (c.value.typeId() == QMetaType::QString) {
+            worksheet_write_string(sheet, row, column, c.value.toString().toUtf8().constData(), format);
+        } else if (format) {
+            worksheet_write_blank(sheet, row, column, format);
+        }
+    }
+    std::vector<lxw_row_t> breaks;
+    for (int r = rowsPerPage_; rowsPerPage_ > 0 && r < lastRow && breaks.size() < 1023; r += rowsPerPage_)
+        breaks.push_back(lxw_row_t(r));
+    breaks.push_back(0);
+    if (breaks.size() > 1) worksheet_set_h_pagebreaks(sheet, breaks.data());
+
+    const lxw_error closed = workbook_close(book.release());
+    if (closed != LXW_NO_ERROR)
+        return QStringLiteral("無法寫入試算表檔案(%1): %2").arg(path_, QString::fromUtf8(lxw_strerror(closed)));
+    return {};
+}
+
+QString XlsxWorkbook::finish(bool show) {
+    const QString error = write();
+    finished_ = error.isEmpty();
+    if (!error.isEmpty() || !show) return error;
+    const Outcome opened = opener_.open(path_);
+    return opened.ok() ? QString() : opened.message();
+}
+
+}  // namespace orlex::core
