@@ -28,7 +28,11 @@ QMenu* EditMenu::build(QWidget* target, bool english) {
     QPointer<QWidget> guarded(target);
     for (const host::EditMenuEntry& entry : host::editMenuEntries()) {
         const char* slot = slotOf(entry.action);
-        menu->addAction(QString::fromStdString(host::editMenuCaption(entry, english)), menu, [guarded, slot] {
+        // The form's own menu writes copy as "複  製"; the host table keeps its older caption.
+        const QString caption = entry.action == host::EditAction::Copy && !english
+                                    ? QStringLiteral("複  製")
+                                    : QString::fromStdString(host::editMenuCaption(entry, english));
+        menu->addAction(caption, menu, [guarded, slot] {
             if (guarded) QMetaObject::invokeMethod(guarded, slot);
         });
     }

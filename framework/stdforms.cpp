@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "core/common/Init.h"
+#include "core/common/RightsGuard.h"
 #include "core/common/TempFiles.h"
 #include "framework/AdjustmentScriptRunner.h"
 #include "framework/EditMenu.h"
@@ -165,9 +166,8 @@ void stdforms::initFormSet(const QVariantList& arguments) {
         pmenucol = twoDigits(column);
         pmenurow = twoDigits(row);
         if (!rightsControl()) return;
-        pUserright = QStringLiteral("1111111111");
-        const QString cell = state()._xur.cell(column, row);
-        if (!cell.isEmpty()) pUserright = cell;
+        // Fail closed: a cell no rights row filled grants nothing.
+        pUserright = core::RightsGuard(state()).formRights(column, row);
     } else {
         // A function code: its table is never filled, so every right.
         pmenucol = arguments.at(0).toString();

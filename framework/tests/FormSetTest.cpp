@@ -65,7 +65,7 @@ TEST_F(FormSetTest, RightsStringFromTheMenuPosition) {
     };
     const Case cases[] = {
         {"cell of the pair", "1", {4, 12}, "1011111111", "1011111111"},
-        {"no rights row", "1", {4, 12}, "", "1111111111"},
+        {"no rights row refuses everything", "1", {4, 12}, "", "0000000000"},
         {"function code", "1", {4, 0}, "0000000000", "1111111111"},
         {"rights control off keeps the default", "0", {4, 12}, "0000000000", "          "},
         {"no arguments", "1", {}, "0000000000", "1111111111"},
@@ -172,10 +172,8 @@ TEST_F(FormSetTest, RightClickMenuChainsShortcutsUntilTheFirstBlank) {
     std::unique_ptr<QMenu> menu(form.buildContextMenu());
     QStringList captions;
     for (QAction* a : menu->actions()) captions << a->text();
-    QStringList editEntries;
-    for (const auto& entry : host::editMenuEntries()) editEntries << QString::fromUtf8(entry.caption);
-    EXPECT_EQ(captions, editEntries);
-    EXPECT_EQ(captions.first(), QStringLiteral("剪  下"));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("剪  下"), QStringLiteral("複  製"), QStringLiteral("貼 上"),
+                                     QStringLiteral("全 選")}));
 
     form.pshortcut1 = QStringLiteral("說明@ do help ");
     menu.reset(form.buildContextMenu());
