@@ -20,16 +20,11 @@ const PickListDeclaration& lookphrase::declaration() {
 }
 
 QString lookphrase::open(const ui::PickRequest& request, const FormEnvironment& environment) {
-    FormEnvironment opened = environment;
-    if (auto* caller = qobject_cast<stdforms*>(request.caller)) {
-        opened = caller->environment();
-        opened.session = &caller->session();
-    }
-    return PickListForm::open(opened, declaration(), request);
+    return PickListForm::opener(environment, declaration())(request);
 }
 
 void lookphrase::registerIn(ui::RegisteredPickLists& lists, const FormEnvironment& environment) {
-    lists.add(kName, [environment](const ui::PickRequest& request) { return open(request, environment); });
+    lists.add(kName, PickListForm::opener(environment, declaration()));
 }
 
 }  // namespace orlex::framework

@@ -2,6 +2,7 @@
 // the missing-script notices with their paths, edit before notice before check, the
 // generic window for forms without one, and the rights that gate it all.
 #include "framework/adjust/AdjustWindowCatalog.h"
+#include "framework/editing/cmdmenu.h"
 #include "framework/adjust/tests/AdjustFixture.h"
 
 namespace orlex::framework::testing {
@@ -174,21 +175,33 @@ TEST_F(AdjustWindowTest, AnExistingLayoutIsOpenedWhateverTheCaseOfItsName) {
 TEST_F(AdjustWindowTest, FormsWithoutAWindowGetTheGenericOneOverTheirOwnScript) {
     EXPECT_FALSE(registry.open(QStringLiteral("Scr_asdep"), *caller(QStringLiteral("asdep")), QString()));
     EXPECT_EQ(opened, 0);
-    for (const char* name : {"asdep", "pasbarcode"}) {
-        SCOPED_TRACE(name);
-        const QString script = QStringLiteral("Scr_") + QLatin1String(name);
-        auto form = caller(QLatin1String(name));
+    // Through the editing toolbar's adjust button, and through the registry's own opening.
+    struct Case {
+        const char* form;
+        bool toolbar;
+    };
+    for (const Case& c : {Case{"asdep", true}, Case{"pasbarcode", false}}) {
+        SCOPED_TRACE(c.form);
+        const QString script = QStringLiteral("Scr_") + QLatin1String(c.form);
+        auto form = caller(QLatin1String(c.form));
         whileOpen = [&](AdjustWindow& window) {
             EXPECT_EQ(window.formSetName(), AdjustWindowCatalog::kGenericWindow);
             EXPECT_EQ(window.cAdjPrgname, script);
             EXPECT_EQ(shownItems(window).size(), 1);
             editsScript(window, 1, script.toLower(), QStringLiteral("欄位名稱調整檔"));
         };
-        registry.openAdjustWindow(QLatin1String(name), *form);
+        if (c.toolbar) {
+            auto* toolbar = new cmdmenu(*form, form->form1());
+            toolbar->adjustWindows = &registry;
+            FormDriver::showActive(form->form1());
+            FormDriver::click(toolbar->showbtn);
+        } else {
+            registry.openAdjustWindow(QLatin1String(c.form), *form);
+        }
         EXPECT_EQ(opened, 1);
         opened = 0;
     }
-    // A form with a window of its own opens that one, also through pscrprg.
+    // A form with a window of its own opens that one, also when pscrprg names it.
     auto dept = caller(QStringLiteral("dept"));
     dept->pscrprg = QStringLiteral("scr_sup");
     whileOpen = [](AdjustWindow& window) { EXPECT_EQ(window.formSetName(), QStringLiteral("scr_sup")); };
