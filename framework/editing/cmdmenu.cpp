@@ -197,6 +197,8 @@ void cmdmenu::newAction() {
     form_.pupdmode = true;
     form_.pnowpos = mainRecno();
     form_.setPCondflag(int(EditState::New));
+    // The key field takes the focus before the buttons that may hold it are switched off.
+    focusKeyField();
     const DocumentCursors docs = cursors();
     if (db::Cursor* main = docs.main()) {
         form_.session().select(ptablename.toStdString());
@@ -235,6 +237,7 @@ void cmdmenu::editAction() {
     form_.pupdmode = true;
     form_.pnowpos = mainRecno();
     form_.setPCondflag(int(EditState::Edit));
+    focusKeyField();
     form_.refresh();
     entryButtons();
     if (auto* navigator = qobject_cast<fpointer*>(form_.member(form_.ppointer))) navigator->setAllEnabled(false);

@@ -21,8 +21,15 @@
 #include "platform/ui/FixedHostIdentity.h"
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/ui/forms/ScriptedDialogService.h"
+#include "platform/ui/forms/testing/FormDriver.h"
+
+#include <QLineEdit>
+#include <QTableView>
 
 namespace orlex::framework::testing {
+
+template <typename T>
+concept xbrowseLike = requires(T* t) { t->Grid1; };
 
 inline QApplication& application() {
     static int argc = 1;
@@ -62,6 +69,20 @@ protected:
         environment.ui = {&messages, &messages, &clock, &host, &messages, &dialogBundle};
         environment.session = &session;
         environment.entryLog = &entries;
+    }
+
+    // Goes to a cell, opens its editor, types and confirms.
+    static void typeCell(QTableView* grid, int row, int column, const QString& value) {
+        using ui::testing::FormDriver;
+        if (!grid->isAncestorOf(FormDriver::focused()) && FormDriver::focused() != grid) FormDriver::focus(grid);
+        grid->setCurrentIndex(grid->model()->index(row, column));
+        grid->edit(grid->currentIndex());
+        FormDriver::press(Qt::Key_A, Qt::ControlModifier);
+        FormDriver::type(value);
+        FormDriver::press(Qt::Key_Return);
+    }
+    static void typeCell(xbrowseLike auto* grid, int row, int column, const QString& value) {
+        typeCell(grid->Grid1, row, column, value);
     }
 
     void setMark(int position, const QString& value) { state.marks.setMark(QString(), position, value); }

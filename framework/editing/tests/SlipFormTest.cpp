@@ -27,13 +27,6 @@ protected:
         FormDriver::type(value);
         FormDriver::press(Qt::Key_Tab);
     }
-    void typeCell(xbrowse* grid, int row, int column, const QString& value) {
-        FormDriver::clickCell(grid->Grid1, row, column);
-        grid->Grid1->setCurrentIndex(grid->Grid1->model()->index(row, column));
-        grid->Grid1->edit(grid->Grid1->currentIndex());
-        FormDriver::type(value);
-        FormDriver::press(Qt::Key_Return);
-    }
     // New slip with two item lines and one account line, not yet saved.
     void enterSlip(const char* no) {
         FormDriver::click(form->toolbar->newbtn);
