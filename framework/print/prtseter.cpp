@@ -150,6 +150,7 @@ void prtseter::output(int kind) {
     request.lnPrint = kind;
     if (kind == PrintRequest::Export) request.lcXr2exp_prg = QStringLiteral("ex_") + form_.formSetName().trimmed();
     runboy->show();
+    runboy->repaint();  // the run method may hold the event loop until it is done
     runbtnClick(request);
     runboy->hide();
 }

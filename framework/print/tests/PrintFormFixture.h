@@ -11,6 +11,7 @@
 
 #include "framework/EntryLog.h"
 #include "framework/editing/AdjustWindows.h"
+#include "framework/fgetkey.h"
 #include "framework/print/prtseter.h"
 #include "framework/stdforms.h"
 #include "framework/tests/FormFixture.h"
@@ -82,9 +83,12 @@ public:
 
 class SamplePrintForm : public stdforms {
 public:
-    SamplePrintForm(const FormEnvironment& environment, const PrintSetterServices& services)
-        : stdforms(environment, QStringLiteral("pdesset"), SessionKind::Shared, 3), services_(services) {}
+    SamplePrintForm(const FormEnvironment& environment, const PrintSetterServices& services, const QString& setterName)
+        : stdforms(environment, QStringLiteral("pdesset"), SessionKind::Shared, 3),
+          services_(services),
+          setterName_(setterName) {}
 
+    fgetkey* dept = nullptr;  // a criterion: department code
     prtseter* setter = nullptr;
     QList<PrintRequest> runs;
     QList<bool> runboyShown;  // per run: runboy was visible while it ran
@@ -93,7 +97,12 @@ protected:
     void createMembers() override {
         form1()->setWindowTitle(QStringLiteral("減損明細表"));
         auto* layout = new QVBoxLayout(form1());
-        setter = new prtseter(*this, services_, form1());
+        dept = new fgetkey(*this, form1());
+        dept->Label1->setText(QStringLiteral("部門代號"));
+        dept->Text1->pshowselect = QStringLiteral("dept");
+        dept->Text1->pshowkey = QStringLiteral("deptno");
+        layout->addWidget(dept);
+        setter = new prtseter(*this, services_, form1(), setterName_);
         setter->setRunMethod([this](const PrintRequest& request) {
             runs << request;
             runboyShown << !setter->runboy->isHidden();
@@ -103,6 +112,7 @@ protected:
 
 private:
     PrintSetterServices services_;
+    QString setterName_;
 };
 
 class PrintFormFixture : public FormFixture {
@@ -113,8 +123,9 @@ protected:
     }
 
     // A print form opened with `arguments` (a menu position, or none as a slip print).
-    std::unique_ptr<SamplePrintForm> open(const QVariantList& arguments = {}) {
-        auto form = std::make_unique<SamplePrintForm>(environment, services);
+    std::unique_ptr<SamplePrintForm> open(const QVariantList& arguments = {},
+                                          const QString& setterName = QStringLiteral("Prtseter2")) {
+        auto form = std::make_unique<SamplePrintForm>(environment, services, setterName);
         form->start(arguments);
         return form;
     }

@@ -93,9 +93,11 @@ TEST_F(PrintSetterTest, RightsHideTheGatedButtonsAtActivation) {
         QVariantList arguments;
         const char* rights;
         const char* shown;  // per button: preview, convert, print, set-up, adjust, export
+        const char* setterName = "Prtseter2";
     };
     const Case cases[] = {
         {"no print", "1", {4, 12}, "1011111111", "110111"},
+        {"no print, placed as Prtseter1", "1", {4, 12}, "1011111111", "110111", "Prtseter1"},
         {"print only", "1", {4, 12}, "1100000000", "001000"},
         {"no adjust or export", "1", {4, 12}, "11111001", "111100"},
         {"short string grants the rest", "1", {4, 12}, "10", "110111"},
@@ -106,7 +108,7 @@ TEST_F(PrintSetterTest, RightsHideTheGatedButtonsAtActivation) {
         SCOPED_TRACE(c.name);
         setMark(40, QString::fromUtf8(c.rightsControl));
         state._xur.setCell(4, 12, QString::fromUtf8(c.rights));
-        auto form = open(c.arguments);
+        auto form = open(c.arguments, QString::fromUtf8(c.setterName));
         FormDriver::showActive(form->form1());
         const prtseter& s = *form->setter;
         const GatedButton* buttons[] = {s.prvbtn, s.trsbtn, s.prtbtn, s.prtsetbtn, s.prgsetbtn, s.exportbtn};
@@ -127,6 +129,29 @@ TEST_F(PrintSetterTest, DeniedButtonRunsNothingEvenBeforeTheSweep) {
     EXPECT_TRUE(form->runs.isEmpty());
     EXPECT_TRUE(printerDialogs.calls.isEmpty());
     EXPECT_TRUE(form->setter->prtbtn->hiddenByRights());
+}
+
+TEST_F(PrintSetterTest, RefusedCriterionKeepsTheFocusFromEveryOutput) {
+    addDept("D1", "總務");
+    auto form = open();
+    FormDriver::showActive(form->form1());
+    FormDriver::focus(form->dept->Text1);
+    FormDriver::type(QStringLiteral("ZZ"));
+    messages.expect(QLatin1Char('W'), QStringLiteral("此資料不在檔內"), 1);
+    FormDriver::click(form->setter->prtbtn);
+    messages.expect(QLatin1Char('W'), QStringLiteral("此資料不在檔內"), 1);
+    FormDriver::press(Qt::Key_V, Qt::AltModifier);
+    // The refused press and the page-range request each ask the field.
+    messages.expect(QLatin1Char('W'), QStringLiteral("此資料不在檔內"), 1)
+        .expect(QLatin1Char('W'), QStringLiteral("此資料不在檔內"), 1);
+    FormDriver::rightClick(form->setter->prtbtn);
+    EXPECT_TRUE(form->runs.isEmpty());
+    EXPECT_EQ(FormDriver::focused(), form->dept->Text1);
+
+    form->dept->Text1->clear();
+    FormDriver::type(QStringLiteral("D1"));
+    FormDriver::click(form->setter->prtbtn);
+    EXPECT_EQ(form->runs, QList<PrintRequest>({call(1)}));
 }
 
 TEST_F(PrintSetterTest, SettingsHideExportAndAdjust) {
