@@ -1,8 +1,6 @@
 // Table-wide code-page conversion through the engine's cursor and one transaction.
 #include "core/host/TableCodePages.h"
 
-#include <QFileInfo>
-
 #include "platform/db/Cursor.h"
 #include "platform/host/CodePageConversion.h"
 
@@ -43,14 +41,12 @@ Outcome TableCodePages::setdb_code(const QString& ctablename, const QString& cod
     const auto conversion = host::tableCodeConversion(codePage.trimmed().toStdString());
     const Outcome opened = tables_.openonly(ctablename);
     if (!opened.ok()) return opened;
-    const QString alias = QFileInfo(QString(ctablename).replace(QLatin1Char('\\'), QLatin1Char('/')).trimmed())
-                              .fileName()
-                              .toLower();
-    db::Cursor* cursor = session_.cursor(alias.toStdString());
+    // The exclusive open leaves the table selected.
+    db::Cursor* cursor = session_.selected();
     Outcome outcome = Outcome::success();
     if (!cursor) outcome = Outcome::failure(Outcome::Code::NotFound, ctablename.trimmed());
     else if (conversion) outcome = convertRows(session_, *cursor, *conversion);
-    tables_.close(alias);
+    if (cursor) tables_.close(QString::fromStdString(cursor->alias()));
     if (!selectedBefore.empty()) session_.select(selectedBefore);
     return outcome;
 }

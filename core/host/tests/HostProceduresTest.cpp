@@ -62,7 +62,8 @@ protected:
 };
 
 TEST_F(TableCodePagesTest, ConvertsEveryTextFieldAndKeepsTheCallersWorkArea) {
-    ASSERT_TRUE(codePages.setdb_code(QStringLiteral("phrase"), QStringLiteral("GB")).ok());
+    const Outcome converted = codePages.setdb_code(QStringLiteral("phrase"), QStringLiteral("GB"));
+    ASSERT_TRUE(converted.ok()) << int(converted.code()) << converted.message().toStdString();
     EXPECT_EQ(column("phrasename"), (std::vector<std::string>{"电脑设备", "办公桌"}));
     EXPECT_EQ(column("remark"), (std::vector<std::string>{"国际标准", "ABC"}));
     EXPECT_EQ(column("phraseno"), (std::vector<std::string>{"A1", "A2"}));
@@ -94,7 +95,9 @@ TEST_F(TableCodePagesTest, TableOpenInTheCallersSessionIsRefused) {
     EXPECT_EQ(column("phrasename")[0], "電腦設備");
 }
 
-TEST_F(CoreFixture, SettingsCheckReportsChangesAndShowsThemWhenAsked) {
+class HostProceduresTest : public CoreFixture {};
+
+TEST_F(HostProceduresTest, SettingsCheckReportsChangesAndShowsThemWhenAsked) {
     state.marks.setString(QString(), QString(500, QLatin1Char('0')));
     state.marks.setString(QStringLiteral("2"), QString(500, QLatin1Char('0')));
     SettingsMarkCheck check(state, messages);
@@ -122,7 +125,7 @@ public:
     }
 };
 
-TEST_F(CoreFixture, FaxAndHostQueriesShowTheirMessages) {
+TEST_F(HostProceduresTest, FaxAndHostQueriesShowTheirMessages) {
     host::ScriptedProgramLauncher launcher;
     FaxProcedures fax(state, messages, services, launcher);
     fax.MSFaxon();

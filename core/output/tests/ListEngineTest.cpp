@@ -213,12 +213,20 @@ TEST_F(ListEngineTest, ExitMarkEndsTheListAndTheEndHookStillRuns) {
     vars.set(QStringLiteral("cListprg"), QStringLiteral("lst_stop"));
     vars.set(QStringLiteral("cEndprg"), QStringLiteral("*"));
     writeScript(QStringLiteral("cap_none"), QString());
-    writeScript(QStringLiteral("lst_stop"), QStringLiteral("if (ncounter == 3) cexitmark = '1';"));
+    // The hook writes a row of its own through the engine after the first data row.
+    vars.set(QStringLiteral("ctmname"), QString());
+    writeScript(QStringLiteral("lst_stop"),
+                QStringLiteral("if (ncounter == 1) { ctmname = '客戶甲'; omyexcel.eprint_l(); }\n"
+                               "if (ncounter == 3) cexitmark = '1';"));
+    state.marks.setString(QStringLiteral("0"), QString(500, QLatin1Char('0')));
+    state.marks.setMark(QStringLiteral("0"), 97, QStringLiteral("!"));
     ASSERT_TRUE(engine.eprint().ok());
     const XlsxSheet sheet = written();
-    EXPECT_EQ(sheet.text(QStringLiteral("B7")), QStringLiteral("櫃子"));
-    EXPECT_EQ(sheet.text(QStringLiteral("A8")), QStringLiteral("總計:共   3 筆"));
-    EXPECT_EQ(sheet.number(QStringLiteral("C8")), 123.75);
+    EXPECT_EQ(sheet.row(6), (QStringList{QStringLiteral("B:客戶甲"), QStringLiteral("H: ")}));
+    EXPECT_EQ(sheet.text(QStringLiteral("B8")), QStringLiteral("櫃子"));
+    EXPECT_EQ(sheet.text(QStringLiteral("A9")), QStringLiteral("Total:   3 records"));
+    EXPECT_EQ(sheet.number(QStringLiteral("C9")), 123.75);
+    EXPECT_EQ(script.statusTexts()[0].text, QStringLiteral("MS.Excel please wait for data conversion...."));
     EXPECT_EQ(vars.value(QStringLiteral("cexitmark")).toString(), QString());
 }
 
