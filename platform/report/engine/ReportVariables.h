@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ public:
     void set(std::string_view name, ReportValue value);
     std::optional<ReportValue> get(std::string_view name) const;
     bool contains(std::string_view name) const { return get(name).has_value(); }
+    // Every name held, in lower case, in no particular order.
+    QStringList names() const { return values_.keys(); }
 
 private:
     static QString key(std::string_view name);

@@ -70,7 +70,7 @@ ReportResult ReportOutput::xReport2(int kind, const QString& layout, int first, 
     setNumber(variables, kPageTotal, numberOr(variables, kPageTotal, 0));
     ReportResult result;
     if (kind == 6) {
-        result = this->exportScript(exportScript);
+        result = this->exportScript(exportScript, variables);
     } else if (kind >= 1 && kind <= 3) {
         msgbox(text("C報表資料整理中,請稍後!....", "CReport data compilation, please wait!...."));
         ReportJob job(session_, QString::fromStdString(session_.selectedAlias()), layout, environment_, variables);
@@ -120,7 +120,7 @@ ReportResult ReportOutput::print(ReportJob& job, const PageRange& range) {
     return ReportPrinter::print(document, range, *device);
 }
 
-ReportResult ReportOutput::exportScript(const QString& exportScript) {
+ReportResult ReportOutput::exportScript(const QString& exportScript, ReportVariables& variables) {
     const QString name = exportScript.trimmed();
     // The name becomes a file name in prg: it may not lead anywhere else.
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.contains(QStringLiteral("..")))
@@ -128,7 +128,7 @@ ReportResult ReportOutput::exportScript(const QString& exportScript) {
     const QString scriptFile = name + QStringLiteral(".js");
     if (services_.scripts) {
         const QString path = services_.scripts->find(scriptFile);
-        if (!path.isEmpty()) return services_.scripts->run(path);
+        if (!path.isEmpty()) return services_.scripts->run(path, variables);
     }
     if (services_.state) services_.state->nchoice = 0;
     if (msgbox(text("Y匯出格式檔未製作,檔名:", "YExport format file is not produced,filename:") + scriptFile +

@@ -71,7 +71,7 @@ public:
 
 private:
     ReportResult countPages(ReportJob& job, PageCount count);
-    ReportResult exportScript(const QString& exportScript);
+    ReportResult exportScript(const QString& exportScript, ReportVariables& variables);
     ReportResult rawExport(const QString& scriptFile);
     ReportResult copyTemplate(const QString& scriptName);
     ReportResult print(ReportJob& job, const PageRange& range);

@@ -26,7 +26,7 @@ public:
         looked << file;
         return existing.compare(file, Qt::CaseInsensitive) == 0 ? QStringLiteral("/prg/") + file : QString();
     }
-    ReportResult run(const QString& path) override { ran << path; return ReportResult::success(); }
+    ReportResult run(const QString& path, ReportVariables&) override { ran << path; return ReportResult::success(); }
     QString existing;
     mutable QStringList looked;
     QStringList ran;

@@ -8,6 +8,13 @@
 
 namespace orlex::report {
 
+QPrinterDevice::QPrinterDevice(std::unique_ptr<QPrinter> printer) : ownPrinter_(std::move(printer)), printer_(*ownPrinter_) {}
+
+// An unfinished job is ended while its printer still exists.
+QPrinterDevice::~QPrinterDevice() {
+    if (painter_.isActive()) painter_.end();
+}
+
 ReportResult QPrinterDevice::begin(const ReportDocument& document) {
     const double width = document.landscape ? document.pageHeight : document.pageWidth;
     const double height = document.landscape ? document.pageWidth : document.pageHeight;

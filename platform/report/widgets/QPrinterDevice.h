@@ -16,12 +16,16 @@ class QPrinterDevice : public PrintDevice {
 public:
     // The printer must outlive the device; it is the program's current printer.
     explicit QPrinterDevice(QPrinter& printer) : printer_(printer) {}
+    // A printer set up for one job, owned by the device.
+    explicit QPrinterDevice(std::unique_ptr<QPrinter> printer);
+    ~QPrinterDevice() override;
 
     ReportResult begin(const ReportDocument& document) override;
     ReportResult printPage(const ReportPage& page, int index) override;
     ReportResult end() override;
 
 private:
+    std::unique_ptr<QPrinter> ownPrinter_;
     QPrinter& printer_;
     QPainter painter_;
     bool firstPage_ = true;

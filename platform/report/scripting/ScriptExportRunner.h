@@ -1,0 +1,30 @@
+// The export-script runner of the program: a print form's prg/ex_<form>.js run by the
+// script host over the data session whose selected cursor is the report's rows, with
+// the form's variables handed in and what the script assigns written back.
+#pragma once
+
+#include "platform/report/output/ExportScriptRunner.h"
+
+namespace orlex::db { class DataSession; }
+namespace orlex::script { class ScriptHost; }
+
+namespace orlex::report {
+
+class ScriptExportRunner final : public ExportScriptRunner {
+public:
+    // Neither is owned. A non-null session becomes the host's before every run, so the
+    // script's `cursor` sees the report cursor selected.
+    explicit ScriptExportRunner(script::ScriptHost& host, db::DataSession* session = nullptr)
+        : host_(host), session_(session) {}
+
+    void setSession(db::DataSession* session) { session_ = session; }
+
+    QString find(const QString& scriptFile) const override;
+    ReportResult run(const QString& path, ReportVariables& variables) override;
+
+private:
+    script::ScriptHost& host_;
+    db::DataSession* session_;
+};
+
+}  // namespace orlex::report
