@@ -7,6 +7,8 @@
 
 #include "platform/db/Record.h"
 #include "platform/db/internal/Catalog.h"
+#include "platform/db/internal/CursorOps.h"
+#include "platform/db/internal/SqlRewriter.h"
 #include "platform/db/internal/SqlFunctions.h"
 #include "platform/db/internal/Statement.h"
 
@@ -27,6 +29,30 @@ struct Connection {
     sqlite3* db = nullptr;
     ~Connection() { sqlite3_close_v2(db); }
 };
+
+// The names through which sessions read the tables (bare and container-qualified), as
+// temporary views of the builder's connection, so that view SQL prepares as it will run.
+DbResult createLiveViews(sqlite3* db, const ContainerDef& def) {
+    for (const TableDef& t : def.tables) {
+        const std::string body = Catalog::liveRowsSelect("main", t);
+        for (const std::string& name : {lowerName(t.name), lowerName(def.name) + "$" + lowerName(t.name)})
+            if (auto r = execSql(db, "CREATE TEMP VIEW IF NOT EXISTS " + quoteIdent(name) + " AS " + body); !r) return r;
+    }
+    return DbResult::success();
+}
+
+// Prepares the view's SQL once; a broken expression, join or condition fails here.
+DbResult checkView(sqlite3* db, const ContainerDef& def, const ViewDef& view) {
+    const std::string sql = SqlRewriter::rewrite(cursorops::viewSql(view), [&](const std::string& container, const std::string& table) {
+        if (!sameName(container, def.name)) return std::string();
+        for (const TableDef& t : def.tables)
+            if (sameName(t.name, table)) return lowerName(def.name) + "$" + lowerName(t.name);
+        return std::string();
+    });
+    Statement st(db, sql);
+    if (!st.valid()) return DbResult::failure(DbCode::Error, st.error());
+    return DbResult::success();
+}
 
 }  // namespace
 
@@ -55,9 +81,11 @@ bool buildContainer(const std::filesystem::path& folder, const ContainerDef& def
         if (auto r = Catalog::createTable(c.db, "main", t); !r) return fail(error, t.name + ": " + r.message);
         if (auto r = Catalog::addTable(c.db, "main", t); !r) return fail(error, t.name + ": " + r.message);
     }
+    if (auto r = createLiveViews(c.db, def); !r) return fail(error, r.message);
     int ordinal = 0;
     for (const ViewDef& v : def.views) {
         say("Creating view " + v.name + "...");
+        if (auto r = checkView(c.db, def, v); !r) return fail(error, v.name + ": " + r.message);
         if (auto r = Catalog::addView(c.db, "main", ++ordinal, v); !r) return fail(error, v.name + ": " + r.message);
     }
     if (auto r = execSql(c.db, "COMMIT"); !r) return fail(error, r.message);

@@ -186,7 +186,12 @@ namespace {
 DbResult maintenance(CursorState& s, const std::string& what) {
     if (s.kind != Cursor::Kind::Table) return DbResult::failure(DbCode::Error, s.alias + ": not a table");
     if (!s.edits.empty()) return DbResult::failure(DbCode::Error, s.alias + ": changes are pending");
-    (void)what;
+    // other workstations read the rows and tags these operations replace
+    const AttachedFile* file = s.core->attachedBySchema(s.schema);
+    if (!file || !s.core->holdsExclusive(*file))
+        return DbResult::failure(DbCode::InUse, s.tableDef.name + ": " + what + " needs " +
+                                                    (file && file->freeTable ? "the table" : "its container") +
+                                                    " opened exclusively");
     return DbResult::success();
 }
 }  // namespace

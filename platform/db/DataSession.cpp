@@ -16,7 +16,8 @@ void put(DbResult* out, DbResult r) {
 }
 }  // namespace
 
-DataSession::DataSession() : core_(std::make_unique<SessionCore>(*this)) {}
+DataSession::DataSession() : core_(std::make_unique<SessionCore>(*this, nullptr)) {}
+DataSession::DataSession(LockManager& sharedLocks) : core_(std::make_unique<SessionCore>(*this, &sharedLocks)) {}
 DataSession::~DataSession() = default;
 
 DbResult DataSession::attachContainer(const std::filesystem::path& folder, const std::string& name) {
@@ -61,6 +62,25 @@ std::string DataSession::containerOf(const std::string& name) const {
     if (core_->findView(name, &where)) return where->name;
     return {};
 }
+
+std::optional<int> DataSession::schemaVersion(const std::string& container) const {
+    const AttachedFile* f = core_->attached(container);
+    if (!f || f->freeTable) return std::nullopt;
+    return f->def.schemaVersion;
+}
+
+DbResult DataSession::openExclusive(const std::string& container) { return core_->openExclusive(container); }
+void DataSession::releaseExclusive(const std::string& container) { core_->releaseExclusive(container); }
+bool DataSession::holdsExclusive(const std::string& container) const {
+    const AttachedFile* f = core_->attached(container);
+    return f && core_->holdsExclusive(*f);
+}
+
+DbResult DataSession::backupContainer(const std::string& name, const std::filesystem::path& targetFile) {
+    return core_->backup(name, targetFile);
+}
+
+LockManager& DataSession::locks() const { return core_->locks(); }
 
 Cursor* DataSession::use(const std::string& table, const std::string& alias, DbResult* result) {
     TableRef ref = core_->findTable(table);
@@ -160,8 +180,14 @@ Cursor* DataSession::useFreeTable(const std::filesystem::path& file, const std::
 }
 
 Cursor* DataSession::cursor(const std::string& alias) const { return core_->find(alias); }
-void DataSession::close(const std::string& alias) { core_->close(alias); }
-void DataSession::closeAll() { core_->closeAll(); }
+void DataSession::close(const std::string& alias) {
+    core_->close(alias);
+    core_->detachUnusedFreeTables();
+}
+void DataSession::closeAll() {
+    core_->closeAll();
+    core_->detachUnusedFreeTables();
+}
 std::vector<std::string> DataSession::aliases() const { return core_->aliases(); }
 
 bool DataSession::select(const std::string& alias) {

@@ -27,6 +27,7 @@
 
 namespace orlex::db {
 
+class LockManager;
 class SessionCore;
 
 // Test seam: decides whether the nth row write (1-based, counted over the session's
@@ -39,15 +40,20 @@ struct FaultInjection {
 class DataSession {
 public:
     DataSession();
+    // A session that takes its locks through a manager the caller keeps alive beyond it:
+    // sessions sharing one manager never conflict with each other, as one workstation.
+    explicit DataSession(LockManager& sharedLocks);
     ~DataSession();
     DataSession(const DataSession&) = delete;
     DataSession& operator=(const DataSession&) = delete;
 
     // ---- containers
     // Attaches folder/<name>.db under its name ("as", "st", "ga", "sg"); a linked container
-    // simply comes from another folder.
+    // simply comes from another folder. The session holds the container's shared presence
+    // lock while it is attached (free tables: while a cursor reads them), waiting while a
+    // maintenance run holds it exclusively; InUse when that wait is given up.
     DbResult attachContainer(const std::filesystem::path& folder, const std::string& name);
-    DbResult detachContainer(const std::string& name);  // closes its cursors first
+    DbResult detachContainer(const std::string& name);  // closes its cursors first, releases its locks
     bool hasContainer(const std::string& name) const;
     std::vector<std::string> containers() const;
     std::optional<std::filesystem::path> containerFile(const std::string& name) const;
@@ -57,6 +63,24 @@ public:
     std::optional<ViewDef> viewDef(const std::string& view) const;
     // The container that holds a table or view; "" when none.
     std::string containerOf(const std::string& tableOrView) const;
+    // The schema version the container's catalog records; nullopt when not attached.
+    std::optional<int> schemaVersion(const std::string& container) const;
+
+    // ---- exclusive use (pack, zap and reindex need it)
+    // Upgrades this session's presence on an attached container to exclusive; fails at once
+    // with InUse when any other session or workstation has it open. Counted: each success
+    // needs one releaseExclusive; detaching releases what is left.
+    DbResult openExclusive(const std::string& container);
+    void releaseExclusive(const std::string& container);
+    // True while this session (or one sharing its lock manager) holds the container
+    // exclusively.
+    bool holdsExclusive(const std::string& container) const;
+
+    // ---- backups
+    // Copies an attached container whole to targetFile through SQLite's online backup: one
+    // committed state, consistent while other workstations write. Refused inside a
+    // transaction of this session. See also backupContainerFile and verifyContainerFile.
+    DbResult backupContainer(const std::string& name, const std::filesystem::path& targetFile);
 
     // ---- work areas (aliases without regard to case)
     // Opens a table of an attached container as a table cursor under the alias (the table
@@ -103,6 +127,11 @@ public:
 
     // ---- test seam
     void setFaultInjection(FaultInjection faults);
+
+    // The session's record, table and presence locks. Everything that locks on behalf of
+    // this session (table helpers, counters) goes through this manager: a second manager
+    // in the same process conflicts with it like another workstation.
+    LockManager& locks() const;
 
     SessionCore& core() const { return *core_; }
 

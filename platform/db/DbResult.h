@@ -14,6 +14,8 @@ enum class DbCode {
     InvalidValue,  // a value that does not fit its field (overflow, bad date, unknown field)
     NotFound,      // no such table, view, field, alias or file
     Busy,          // the database or a lock stayed held and the wait was given up
+    InUse,         // another session or workstation has the container open; or an
+                   // operation that needs exclusive use was asked without it
     Error,         // anything else (I/O, SQL, injected fault)
 };
 

@@ -1,6 +1,8 @@
 // Writing and reading the catalog; views are kept as JSON text of their whole definition.
 #include "platform/db/internal/Catalog.h"
 
+#include <charconv>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -135,6 +137,13 @@ DbResult Catalog::create(sqlite3* db, const std::string& schema, const std::stri
     return execSql(db, sql);
 }
 
+std::string Catalog::liveRowsSelect(const std::string& schema, const TableDef& t) {
+    std::string cols;
+    for (const FieldDef& fd : t.fields) cols += quoteIdent(lowerName(fd.name)) + ", ";
+    return "SELECT " + cols + "rowid AS _recno FROM " + quoteIdent(schema) + "." + quoteIdent(lowerName(t.name)) +
+           " WHERE _deleted = 0";
+}
+
 std::string Catalog::tableDdl(const std::string& schema, const TableDef& t) {
     std::string ddl = "CREATE TABLE " + quoteIdent(schema) + "." + quoteIdent(lowerName(t.name)) + "(";
     for (const FieldDef& f : t.fields) ddl += quoteIdent(lowerName(f.name)) + " " + FieldCodec::columnDeclaration(f) + ", ";
@@ -221,7 +230,11 @@ DbResult Catalog::read(sqlite3* db, const std::string& schema, ContainerDef* out
     if (!meta.valid()) return DbResult::failure(DbCode::NotFound, schema + " holds no catalog: " + meta.error());
     while (meta.step() == SQLITE_ROW) {
         if (meta.columnText(0) == "container") def.name = std::string(meta.columnText(1));
-        if (meta.columnText(0) == "schema_version") def.schemaVersion = std::stoi(std::string(meta.columnText(1)));
+        if (meta.columnText(0) == "schema_version") {
+            const std::string_view text = meta.columnText(1);
+            if (std::from_chars(text.data(), text.data() + text.size(), def.schemaVersion).ec != std::errc())
+                return DbResult::failure(DbCode::Error, schema + ": unreadable schema version '" + std::string(text) + "'");
+        }
     }
     Statement tables(db, "SELECT name FROM " + p + "_catalog_tables ORDER BY ordinal");
     Statement fields(db, "SELECT name, type, width, decimals FROM " + p + "_catalog_fields WHERE table_name = ? ORDER BY ordinal");

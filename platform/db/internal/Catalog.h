@@ -20,6 +20,10 @@ public:
     // Reads the whole definition back.
     static DbResult read(sqlite3* db, const std::string& schema, ContainerDef* out);
 
+    // SELECT of a table's rows not deleted, with the record number as _recno: the body of
+    // the live-rows views through which every query reads a table.
+    static std::string liveRowsSelect(const std::string& schema, const TableDef& table);
+
     // CREATE TABLE and CREATE INDEX statements of a table.
     static std::string tableDdl(const std::string& schema, const TableDef& table);
     static DbResult createTable(sqlite3* db, const std::string& schema, const TableDef& table);

@@ -6,6 +6,7 @@
 #include "platform/db/internal/Catalog.h"
 #include "platform/db/internal/CursorOps.h"
 #include "platform/db/internal/FieldCodec.h"
+#include "platform/db/internal/OnlineBackup.h"
 #include "platform/db/internal/SqlFunctions.h"
 #include "platform/db/internal/SqlRewriter.h"
 #include "platform/db/locks/LockManager.h"
@@ -23,7 +24,11 @@ int busyHandler(void* self, int attempt) {
 
 }  // namespace
 
-SessionCore::SessionCore(DataSession& owner) : owner_(owner) {
+SessionCore::SessionCore(DataSession& owner, LockManager* sharedLocks) : owner_(owner), locks_(sharedLocks) {
+    if (!locks_) {
+        ownLocks_ = std::make_unique<LockManager>();
+        locks_ = ownLocks_.get();
+    }
     if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         openError_ = sqlite3_errmsg(db_);
     SqlFunctions::registerAll(db_);
@@ -38,11 +43,15 @@ SessionCore::~SessionCore() {
     if (inTransaction_) execSql(db_, "ROLLBACK");
     versionStatements_.clear();
     sqlite3_close_v2(db_);
+    // presence ends only once the connection has let go of the files
+    for (auto& f : files_) releasePresence(*f);
 }
 
-LockManager& SessionCore::locks() {
-    if (!locks_) locks_ = std::make_unique<LockManager>();
-    return *locks_;
+LockManager& SessionCore::locks() { return *locks_; }
+
+void SessionCore::releasePresence(AttachedFile& f) {
+    for (; f.exclusiveOpens > 0; --f.exclusiveOpens) locks_->closeExclusive(f.lockFile);
+    locks_->closeShared(f.lockFile);
 }
 
 DbResult SessionCore::attach(const std::filesystem::path& file, const std::string& name, bool freeTable) {
@@ -54,14 +63,27 @@ DbResult SessionCore::attach(const std::filesystem::path& file, const std::strin
     f->schema = freeTable ? "_free" + std::to_string(++freeCounter_) : f->name;
     f->file = file;
     f->freeTable = freeTable;
-    Statement st(db_, "ATTACH DATABASE ? AS " + quoteIdent(f->schema));
-    if (!st.valid()) return DbResult::failure(DbCode::Error, st.error());
-    st.bindText(1, file.string());
-    if (st.step() != SQLITE_DONE) return DbResult::failure(DbCode::Error, "cannot open " + file.string() + ": " + st.error());
+    f->lockFile = LockManager::lockFileFor(file.string());
+    // Presence first: while a maintenance run holds the file exclusively, this waits.
+    switch (locks_->openShared(f->lockFile)) {
+    case LockResult::Acquired: break;
+    case LockResult::HeldByOther:
+    case LockResult::Cancelled:
+        return DbResult::failure(DbCode::InUse, file.string() + " is in exclusive use by another session or workstation");
+    case LockResult::Error: return DbResult::failure(DbCode::Error, "cannot open " + locks_->lastError());
+    }
     const std::string s = quoteIdent(f->schema);
+    Statement st(db_, "ATTACH DATABASE ? AS " + s);
+    if (st.valid()) st.bindText(1, file.string());
+    if (!st.valid() || st.step() != SQLITE_DONE) {
+        const std::string error = st.error();
+        locks_->closeShared(f->lockFile);
+        return DbResult::failure(DbCode::Error, "cannot open " + file.string() + ": " + error);
+    }
     execSql(db_, "PRAGMA " + s + ".journal_mode=DELETE; PRAGMA " + s + ".synchronous=FULL");
     if (auto r = Catalog::read(db_, f->schema, &f->def); !r) {
         execSql(db_, "DETACH DATABASE " + s);
+        locks_->closeShared(f->lockFile);
         return r;
     }
     createLiveViews(*f);
@@ -81,10 +103,65 @@ DbResult SessionCore::detach(const std::string& name) {
     dropLiveViews(**it);
     versionStatements_.erase(schema);
     DbResult r = execSql(db_, "DETACH DATABASE " + quoteIdent(schema));
+    releasePresence(**it);
     files_.erase(it);
     // a view name that the detached file held may now fall to another file
     for (const auto& f : files_) createLiveViews(*f);
     return r;
+}
+
+void SessionCore::detachUnusedFreeTables() {
+    if (inTransaction_) return;
+    std::vector<std::string> unused;
+    for (const auto& f : files_) {
+        if (!f->freeTable) continue;
+        const bool read = std::any_of(cursors_.begin(), cursors_.end(),
+                                      [&](const auto& c) { return CursorFactory::state(*c).schema == f->schema; });
+        if (!read) unused.push_back(f->name);
+    }
+    for (const std::string& name : unused) detach(name);
+}
+
+const AttachedFile* SessionCore::attachedBySchema(const std::string& schema) const {
+    for (const auto& f : files_)
+        if (f->schema == schema) return f.get();
+    return nullptr;
+}
+
+AttachedFile* SessionCore::attachedMutable(const std::string& name) {
+    for (const auto& f : files_)
+        if (sameName(f->name, name)) return f.get();
+    return nullptr;
+}
+
+DbResult SessionCore::openExclusive(const std::string& name) {
+    AttachedFile* f = attachedMutable(name);
+    if (!f) return DbResult::failure(DbCode::NotFound, "no container " + name);
+    switch (locks_->openExclusive(f->lockFile)) {
+    case LockResult::Acquired: ++f->exclusiveOpens; return DbResult::success();
+    case LockResult::HeldByOther:
+    case LockResult::Cancelled:
+        return DbResult::failure(DbCode::InUse, name + " is open in another session or on another workstation");
+    case LockResult::Error: break;
+    }
+    return DbResult::failure(DbCode::Error, "cannot open " + name + " exclusively: " + locks_->lastError());
+}
+
+void SessionCore::releaseExclusive(const std::string& name) {
+    AttachedFile* f = attachedMutable(name);
+    if (!f || f->exclusiveOpens == 0) return;
+    locks_->closeExclusive(f->lockFile);
+    --f->exclusiveOpens;
+}
+
+bool SessionCore::holdsExclusive(const AttachedFile& file) const { return locks_->holdsExclusive(file.lockFile); }
+
+DbResult SessionCore::backup(const std::string& name, const std::filesystem::path& target) {
+    const AttachedFile* f = attached(name);
+    if (!f) return DbResult::failure(DbCode::NotFound, "no container " + name);
+    // the copy would not hold what this session has not committed yet
+    if (inTransaction_) return DbResult::failure(DbCode::Error, "cannot back up " + name + " inside a transaction");
+    return OnlineBackup::copy(db_, f->schema, f->file.string(), target);
 }
 
 const AttachedFile* SessionCore::attached(const std::string& name) const {
@@ -95,10 +172,7 @@ const AttachedFile* SessionCore::attached(const std::string& name) const {
 
 void SessionCore::createLiveViews(const AttachedFile& f) {
     for (const TableDef& t : f.def.tables) {
-        std::string cols;
-        for (const FieldDef& fd : t.fields) cols += quoteIdent(lowerName(fd.name)) + ", ";
-        const std::string body = "SELECT " + cols + "rowid AS _recno FROM " + quoteIdent(f.schema) + "." +
-                                 quoteIdent(lowerName(t.name)) + " WHERE _deleted = 0";
+        const std::string body = Catalog::liveRowsSelect(f.schema, t);
         const std::string target = f.schema + "." + lowerName(t.name);
         for (const std::string& name : {lowerName(t.name), f.schema + "$" + lowerName(t.name)}) {
             if (liveViews_.count(name)) continue;
@@ -217,7 +291,7 @@ void SessionCore::close(const std::string& alias) {
     auto it = std::find_if(cursors_.begin(), cursors_.end(), [&](const auto& c) { return sameName(c->alias(), alias); });
     if (it == cursors_.end()) return;
     CursorState& s = CursorFactory::state(**it);
-    if (locks_ && !s.lockedRecords.empty()) {
+    if (!s.lockedRecords.empty()) {
         const AttachedFile* f = nullptr;
         for (const auto& af : files_)
             if (af->schema == s.schema) f = af.get();
@@ -270,6 +344,7 @@ DbResult SessionCore::commit() {
     if (r) {
         inTransaction_ = false;
         for (auto& c : cursors_) cursorops::transactionEnded(CursorFactory::state(*c), true);
+        detachUnusedFreeTables();
     }
     return r;
 }
@@ -281,6 +356,7 @@ DbResult SessionCore::rollback() {
     // every cursor of the session reads the tables again
     for (auto& [key, gen] : generations_) ++gen;
     for (auto& c : cursors_) cursorops::transactionEnded(CursorFactory::state(*c), false);
+    detachUnusedFreeTables();
     return r;
 }
 

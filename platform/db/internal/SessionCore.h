@@ -30,6 +30,8 @@ struct AttachedFile {
     std::filesystem::path file;
     ContainerDef def;
     bool freeTable = false;
+    std::string lockFile;    // presence lock file; the shared open is held while attached
+    int exclusiveOpens = 0;  // exclusive opens taken through the session, released on detach
 };
 
 struct TableRef {
@@ -42,7 +44,9 @@ struct TableRef {
 
 class SessionCore {
 public:
-    explicit SessionCore(DataSession& owner);
+    // sharedLocks: a lock manager the caller keeps alive beyond the session; null for one
+    // of the session's own.
+    SessionCore(DataSession& owner, LockManager* sharedLocks);
     ~SessionCore();
 
     sqlite3* db() const { return db_; }
@@ -52,6 +56,17 @@ public:
     DbResult attach(const std::filesystem::path& file, const std::string& name, bool freeTable);
     DbResult detach(const std::string& name);
     const AttachedFile* attached(const std::string& name) const;
+    const AttachedFile* attachedBySchema(const std::string& schema) const;
+    // Free tables that no cursor reads any more are detached, which ends their presence;
+    // inside a transaction this waits for its end.
+    void detachUnusedFreeTables();
+
+    // ---- exclusive use of an attached file
+    DbResult openExclusive(const std::string& name);
+    void releaseExclusive(const std::string& name);
+    bool holdsExclusive(const AttachedFile& file) const;
+    // Copies the attached file whole through SQLite's online backup.
+    DbResult backup(const std::string& name, const std::filesystem::path& target);
     const std::vector<std::unique_ptr<AttachedFile>>& files() const { return files_; }
 
     // "asset", "as.asset", "ASSET".
@@ -95,6 +110,8 @@ public:
 private:
     void createLiveViews(const AttachedFile& f);
     void dropLiveViews(const AttachedFile& f);
+    void releasePresence(AttachedFile& f);
+    AttachedFile* attachedMutable(const std::string& name);
 
     DataSession& owner_;
     sqlite3* db_ = nullptr;
@@ -104,7 +121,8 @@ private:
     std::map<std::string, std::uint64_t> generations_;
     std::map<std::string, std::unique_ptr<Statement>> versionStatements_;
     std::map<std::string, std::string> liveViews_;  // view name -> schema.table
-    std::unique_ptr<LockManager> locks_;
+    std::unique_ptr<LockManager> ownLocks_;
+    LockManager* locks_ = nullptr;
     bool inTransaction_ = false;
     int freeCounter_ = 0;
 };

@@ -320,4 +320,10 @@ bool LockManager::holdsTable(const std::string& lockFile, const std::string& tab
     return file != nullptr && file->tables.count(lowerAscii(table)) > 0;
 }
 
+bool LockManager::holdsExclusive(const std::string& lockFile) const
+{
+    const LockFile* file = findEntry(lockFile);
+    return file != nullptr && file->exclusiveOpens > 0;
+}
+
 }  // namespace orlex::db

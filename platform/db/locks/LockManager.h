@@ -60,6 +60,9 @@ public:
 
     bool holdsRecord(const std::string& lockFile, const std::string& table, std::int64_t recno) const;
     bool holdsTable(const std::string& lockFile, const std::string& table) const;
+    // True while this session has the file open exclusively (at least one openExclusive
+    // not yet closed).
+    bool holdsExclusive(const std::string& lockFile) const;
 
     // Text of the last Error result (path and system message).
     const std::string& lastError() const { return lastError_; }

@@ -158,6 +158,7 @@ TEST_F(DbTest, PrimaryKeyHoldsOverLiveRowsOnly) {
     EXPECT_TRUE(c->isDeleted());
     EXPECT_EQ(c->recall().code, DbCode::KeyClash);
 
+    ASSERT_TRUE(session_.openExclusive("as").ok());
     ASSERT_TRUE(c->pack().ok());
     EXPECT_EQ(c->countWithDeleted(), 1);
     EXPECT_FALSE(c->goRecord(1));
