@@ -22,6 +22,8 @@ struct ReportDocument {
     int pageWidth = 21000;   // layout units, as the page is shown (landscape already applied)
     int pageHeight = 29700;
     bool landscape = false;
+    // The layout's "KEY=value" printer lines (copies, paper source) for a later print.
+    QString printerSettings;
     std::vector<ReportPage> pages;
 
     int totalPages() const { return int(pages.size()); }

@@ -44,6 +44,7 @@ ReportResult ReportJob::run(ReportDocument& document) {
     LayoutPass pass(layout_, *source, *environment_.evaluator, &variables_);
     pass.setPictureFolders(environment_.pictureFolders);
     ReportResult result = pass.run(document);
+    document.printerSettings = layout_.printerSettings;
     if (!previous.empty()) session_.select(previous);
     return result;
 }

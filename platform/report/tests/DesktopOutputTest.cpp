@@ -128,6 +128,7 @@ TEST_F(DesktopOutputTest, BothPreviewsOpenModallyOverTheReportAndClose) {
     EXPECT_TRUE(output.xReport2(2, QStringLiteral("rpreg"), 0, 0, {}, variables_));
     EXPECT_EQ(writerPages, 3);
     EXPECT_EQ(printer_.pages.size(), 3u);
+    EXPECT_TRUE(printer_.jobSettings.value(0).contains(QStringLiteral("COPIES=1"))) << "the layout's printer lines";
 
     int converterPages = 0;
     onNextModal([&](QDialog& dialog) {

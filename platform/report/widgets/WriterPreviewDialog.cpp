@@ -54,7 +54,7 @@ QAction* WriterPreviewDialog::add(const QString& text, const QString& toolTip, s
 ReportResult WriterPreviewDialog::print() {
     ReportResult result = ReportResult::failure(ReportCode::NotFound, QStringLiteral("未設定印表機"));
     if (printer_) {
-        const std::unique_ptr<PrintDevice> device = printer_->openDevice(QString());
+        const std::unique_ptr<PrintDevice> device = printer_->openDevice(preview_->document().printerSettings);
         result = device ? ReportPrinter::print(preview_->document(), PageRange::all(), *device)
                         : ReportResult::failure(ReportCode::IoError,
                                                 QStringLiteral("印表機無法列印: %1").arg(printer_->printerName()));

@@ -1,5 +1,6 @@
 // The report writer's own preview: a laid-out document on screen with paging, zoom,
-// print (every page, on the current printer, without a printer dialog) and close.
+// print (every page, on the current printer with the layout's printer lines, without a
+// printer dialog) and close.
 // Modal; it shows the pages it was given and runs nothing again.
 #pragma once
 
