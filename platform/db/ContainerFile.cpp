@@ -20,7 +20,7 @@ constexpr int kMaxFindings = 20;
 // journal left by a crashed writer is rolled back on first read.
 class FileConnection {
 public:
-    explicit FileConnection(const std::filesystem::path& file) : label_(file.string()) {
+    explicit FileConnection(const std::filesystem::path& file) : file_(file), label_(file.string()) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) {
             error_ = DbResult::failure(DbCode::NotFound, "no such file " + label_);
@@ -40,6 +40,7 @@ public:
     sqlite3* db() const { return db_; }
     const DbResult& openResult() const { return error_; }
     const std::string& label() const { return label_; }
+    const std::filesystem::path& file() const { return file_; }
 
 private:
     static int busy(void* self, int attempt) {
@@ -47,6 +48,7 @@ private:
     }
 
     sqlite3* db_ = nullptr;
+    std::filesystem::path file_;
     std::string label_;
     DbResult error_;
 };
@@ -78,7 +80,7 @@ DbResult countRows(const FileConnection& c, const TableDef& table, TableRowCount
 DbResult backupContainerFile(const std::filesystem::path& source, const std::filesystem::path& target) {
     FileConnection c(source);
     if (!c.openResult()) return c.openResult();
-    return OnlineBackup::copy(c.db(), "main", c.label(), target);
+    return OnlineBackup::copy(c.db(), "main", c.file(), target);
 }
 
 ContainerVerification verifyContainerFile(const std::filesystem::path& file) {

@@ -170,13 +170,16 @@ Cursor* DataSession::useFreeTable(const std::filesystem::path& file, const std::
         return nullptr;
     }
     const AttachedFile* f = core_->attached(name);
+    std::unique_ptr<Cursor> c;
     if (f->def.tables.empty()) {
         put(result, DbResult::failure(DbCode::NotFound, path.string() + " holds no table"));
-        return nullptr;
+    } else {
+        TableRef ref{f, &f->def.tables.front()};
+        c = CursorFactory::table(*core_, alias.empty() ? lowerName(path.stem().string()) : alias, ref, result);
     }
-    TableRef ref{f, &f->def.tables.front()};
-    auto c = CursorFactory::table(*core_, alias.empty() ? lowerName(path.stem().string()) : alias, ref, result);
-    return c ? core_->add(std::move(c)) : nullptr;
+    if (c) return core_->add(std::move(c));
+    core_->detachUnusedFreeTables();  // a file no cursor reads holds no presence
+    return nullptr;
 }
 
 Cursor* DataSession::cursor(const std::string& alias) const { return core_->find(alias); }

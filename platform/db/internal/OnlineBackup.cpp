@@ -23,8 +23,12 @@ void removeWithJournal(const std::filesystem::path& file) {
 
 }  // namespace
 
-DbResult OnlineBackup::copy(sqlite3* source, const std::string& schema, const std::string& label,
+DbResult OnlineBackup::copy(sqlite3* source, const std::string& schema, const std::filesystem::path& sourceFile,
                             const std::filesystem::path& target) {
+    const std::string label = sourceFile.string();
+    std::error_code same;
+    if (std::filesystem::equivalent(sourceFile, target, same))
+        return DbResult::failure(DbCode::Error, "cannot back up " + label + " onto itself");
     const std::filesystem::path side = target.string() + ".part";
     removeWithJournal(side);
     DbResult result;

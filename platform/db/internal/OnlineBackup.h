@@ -13,10 +13,10 @@ namespace orlex::db {
 
 class OnlineBackup {
 public:
-    // Copies schema of source into target, replacing target only once the copy is complete
-    // (written beside it first). Waits for a writer that is committing through keepWaiting.
-    // label names the source in messages.
-    static DbResult copy(sqlite3* source, const std::string& schema, const std::string& label,
+    // Copies schema of source (the file sourceFile) into target, replacing target only once
+    // the copy is complete (written beside it first). Waits for a writer that is committing
+    // through keepWaiting. A target that is the source itself is refused.
+    static DbResult copy(sqlite3* source, const std::string& schema, const std::filesystem::path& sourceFile,
                          const std::filesystem::path& target);
 };
 

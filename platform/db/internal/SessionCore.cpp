@@ -161,7 +161,7 @@ DbResult SessionCore::backup(const std::string& name, const std::filesystem::pat
     if (!f) return DbResult::failure(DbCode::NotFound, "no container " + name);
     // the copy would not hold what this session has not committed yet
     if (inTransaction_) return DbResult::failure(DbCode::Error, "cannot back up " + name + " inside a transaction");
-    return OnlineBackup::copy(db_, f->schema, f->file.string(), target);
+    return OnlineBackup::copy(db_, f->schema, f->file, target);
 }
 
 const AttachedFile* SessionCore::attached(const std::string& name) const {
@@ -278,7 +278,9 @@ Cursor* SessionCore::add(std::unique_ptr<Cursor> cursor) {
     close(cursor->alias());
     selected = lowerName(cursor->alias());
     cursors_.push_back(std::move(cursor));
-    return cursors_.back().get();
+    Cursor* added = cursors_.back().get();
+    detachUnusedFreeTables();  // the alias may have been a free table's last cursor
+    return added;
 }
 
 Cursor* SessionCore::find(const std::string& alias) const {

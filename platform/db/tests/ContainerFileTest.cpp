@@ -80,6 +80,9 @@ TEST_F(ContainerFileTest, BackupRefusedInsideOwnTransactionAndForUnknownNames) {
     EXPECT_EQ(session_.backupContainer("ga", copyPath("x.db")).code, DbCode::NotFound);
     EXPECT_EQ(backupContainerFile(folder_ / "none.db", copyPath("x.db")).code, DbCode::NotFound);
     EXPECT_FALSE(std::filesystem::exists(copyPath("x.db")));
+    // a copy onto the container itself would replace the file under its users
+    EXPECT_FALSE(session_.backupContainer("as", folder_ / "." / "as.db").ok());
+    EXPECT_TRUE(verifyContainerFile(containerPath(folder_, "as")).ok());
 }
 
 TEST_F(ContainerFileTest, DamagedCopyFailsVerification) {

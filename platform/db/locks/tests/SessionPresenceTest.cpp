@@ -153,6 +153,12 @@ TEST_F(SessionPresenceTest, FreeTableIsPresentWhileACursorReadsIt)
     EXPECT_EQ(session.useFreeTable(file, "work", &refused), nullptr);
     EXPECT_EQ(refused.code, DbCode::InUse);
     elsewhere.closeExclusive(lockFile);
+    // a cursor that takes over the alias ends the table's last reader too
+    EXPECT_NE(session.useFreeTable(file, "work"), nullptr);
+    EXPECT_NE(session.query("SELECT 1 AS one", {}, "work"), nullptr);
+    ASSERT_EQ(elsewhere.openExclusive(lockFile), LockResult::Acquired);
+    elsewhere.closeExclusive(lockFile);
+
     EXPECT_NE(session.useFreeTable(file, "work"), nullptr);
     session.closeAll();
     EXPECT_EQ(elsewhere.openExclusive(lockFile), LockResult::Acquired);
