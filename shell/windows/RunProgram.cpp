@@ -17,6 +17,7 @@
 #include "shell/StartupSequence.h"
 #include "shell/windows/ConsoleWindowRunner.h"
 #include "shell/windows/ProgramShell.h"
+#include "shell/windows/ReindexStructureUpdateRunner.h"
 #include "shell/windows/ShellMainWindow.h"
 
 namespace orlex::shell {
@@ -65,8 +66,12 @@ int runProgram(int argc, char** argv) {
 
     QtRunLoop loop;
     FormRegistry forms;
-    NullStructureUpdateRunner structureUpdate;
     const QString dist = distFolder();
+    ReindexStructureUpdateRunner::Parts reindexParts;
+    reindexParts.state = &state;
+    reindexParts.services = services;
+    reindexParts.seedFolder = QDir(dist).filePath(QStringLiteral("seed"));
+    ReindexStructureUpdateRunner structureUpdate(reindexParts);
     ProgramShell::Parts parts;
     parts.state = &state;
     parts.messages = &messages;
@@ -79,6 +84,9 @@ int runProgram(int argc, char** argv) {
     parts.seedFolder = QDir(dist).filePath(QStringLiteral("seed"));
     ProgramShell shell(parts);
     shellPointer = &shell;
+    // The re-index form needs the containers to itself while it works.
+    structureUpdate.attachShellData(
+        shell.session(), [&shell] { shell.closeDatabases(); }, [&shell] { shell.prepareData(nullptr); });
 
     StartupSequence sequence(state, init, messages, clock, shell, structureUpdate, &changeLog, dist);
     sequence.run();

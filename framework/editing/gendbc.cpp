@@ -1,0 +1,126 @@
+// The data maintenance panel's parts, texts and progress display.
+#include "framework/editing/gendbc.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "data/reindex/MaintenanceProgress.h"
+#include "framework/editing/LibraryPicture.h"
+#include "framework/stdforms.h"
+
+namespace orlex::framework {
+
+gendbc::gendbc(stdforms& form, QWidget* parent, const QString& name) : QWidget(parent), form_(form) {
+    setObjectName(name);
+    const bool english = form.english();
+    const auto text = [english](const char* chinese, const char* englishText) {
+        return QString::fromUtf8(english ? englishText : chinese);
+    };
+
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameShape(QFrame::Box);
+    Slabel1 = new slabel(Shape1, text("注   意", "NOTE"));
+    Slabel1->setObjectName(QStringLiteral("Slabel1"));
+    Slabel2 = new slabel(Shape1, text("執行本功能,系統必需於專用狀況下,", "run the function,need for Exclusive"));
+    Slabel2->setObjectName(QStringLiteral("Slabel2"));
+    Slabel3 = new slabel(Shape1, text("請確認無使用者,進入本系統,否則會", "please check no user enter the system"));
+    Slabel3->setObjectName(QStringLiteral("Slabel3"));
+    Slabel4 = new slabel(Shape1, text("造成資料遺失,產生系統程式錯誤.", "Cause loss of data,result system errors"));
+    Slabel4->setObjectName(QStringLiteral("Slabel4"));
+    Image1 = new QLabel(Shape1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    LibraryPicture::onLabel(Image1, form.state(), QStringLiteral("kvwork2.gif"));
+    Image2 = new QLabel(Shape1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    LibraryPicture::onLabel(Image2, form.state(), QStringLiteral("kvstop.gif"));
+    auto* warning = new QGridLayout(Shape1);
+    warning->addWidget(Image2, 0, 0, 4, 1);
+    warning->addWidget(Slabel1, 0, 1);
+    warning->addWidget(Slabel2, 1, 1);
+    warning->addWidget(Slabel3, 2, 1);
+    warning->addWidget(Slabel4, 3, 1);
+    warning->addWidget(Image1, 0, 2, 4, 1);
+
+    Getkey1 = new getkey(form, this);
+    Getkey1->Label1->setText(text("暫存目錄", "Temp path"));
+    Getkey1->Text1->setText(QStringLiteral("BAK\\") + QString(60, QLatin1Char(' ')));
+
+    Stextbox1 = new stextbox(form, this, QStringLiteral("Stextbox1"));
+    Stextbox1->setEnabled(false);
+    Stextbox1->setAlignment(Qt::AlignCenter);
+    Shape2 = new QFrame(Stextbox1);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    Shape2->setAutoFillBackground(true);
+    Shape2->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A translucent fill keeps the percentage readable under the bar.
+    Shape2->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 128, 110);"));
+    Shape2->setGeometry(0, 0, 0, Stextbox1->height());
+
+    const auto button = [this, &form](const char* member, const QString& caption, const char* picture) {
+        auto* b = new scmdbtn(this, QString::fromLatin1(member), caption);
+        LibraryPicture::onButton(b, form.state(), QString::fromLatin1(picture));
+        return b;
+    };
+    Scmdbtn1 = button("Scmdbtn1", text("執行維護", "Maintain"), "kvindex2.bmp");
+    Scmdbtn3 = button("Scmdbtn3", text("結構更新", "Data update"), "kvcopy5.bmp");
+    Scmdbtn4 = button("Scmdbtn4", text("離     開", "Quit"), "kvexit.bmp");
+    connect(Scmdbtn1, &QPushButton::clicked, this, [this] {
+        if (onMaintain) onMaintain();
+    });
+    connect(Scmdbtn3, &QPushButton::clicked, this, [this] {
+        if (onStructureUpdate) onStructureUpdate();
+    });
+    connect(Scmdbtn4, &QPushButton::clicked, this, [this] { exitPanel(); });
+
+    buttonRow_ = new QHBoxLayout;
+    buttonRow_->addWidget(Scmdbtn1);
+    buttonRow_->addWidget(Scmdbtn3);
+    buttonRow_->addWidget(Scmdbtn4);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Shape1);
+    layout->addWidget(Getkey1);
+    layout->addWidget(Stextbox1);
+    layout->addLayout(buttonRow_);
+}
+
+QString gendbc::pcheckdbf() {
+    if (pTablelist) pTablelist();
+    db::DataSession& session = form_.session();
+    for (const QString& table : cTables)
+        if (session.isOpen(table.trimmed().toLower().toStdString())) return QStringLiteral("1");
+    return QStringLiteral("0");
+}
+
+QString gendbc::boxText() const { return Getkey1->Text1->text().trimmed(); }
+
+void gendbc::setBoxText(const QString& text) { Getkey1->Text1->setText(text); }
+
+void gendbc::showProgress(const data::MaintenanceProgress& progress) {
+    barDone_ = progress.done;
+    barTotal_ = progress.total;
+    Stextbox1->setText(progress.percentText());
+    layOutBar();
+}
+
+void gendbc::layOutBar() {
+    const data::MaintenanceProgress progress{barDone_, barTotal_};
+    const int width = barTotal_ == 0 && barDone_ == 0 ? 0 : progress.barWidth(Stextbox1->width());
+    Shape2->setGeometry(0, 0, width, Stextbox1->height());
+}
+
+void gendbc::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOutBar();
+}
+
+void gendbc::addButton(QWidget* button) { buttonRow_->insertWidget(buttonRow_->indexOf(Scmdbtn4), button); }
+
+void gendbc::exitPanel() {
+    cDbcname.clear();
+    cTables.clear();
+    form_.release();
+}
+
+}  // namespace orlex::framework

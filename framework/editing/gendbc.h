@@ -1,0 +1,78 @@
+// The data maintenance panel: warning texts, the folder box "暫存目錄", the progress
+// display (a percentage box with a bar laid over it) and the run and exit buttons. The
+// placing form gives the two run buttons their procedures; the exit button releases the
+// table list and closes the form set.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+#include "framework/getkey.h"
+#include "framework/scmdbtn.h"
+#include "framework/slabel.h"
+#include "framework/stextbox.h"
+
+class QHBoxLayout;
+
+namespace orlex::data { struct MaintenanceProgress; }
+
+namespace orlex::framework {
+
+class stdforms;
+
+class gendbc : public QWidget {
+    Q_OBJECT
+public:
+    gendbc(stdforms& form, QWidget* parent, const QString& name = QStringLiteral("Gendbc1"));
+
+    slabel* Slabel1;
+    slabel* Slabel2;
+    slabel* Slabel3;
+    slabel* Slabel4;
+    getkey* Getkey1;     // the folder box, "BAK\" and 60 blanks at start
+    scmdbtn* Scmdbtn1;   // "執行維護"
+    scmdbtn* Scmdbtn3;   // "結構更新"
+    scmdbtn* Scmdbtn4;   // "離     開"
+    stextbox* Stextbox1; // the percentage, takes no input
+    QFrame* Shape2;      // the bar over Stextbox1
+    QFrame* Shape1;
+    QLabel* Image1;
+    QLabel* Image2;
+
+    int ptablecount = 0;
+    // The table list the placing form fills in pTablelist: the database and its tables.
+    QString cDbcname;
+    QStringList cTables;
+    std::function<void()> pTablelist;
+
+    // The run buttons' procedures; a button without one does nothing.
+    std::function<void()> onMaintain;
+    std::function<void()> onStructureUpdate;
+
+    // "1" when a listed table is open in the form's data session, else "0".
+    QString pcheckdbf();
+    // The folder box's text without leading and trailing blanks.
+    QString boxText() const;
+    void setBoxText(const QString& text);
+    void showProgress(const data::MaintenanceProgress& progress);
+    // Releases the table list and closes the form set.
+    void exitPanel();
+    // Places a button of the placing form before the exit button.
+    void addButton(QWidget* button);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layOutBar();
+    stdforms& form_;
+    QHBoxLayout* buttonRow_ = nullptr;
+    int barDone_ = 0;
+    int barTotal_ = 0;
+};
+
+}  // namespace orlex::framework

@@ -1,0 +1,60 @@
+// The structure-update runner over a built working folder: the re-index form is opened,
+// driven and closed, and the runner reports whether a structure update succeeded while
+// the shell's session let go of the containers and took them up again.
+#include <QDir>
+
+#include "data/Builders.h"
+#include "data/reindex/widgets/autondx.h"
+#include "platform/ui/forms/testing/FormDriver.h"
+#include "shell/tests/ShellFixture.h"
+#include "shell/windows/ReindexStructureUpdateRunner.h"
+
+namespace orlex::shell {
+namespace {
+
+using ui::testing::FormDriver;
+
+class ReindexRunnerTest : public testing::ShellFixture {
+protected:
+    ReindexRunnerTest() {
+        state.marks.setString(QStringLiteral("2"), QString(500, QLatin1Char('0')));
+        const std::filesystem::path data = QDir(dir.path()).filesystemAbsolutePath() / "data";
+        std::filesystem::create_directories(data);
+        for (auto* build : {&data::indexAs, &data::indexSt, &data::indexGa, &data::indexSg}) (*build)(data, {});
+        ReindexStructureUpdateRunner::Parts parts;
+        parts.state = &state;
+        parts.services = services;
+        parts.seedFolder = QStringLiteral(ORLEX_TEST_DATA_DIR "/../dist/seed");
+        runner = std::make_unique<ReindexStructureUpdateRunner>(parts);
+        runner->attachShellData(
+            session, [this] { steps << QStringLiteral("release"); }, [this] { steps << QStringLiteral("take up"); });
+    }
+
+    // Runs the form with `drive` standing in for the user.
+    bool runWith(const std::function<void(data::autondx&)>& drive) {
+        runner->setModalRun([&](data::autondx& form) {
+            FormDriver::showActive(form.form1());
+            steps << QStringLiteral("form");
+            drive(form);
+        });
+        return runner->run();
+    }
+
+    db::DataSession session;
+    std::unique_ptr<ReindexStructureUpdateRunner> runner;
+    QStringList steps;
+};
+
+TEST_F(ReindexRunnerTest, ClosingTheFormReportsNotRun) {
+    EXPECT_FALSE(runWith([](data::autondx& form) { FormDriver::click(form.Gendbc1->Scmdbtn4); }));
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("release"), QStringLiteral("form"), QStringLiteral("take up")}));
+}
+
+TEST_F(ReindexRunnerTest, SuccessfulStructureUpdateReportsSuccess) {
+    messages.expect(QLatin1Char('S'), QStringLiteral("^資料結構更新完成"), 1);
+    EXPECT_TRUE(runWith([](data::autondx& form) { FormDriver::click(form.Gendbc1->Scmdbtn3); }));
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("bak/as.db"))));
+}
+
+}  // namespace
+}  // namespace orlex::shell
