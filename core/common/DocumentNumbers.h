@@ -20,6 +20,10 @@ public:
         QString number;  // prefix and five digits when the outcome is ok
     };
 
+    // Counters lock through the session's own lock manager.
+    DocumentNumbers(TableHelpers& tables, Messages& messages, db::DataSession& session)
+        : DocumentNumbers(tables, messages, session, session.locks()) {}
+    // `locks` must be the session's manager or one it shares.
     DocumentNumbers(TableHelpers& tables, Messages& messages, db::DataSession& session, db::LockManager& locks)
         : tables_(tables), messages_(messages), session_(session), locks_(locks) {}
 

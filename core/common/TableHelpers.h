@@ -19,7 +19,11 @@ namespace orlex::core {
 
 class TableHelpers {
 public:
-    // `locks` is the data session's lock manager. All references must outlive this.
+    // Locks through the session's own lock manager. All references must outlive this.
+    TableHelpers(AppState& state, Messages& messages, db::DataSession& session)
+        : TableHelpers(state, messages, session, session.locks()) {}
+    // `locks` must be the session's manager or one it shares (DataSession(LockManager&)):
+    // any other manager conflicts with the session's own presence locks.
     TableHelpers(AppState& state, Messages& messages, db::DataSession& session, db::LockManager& locks)
         : state_(state), messages_(messages), session_(session), locks_(locks) {}
     ~TableHelpers();

@@ -62,10 +62,9 @@ protected:
     static db::Value text(const char* s) { return db::Value::character(s); }
 
     db::DataSession session;
-    db::LockManager locks;
-    TableHelpers tables{state, messages, session, locks};
+    TableHelpers tables{state, messages, session};
     NameLookups lookups{session};
-    DocumentNumbers numbers{tables, messages, session, locks};
+    DocumentNumbers numbers{tables, messages, session};
     ChangeLog log{state, messages, tables, session, services};
 };
 

@@ -65,10 +65,9 @@ int takeInChild(const QString& workdir, int count, const std::string& out) {
     state.workdir = workdir;
     Messages messages(state, services);
     db::DataSession session;
-    db::LockManager locks;
     if (!session.attachContainer(std::filesystem::path(workdir.toStdString()) / "data", "as")) return 2;
-    TableHelpers tables(state, messages, session, locks);
-    DocumentNumbers numbers(tables, messages, session, locks);
+    TableHelpers tables(state, messages, session);
+    DocumentNumbers numbers(tables, messages, session);
     std::ofstream file(out);
     for (int i = 0; i < count; ++i) {
         const auto n = numbers.getbotno(QStringLiteral("asseqno"), QStringLiteral("broutno"), QStringLiteral("B"),

@@ -43,15 +43,20 @@ TEST_F(TableHelpersTest, ExclusiveOpenRefusalsCanBeToldApart) {
     EXPECT_TRUE(session.isOpen("dept"));
     tables.close(QStringLiteral("dept"));
 
+    const std::filesystem::path data = std::filesystem::path(dir.path().toStdString()) / "data";
     db::DataSession otherSession;
-    db::LockManager otherLocks;
-    ASSERT_TRUE(otherSession.attachContainer(std::filesystem::path(dir.path().toStdString()) / "data", "as").ok());
-    TableHelpers other(state, messages, otherSession, otherLocks);
+    ASSERT_TRUE(otherSession.attachContainer(data, "as").ok());
+    TableHelpers other(state, messages, otherSession);
     ASSERT_TRUE(other.openfile(QStringLiteral("dept")).ok());
     EXPECT_EQ(tables.openonly(QStringLiteral("dept")).code(), Outcome::Code::HeldByOther);
     other.close(QStringLiteral("dept"));
+    // The attached container alone keeps the other session present.
+    EXPECT_EQ(tables.openonly(QStringLiteral("dept")).code(), Outcome::Code::HeldByOther);
+    ASSERT_TRUE(otherSession.detachContainer("as").ok());
     EXPECT_TRUE(tables.openonly(QStringLiteral("dept")).ok());
-    EXPECT_EQ(other.openfile(QStringLiteral("dept")).code(), Outcome::Code::HeldByOther);
+    // While the table is held exclusively the other session cannot even come in.
+    EXPECT_EQ(otherSession.attachContainer(data, "as").code, db::DbCode::InUse);
+    EXPECT_FALSE(otherSession.hasContainer("as"));
 }
 
 TEST_F(TableHelpersTest, TableLockHeldElsewhereShowsTheRetryMessage) {

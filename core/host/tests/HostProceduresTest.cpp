@@ -56,8 +56,7 @@ protected:
     }
 
     db::DataSession session;
-    db::LockManager locks;
-    TableHelpers tables{state, messages, session, locks};
+    TableHelpers tables{state, messages, session};
     TableCodePages codePages{tables, session};
 };
 
