@@ -7,7 +7,12 @@ namespace orlex::shell {
 
 QWidget* FormRegistry::create(const FormRequest& request) const {
     const auto found = factories_.constFind(request.name.toLower());
-    if (found != factories_.constEnd()) return (*found)(request);
+    if (found != factories_.constEnd()) {
+        FormRequest served = request;
+        served.environment = environment_;
+        served.services = services_;
+        return (*found)(served);
+    }
     return new PlaceholderForm(request.name);
 }
 

@@ -9,12 +9,20 @@
 
 class QWidget;
 
+namespace orlex::framework { struct FormEnvironment; }
+
 namespace orlex::shell {
+
+class DesktopFormServices;
 
 struct FormRequest {
     QString name;                          // lower case
     std::optional<std::pair<int, int>> pair;  // (menu, bar); none when opened without one
     QString rights;                        // the ten-character rights string it runs with
+    // The program's form services (null when the registry was given none): the
+    // environment of a form set, and the whole bundle for toolbars and print setters.
+    const framework::FormEnvironment* environment = nullptr;
+    DesktopFormServices* services = nullptr;
 };
 
 class FormRegistry {
@@ -25,11 +33,18 @@ public:
     // Names are matched without regard to case; a later registration replaces an earlier.
     void add(const QString& name, Factory factory) { factories_.insert(name.toLower(), std::move(factory)); }
     bool contains(const QString& name) const { return factories_.contains(name.toLower()); }
-    // The registered factory, or the placeholder's.
+    // The registered factory, or the placeholder's; the request gets the services.
     QWidget* create(const FormRequest& request) const;
+    // The services every form the registry makes is handed; not owned.
+    void setServices(const framework::FormEnvironment* environment, DesktopFormServices* services) {
+        environment_ = environment;
+        services_ = services;
+    }
 
 private:
     QHash<QString, Factory> factories_;
+    const framework::FormEnvironment* environment_ = nullptr;
+    DesktopFormServices* services_ = nullptr;
 };
 
 }  // namespace orlex::shell

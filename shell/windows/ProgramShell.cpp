@@ -49,8 +49,8 @@ QString ProgramShell::operatingSystemText() const {
     return QString::fromStdString(host::operatingSystemText(facts));
 }
 
-bool ProgramShell::attach(const QString& folder, const char* name) {
-    const db::DbResult attached = session_.attachContainer(fsPath(folder), name);
+bool ProgramShell::attach(db::DataSession& session, const QString& folder, const char* name) {
+    const db::DbResult attached = session.attachContainer(fsPath(folder), name);
     if (attached.ok()) return true;
     parts_.messages->msgbox(QStringLiteral("W資料庫無法開啟(%1):").arg(QString::fromLatin1(name)) +
                             QString::fromStdString(attached.message));
@@ -82,17 +82,32 @@ bool ProgramShell::prepareData(bool* builtNew) {
         data::seedFunctionList(fsPath(dataFolder), fsPath(parts_.seedFolder));
     }
     if (builtNew) *builtNew = built == int(std::size(kContainers));
+    return attachContainers(session_);
+}
 
+QList<QPair<QString, const char*>> ProgramShell::containerFolders() const {
+    const core::AppState& state = *parts_.state;
+    const QString dataFolder = state.workPath(QStringLiteral("data"));
     // A linked ledger or stock container comes from the linked installation's data path.
-    const auto linked = [&state](int flag) -> QString {
-        if (state.get2mark(flag, 1) != QStringLiteral("1")) return {};
+    const auto linked = [&state, &dataFolder](int flag) -> QString {
+        if (state.get2mark(flag, 1) != QStringLiteral("1")) return dataFolder;
         const QString path = state.get2mark(flag + 1, 25).trimmed();
-        return path.isEmpty() ? QString() : SearchPath::resolveFolder(state.workdir, path);
+        return path.isEmpty() ? dataFolder : SearchPath::resolveFolder(state.workdir, path);
     };
-    const QString ledger = linked(1);
-    const QString stock = linked(27);
-    return attach(dataFolder, "as") && attach(stock.isEmpty() ? dataFolder : stock, "st") &&
-           attach(ledger.isEmpty() ? dataFolder : ledger, "ga") && attach(dataFolder, "sg");
+    return {{dataFolder, "as"}, {linked(27), "st"}, {linked(1), "ga"}, {dataFolder, "sg"}};
+}
+
+bool ProgramShell::attachContainers(db::DataSession& session) {
+    for (const auto& [folder, name] : containerFolders()) {
+        if (!attach(session, folder, name)) return false;
+    }
+    return true;
+}
+
+std::unique_ptr<db::DataSession> ProgramShell::openSession() {
+    auto session = std::make_unique<db::DataSession>();
+    if (!attachContainers(*session)) return nullptr;
+    return session;
 }
 
 void ProgramShell::showMainWindow(const QString& caption) { parts_.window->present(caption); }

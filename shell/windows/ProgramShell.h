@@ -64,6 +64,9 @@ public:
     // The exit of the menu and the home form: the exit record, then the loop ends.
     void exitRun();
     void closeDatabases() { session_.closeAll(); }
+    // A new data session with the working folder's containers, as the program's own is
+    // attached; null (after the message) when one cannot be attached.
+    std::unique_ptr<db::DataSession> openSession();
 
     db::DataSession& session() { return session_; }
     core::OpenFormRegistry& openForms() { return openForms_; }
@@ -73,7 +76,10 @@ public:
 
 private:
     void chooseBar(const MenuBarEntry& bar);
-    bool attach(const QString& folder, const char* name);
+    // (folder, container name) of each container, the linked ones included.
+    QList<QPair<QString, const char*>> containerFolders() const;
+    bool attachContainers(db::DataSession& session);
+    bool attach(db::DataSession& session, const QString& folder, const char* name);
 
     Parts parts_;
     db::DataSession session_;

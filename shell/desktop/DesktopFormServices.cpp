@@ -1,0 +1,90 @@
+// Assembly of the desktop services in the order they depend on one another: dialogs and
+// scripts first, then the environment the phrase list and the forms read.
+#include "shell/desktop/DesktopFormServices.h"
+
+#include <QDir>
+
+#include "core/common/AppState.h"
+#include "framework/adjust/AdjustWindowRegistry.h"
+#include "framework/adjust/lookphrase.h"
+#include "platform/host/DesktopProgramLauncher.h"
+#include "platform/report/widgets/DesktopReportEnvironment.h"
+#include "platform/report/widgets/DesktopSpreadsheetOpener.h"
+#include "platform/report/widgets/QtCurrentPrinter.h"
+#include "platform/script/ScriptHost.h"
+#include "platform/ui/forms/desktop/CalendarDialogs.h"
+#include "platform/ui/forms/desktop/QtFileDialogService.h"
+#include "platform/ui/forms/desktop/RegisteredPickLists.h"
+#include "shell/desktop/ChangeLogEntryLog.h"
+#include "shell/desktop/FormScriptRunner.h"
+#include "shell/desktop/LockWaitPrompt.h"
+#include "shell/desktop/ReportSpreadsheetOpener.h"
+
+namespace orlex::shell {
+namespace {
+
+script::ScriptEnvironment scriptEnvironment(const core::AppState& state, db::DataSession* session) {
+    script::ScriptEnvironment environment;
+    environment.locator = script::ScriptLocator(state.workdir, {QStringLiteral("prg")});
+    environment.tempFolder = state.resolvedTempPath();
+    environment.session = session;
+    return environment;
+}
+
+}  // namespace
+
+DesktopFormServices::DesktopFormServices(Parts parts)
+    : parts_(std::move(parts)),
+      pickLists_(std::make_unique<ui::RegisteredPickLists>()),
+      files_(std::make_unique<ui::QtFileDialogService>(parts_.parent)),
+      calendar_(std::make_unique<ui::CalendarDialogs>(parts_.parent)) {
+    core::AppState& state = *parts_.state;
+    dialogs_.picks = pickLists_.get();
+    dialogs_.files = files_.get();
+    dialogs_.calendar = calendar_.get();
+    if (!parts_.launcher) {
+        ownedLauncher_ = std::make_unique<host::DesktopProgramLauncher>();
+        parts_.launcher = ownedLauncher_.get();
+    }
+
+    scriptHost_ = std::make_unique<script::ScriptHost>(scriptEnvironment(state, parts_.session));
+    scriptRunner_ = std::make_unique<FormScriptRunner>(*scriptHost_, state, parts_.session, parts_.services.clock);
+    if (parts_.changeLog) entryLog_ = std::make_unique<ChangeLogEntryLog>(*parts_.changeLog);
+    spreadsheetOpener_ = std::make_unique<report::DesktopSpreadsheetOpener>();
+    spreadsheets_ = std::make_unique<ReportSpreadsheetOpener>(*spreadsheetOpener_, *parts_.messages);
+    adjustWindows_ = framework::AdjustWindowRegistry::desktop(parts_.parent, parts_.services.messages);
+
+    report::DesktopReportServices reportServices;
+    reportServices.messages = parts_.messages;
+    reportServices.tempFiles = parts_.tempFiles;
+    reportServices.scripts = scriptHost_.get();
+    reportServices.files = files_.get();
+    reportServices.launcher = parts_.launcher;
+    reportServices.parent = parts_.parent;
+    if (parts_.services.host) reportServices.workstation = parts_.services.host->networkIdentity();
+    reports_ = report::makeDesktopReportEnvironment(state, std::move(reportServices));
+    printSetter_.pageRange = &reports_->pageRanges();
+    printSetter_.printerDialogs = &reports_->printerDialogs();
+    printSetter_.printer = &reports_->printer();
+    printSetter_.adjustWindows = adjustWindows_.get();
+
+    lockWait_ = std::make_unique<LockWaitPrompt>(parts_.services.status, parts_.parent);
+
+    environment_.state = &state;
+    environment_.ui = parts_.services;
+    environment_.ui.dialogs = &dialogs_;
+    environment_.session = parts_.session;
+    environment_.workspace = parts_.workspace;
+    environment_.scripts = scriptRunner_.get();
+    environment_.entryLog = entryLog_.get();
+    environment_.launcher = parts_.launcher;
+    environment_.spreadsheets = spreadsheets_.get();
+    environment_.openPrivateSession = parts_.openPrivateSession;
+    framework::lookphrase::registerIn(*pickLists_, environment_);
+}
+
+DesktopFormServices::~DesktopFormServices() = default;
+
+void DesktopFormServices::installLockWaitHook() { lockWait_->install(); }
+
+}  // namespace orlex::shell

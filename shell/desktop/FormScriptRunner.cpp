@@ -1,0 +1,44 @@
+// The form set's scope for a script run and the host's session put back afterwards.
+#include "shell/desktop/FormScriptRunner.h"
+
+#include "core/common/AppState.h"
+#include "framework/stdforms.h"
+#include "platform/script/ScriptHost.h"
+#include "platform/ui/Clock.h"
+
+namespace orlex::shell {
+
+template <typename Run>
+framework::ScriptRun FormScriptRunner::runOver(framework::stdforms& formSet, Run run) {
+    QObject* form1 = formSet.form1();
+    script::ScriptContext context;
+    context.members = form1;
+    context.objects = {{QStringLiteral("Form1"), form1},
+                       {QStringLiteral("thisform"), form1},
+                       {QStringLiteral("ooKey"), form1},
+                       {QStringLiteral("thisformset"), &formSet}};
+    script::RuntimeSettings settings;
+    core::AppState& state = state_;
+    settings.marks = [&state](const QString& key, int position, int length) {
+        return state.getNmark(key, position, length);
+    };
+    settings.dateFormat = formSet.dateFormat();
+    if (clock_) settings.today = [clock = clock_] { return clock->now().date(); };
+    host_.setRuntimeSettings(std::move(settings));
+    host_.setSession(&formSet.session());
+    const script::ScriptResult result = run(context);
+    host_.setSession(session_);
+    return {result.ok(), result.ok() ? QString() : result.describe()};
+}
+
+framework::ScriptRun FormScriptRunner::runFile(const QString& path, framework::stdforms& formSet) {
+    return runOver(formSet, [&](const script::ScriptContext& context) { return host_.runFile(path, context); });
+}
+
+framework::ScriptRun FormScriptRunner::runCommand(const QString& command, framework::stdforms& formSet) {
+    return runOver(formSet, [&](const script::ScriptContext& context) {
+        return host_.runSource(command, QStringLiteral("command"), context);
+    });
+}
+
+}  // namespace orlex::shell
