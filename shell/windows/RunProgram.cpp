@@ -15,6 +15,7 @@
 #include "platform/ui/desktop/StatusWindow.h"
 #include "shell/CoreChangeLog.h"
 #include "shell/StartupSequence.h"
+#include "shell/desktop/DesktopFormServices.h"
 #include "shell/windows/ConsoleWindowRunner.h"
 #include "shell/windows/ProgramShell.h"
 #include "shell/windows/ReindexStructureUpdateRunner.h"
@@ -87,6 +88,20 @@ int runProgram(int argc, char** argv) {
     // The re-index form needs the containers to itself while it works.
     structureUpdate.attachShellData(
         shell.session(), [&shell] { shell.closeDatabases(); }, [&shell] { shell.prepareData(nullptr); });
+
+    DesktopFormServices::Parts desktopParts;
+    desktopParts.state = &state;
+    desktopParts.messages = &messages;
+    desktopParts.tempFiles = &temp;
+    desktopParts.services = services;
+    desktopParts.session = &shell.session();
+    desktopParts.workspace = &window.workspace();
+    desktopParts.parent = &window;
+    desktopParts.changeLog = &changeLog.log();
+    desktopParts.openPrivateSession = [&shell] { return shell.openSession(); };
+    DesktopFormServices desktop(std::move(desktopParts));
+    desktop.installLockWaitHook();
+    forms.setServices(&desktop.environment(), &desktop);
 
     StartupSequence sequence(state, init, messages, clock, shell, structureUpdate, &changeLog, dist);
     sequence.run();
