@@ -2,7 +2,8 @@
 // stops asking, that is once the wait has ended either way.
 #include "shell/desktop/LockWaitPrompt.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -56,11 +57,34 @@ bool LockWaitPrompt::keepWaiting(const db::WaitInfo& info) {
         showPrompt(text);
     }
     idle_->start();
+    qApp->installEventFilter(this);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    qApp->removeEventFilter(this);
     inside_ = false;
     if (!cancelled_) return true;
     finish();
     return false;
+}
+
+bool LockWaitPrompt::eventFilter(QObject* watched, QEvent* event) {
+    // Menu and key shortcuts reach actions, not widgets; the prompt has none.
+    if (event->type() == QEvent::Shortcut) return true;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel: {
+        // Windows hand the event on to their widgets, where it is judged.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) return false;
+        return !(prompt_ && (widget == prompt_ || prompt_->isAncestorOf(widget)));
+    }
+    default:
+        return QObject::eventFilter(watched, event);
+    }
 }
 
 void LockWaitPrompt::showPrompt(const QString& text) {

@@ -35,6 +35,11 @@ public:
     QPushButton* cancelButton() const { return cancelButton_; }
     static QString waitText(const db::WaitInfo& info);
 
+protected:
+    // While a wait processes events, user input reaches the prompt only: anything else
+    // could start engine work inside the wait.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showPrompt(const QString& text);
     void finish();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "core/common/ChangeLog.h"
@@ -179,6 +180,16 @@ TEST_F(DesktopFormServicesTest, FailingAdjustmentScriptIsToldAndTheFormStillOpen
     messages.verifyAllConsumed();
 }
 
+void postClick(QWidget* widget) {
+    const QPointF at(widget->rect().center());
+    const QPointF global(widget->mapToGlobal(at.toPoint()));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QCoreApplication::postEvent(widget, new QMouseEvent(type, at, global, Qt::LeftButton,
+                                                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                            Qt::NoModifier));
+    }
+}
+
 TEST_F(DesktopFormServicesTest, LockWaitShowsWhatItWaitsForAndCancelEndsTheWait) {
     LockWaitPrompt prompt(&messages, nullptr);
     const db::WaitInfo record{"record", "asset#3", 1};
@@ -188,8 +199,17 @@ TEST_F(DesktopFormServicesTest, LockWaitShowsWhatItWaitsForAndCancelEndsTheWait)
     ASSERT_FALSE(messages.statusTexts().isEmpty());
     EXPECT_TRUE(messages.statusTexts().last().text.contains(QStringLiteral("記錄(asset#3)")));
 
-    ui::testing::FormDriver::click(prompt.cancelButton());
-    EXPECT_FALSE(prompt.keepWaiting({"record", "asset#3", 2}));
+    // Clicks arrive while the wait processes events: only the prompt's reach their target.
+    QPushButton elsewhere(QStringLiteral("存檔"));
+    elsewhere.show();
+    int elsewhereClicks = 0;
+    QObject::connect(&elsewhere, &QPushButton::clicked, [&] { ++elsewhereClicks; });
+    postClick(&elsewhere);
+    EXPECT_TRUE(prompt.keepWaiting({"record", "asset#3", 2}));
+    EXPECT_EQ(elsewhereClicks, 0);
+
+    postClick(prompt.cancelButton());
+    EXPECT_FALSE(prompt.keepWaiting({"record", "asset#3", 3}));
     EXPECT_FALSE(prompt.prompt()->isVisible());
     EXPECT_TRUE(prompt.keepWaiting({"table", "asset", 1})) << "a later wait asks afresh";
 }
