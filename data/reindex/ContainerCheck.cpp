@@ -1,27 +1,20 @@
-// Container checks through a private data session of their own.
+// Container checks on the file itself: no data session, so no presence lock, and a
+// maintenance run holding the container exclusively may check it.
 #include "data/reindex/ContainerCheck.h"
 
-#include "platform/db/DataSession.h"
+#include "platform/db/Container.h"
+#include "platform/db/ContainerFile.h"
+#include "platform/text/StringFunctions.h"
 
 namespace orlex::data {
 
 db::DbResult ContainerCheck::inspect(const std::filesystem::path& folder, const std::string& container,
                                      const std::vector<std::string>& tables, RowCounts* counts) {
-    db::DataSession session;
-    if (auto r = session.attachContainer(folder, container); !r) return r;
-    db::DbResult queried;
-    const auto verdict = session.queryValue("PRAGMA \"" + container + "\".integrity_check", {}, &queried);
-    if (!queried) return queried;
-    if (!verdict || verdict->text() != "ok")
-        return db::DbResult::failure(db::DbCode::Error, container + ": integrity check failed: " +
-                                                            (verdict ? verdict->text() : std::string("no answer")));
+    const db::ContainerVerification checked = db::verifyContainerFile(db::containerPath(folder, container));
+    if (!checked.ok()) return checked.result;
     for (const std::string& table : tables) {
-        if (session.containerOf(container + "." + table) != container) continue;
-        db::DbResult opened;
-        db::Cursor* cursor = session.use(container + "." + table, "check_" + table, &opened);
-        if (!cursor) return opened;
-        (*counts)[table] = cursor->countWithDeleted();
-        session.close("check_" + table);
+        const auto found = checked.tables.find(text::lower(table));
+        if (found != checked.tables.end()) (*counts)[table] = static_cast<long>(found->second.all);
     }
     return db::DbResult::success();
 }

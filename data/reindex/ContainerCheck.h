@@ -1,4 +1,4 @@
-// Opens a container file through the engine and checks it: SQLite's integrity check and
+// Checks a container file through the engine: SQLite's integrity check, its catalog and
 // the row count (deleted rows included) of each table asked about.
 #pragma once
 

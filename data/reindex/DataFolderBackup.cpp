@@ -1,5 +1,6 @@
-// Backups are flat copies of the data folder's files; each copy is checked through the
-// engine before the next step relies on it.
+// Backups are byte-for-byte copies of the data folder's files, sound because the caller
+// holds every container exclusively; each copy is checked on the file itself before the
+// next step relies on it.
 #include "data/reindex/DataFolderBackup.h"
 
 #include "data/reindex/ContainerCheck.h"

@@ -1,5 +1,6 @@
 // Exclusive presence on the containers a run processes, held from the in-use check to the
-// end of the run, so that no workstation comes in while the files are replaced.
+// end of the run, so that no workstation comes in while the files are replaced. Sessions
+// the run opens on those containers share the hold's lock manager.
 #pragma once
 
 #include <filesystem>
@@ -25,6 +26,11 @@ public:
     Outcome acquire(const std::filesystem::path& dataFolder, const std::vector<std::string>& containers,
                     std::string* blocking, std::string* error);
     void release();
+
+    // The hold's lock manager: build every data session that opens the held containers
+    // during the run on it (db::DataSession(hold.locks())), or it counts as another
+    // workstation and is refused.
+    db::LockManager& locks() { return locks_; }
 
 private:
     db::LockManager locks_;

@@ -85,7 +85,9 @@ std::vector<TableResult> StagedRebuild::refill(const PlannedContainer& container
     std::vector<TableResult> results;
     db::DataSession session;
     session.setFaultInjection(faults);
-    const db::DbResult attached = session.attachContainer(staging_, container.name);
+    db::DbResult attached = session.attachContainer(staging_, container.name);
+    // Pack and re-index need the staged container for this session alone.
+    if (attached) attached = session.openExclusive(container.name);
     ContainerCheck::RowCounts& expected = expected_[container.name];
     for (const std::string& table : container.tables) {
         TableResult result{container.name, table};
