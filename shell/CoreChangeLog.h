@@ -5,7 +5,6 @@
 #include "core/common/ChangeLog.h"
 #include "core/common/TableHelpers.h"
 #include "platform/db/DataSession.h"
-#include "platform/db/locks/LockManager.h"
 #include "shell/StartupPorts.h"
 
 namespace orlex::shell {
@@ -13,7 +12,7 @@ namespace orlex::shell {
 class CoreChangeLog final : public ChangeLogPort {
 public:
     CoreChangeLog(core::AppState& state, core::Messages& messages, const ui::UiServices& services)
-        : tables_(state, messages, session_, locks_), log_(state, messages, tables_, session_, services) {}
+        : tables_(state, messages, session_), log_(state, messages, tables_, session_, services) {}
 
     void archiveIfDue() override {
         if (!log_.exists()) log_.crtkvlog();
@@ -27,7 +26,6 @@ public:
 
 private:
     db::DataSession session_;
-    db::LockManager locks_;
     core::TableHelpers tables_;
     core::ChangeLog log_;
 };
