@@ -31,9 +31,11 @@ void autondx::createMembers() {
 
     MaintenanceEnvironment env = maintenanceEnvironment_;
     env.messages = &messages();
-    env.progress = [this](const MaintenanceProgress& step) {
+    // The panel shows every step; a caller's own progress hook still hears of it.
+    env.progress = [this, callerProgress = env.progress](const MaintenanceProgress& step) {
         Gendbc1->showProgress(step);
         Gendbc1->Stextbox1->repaint();
+        if (callerProgress) callerProgress(step);
     };
     env.boxText = [this](const QString& text) { Gendbc1->setBoxText(text); };
     if (!env.builderStatus) {
