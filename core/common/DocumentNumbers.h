@@ -22,10 +22,7 @@ public:
 
     // Counters lock through the session's own lock manager.
     DocumentNumbers(TableHelpers& tables, Messages& messages, db::DataSession& session)
-        : DocumentNumbers(tables, messages, session, session.locks()) {}
-    // `locks` must be the session's manager or one it shares.
-    DocumentNumbers(TableHelpers& tables, Messages& messages, db::DataSession& session, db::LockManager& locks)
-        : tables_(tables), messages_(messages), session_(session), locks_(locks) {}
+        : tables_(tables), messages_(messages), session_(session), locks_(session.locks()) {}
 
     // type "0" previews, "1" takes. A counter at its last serial is refused with a
     // message and Refused; nothing wraps round. `previous` is accepted for the callers'

@@ -19,13 +19,10 @@ namespace orlex::core {
 
 class TableHelpers {
 public:
-    // Locks through the session's own lock manager. All references must outlive this.
+    // Locks through the session's own lock manager, so its opens and locks never conflict
+    // with the session's presence locks. All references must outlive this.
     TableHelpers(AppState& state, Messages& messages, db::DataSession& session)
-        : TableHelpers(state, messages, session, session.locks()) {}
-    // `locks` must be the session's manager or one it shares (DataSession(LockManager&)):
-    // any other manager conflicts with the session's own presence locks.
-    TableHelpers(AppState& state, Messages& messages, db::DataSession& session, db::LockManager& locks)
-        : state_(state), messages_(messages), session_(session), locks_(locks) {}
+        : state_(state), messages_(messages), session_(session), locks_(session.locks()) {}
     ~TableHelpers();
     TableHelpers(const TableHelpers&) = delete;
     TableHelpers& operator=(const TableHelpers&) = delete;

@@ -140,8 +140,7 @@ protected:
     db::DataSession session;
     FormEnvironment environment;
     core::Messages coreMessages{state, {&messages, &messages, &clock, &host, &messages, nullptr}};
-    db::LockManager locks;
-    core::TableHelpers tables{state, coreMessages, session, locks};
+    core::TableHelpers tables{state, coreMessages, session};
     core::ChangeLog changeLog{state, coreMessages, tables, session, {&messages, &messages, &clock, &host, &messages, nullptr}};
     ChangeLogEntries entries{changeLog};
 
