@@ -7,6 +7,7 @@
 
 #include "platform/db/DbResult.h"
 #include "platform/db/Schema.h"
+#include "platform/db/locks/LockManager.h"
 
 #include <filesystem>
 
@@ -16,10 +17,16 @@ namespace orlex::data {
 // `dataFolder` that has such a file, in one transaction.
 db::DbResult seedContainer(const std::filesystem::path& dataFolder, const db::ContainerDef& def,
                            const std::filesystem::path& seedFolder);
+// The same through a session on `locks`, so that a caller already holding the container
+// through that manager (a maintenance run's presence hold) is not locked out by itself.
+db::DbResult seedContainer(const std::filesystem::path& dataFolder, const db::ContainerDef& def,
+                           const std::filesystem::path& seedFolder, db::LockManager& locks);
 
 // The function list `menuitem`: one row per (menu, bar) pair of the menu bar.
 db::TableDef functionListTable();
 // Creates the free table "<dataFolder>/menuitem.db" afresh from "<seedFolder>/menuitem.csv".
 db::DbResult seedFunctionList(const std::filesystem::path& dataFolder, const std::filesystem::path& seedFolder);
+db::DbResult seedFunctionList(const std::filesystem::path& dataFolder, const std::filesystem::path& seedFolder,
+                              db::LockManager& locks);
 
 }  // namespace orlex::data

@@ -17,7 +17,6 @@
 #include "platform/ui/Clock.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <system_error>
 
@@ -133,10 +132,10 @@ MaintenanceOutcome StructureMaintenance::reindexAll(bool zap) {
         for (const PlannedContainer* container : plan_.processed(marks)) {
             std::error_code ec;
             if (!std::filesystem::exists(db::containerPath(data, container->name), ec)) continue;
-            if (auto r = reseed(hold, container->name); !r)
+            if (auto r = seedContainer(data, env_.definitions(container->name), seedFolder(), hold.locks()); !r)
                 report.failure = "shipped rows of " + container->name + ": " + r.message;
         }
-        if (auto r = seedFunctionList(data, seedFolder()); !r) report.failure = "function list: " + r.message;
+        if (auto r = seedFunctionList(data, seedFolder(), hold.locks()); !r) report.failure = "function list: " + r.message;
     }
     if (done != total) reportProgress(total, total);
     if (report.succeeded()) msgbox(QStringLiteral("S資料索引完成"));
@@ -275,42 +274,6 @@ bool StructureMaintenance::holdContainers(PresenceHold& hold) {
         return false;
     }
     return false;
-}
-
-db::DbResult StructureMaintenance::reseed(PresenceHold& hold, const std::string& container) {
-    // The seed step opens a session of its own, which the hold would keep out of data/: the
-    // shipped rows go into a fresh build of the container first and are appended from there.
-    QTemporaryDir scratchDir;
-    if (!scratchDir.isValid())
-        return db::DbResult::failure(db::DbCode::Error, "no scratch folder: " + scratchDir.errorString().toStdString());
-    const std::filesystem::path scratch = scratchDir.path().toStdString();
-    const db::ContainerDef def = env_.definitions(container);
-    if (auto r = buildFromDefinition(scratch, def, {}); !r) return r;
-    if (auto r = seedContainer(scratch, def, seedFolder()); !r) return r;
-
-    db::DataSession seeded;
-    if (auto r = seeded.attachContainer(scratch, container); !r) return r;
-    db::DataSession target(hold.locks());
-    if (auto r = target.attachContainer(env_.workdir / "data", container); !r) return r;
-    db::TransactionGuard transaction(target);
-    if (!transaction.beginResult()) return transaction.beginResult();
-    for (const db::TableDef& table : def.tables) {
-        const std::string name = container + "." + text::lower(table.name);
-        db::DbResult opened;
-        const db::Cursor* rows = seeded.use(name, "seeded", &opened);
-        if (!rows) return opened;
-        if (rows->count() == 0) {
-            seeded.close("seeded");
-            continue;
-        }
-        db::Cursor* into = target.use(name, "target", &opened);
-        if (!into) return opened;
-        const db::AppendReport appended = into->appendFrom(*rows);
-        seeded.close("seeded");
-        target.close("target");
-        if (!appended.ok()) return db::DbResult::failure(db::DbCode::Error, name + ": " + appended.error);
-    }
-    return transaction.commit();
 }
 
 bool StructureMaintenance::backUp(RunReport* report) {

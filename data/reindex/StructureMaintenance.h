@@ -87,8 +87,6 @@ private:
     bool checkSource(const std::filesystem::path& folder, bool mustHoldTables, bool askForMissing, const QString& typed);
     bool holdContainers(PresenceHold& hold);
     bool backUp(RunReport* report);
-    // The shipped rows into an emptied container of data/ while the hold keeps it.
-    db::DbResult reseed(PresenceHold& hold, const std::string& container);
     void reportProgress(int done, int total) const;
     int msgbox(const QString& text) const;
     std::filesystem::path seedFolder() const;

@@ -21,6 +21,12 @@ std::string lower(std::string text) {
 
 db::DbResult seedContainer(const std::filesystem::path& dataFolder, const db::ContainerDef& def,
                            const std::filesystem::path& seedFolder) {
+    db::LockManager locks;
+    return seedContainer(dataFolder, def, seedFolder, locks);
+}
+
+db::DbResult seedContainer(const std::filesystem::path& dataFolder, const db::ContainerDef& def,
+                           const std::filesystem::path& seedFolder, db::LockManager& locks) {
     std::vector<std::pair<std::string, CsvTable>> files;
     for (const auto& table : def.tables) {
         const auto file = seedFolder / def.name / (lower(table.name) + ".csv");
@@ -32,7 +38,7 @@ db::DbResult seedContainer(const std::filesystem::path& dataFolder, const db::Co
     }
     if (files.empty()) return db::DbResult::success();
 
-    db::DataSession session;
+    db::DataSession session(locks);
     if (auto r = session.attachContainer(dataFolder, def.name); !r) return r;
     db::TransactionGuard transaction(session);
     if (!transaction.beginResult()) return transaction.beginResult();
@@ -54,9 +60,15 @@ db::TableDef functionListTable() {
 }
 
 db::DbResult seedFunctionList(const std::filesystem::path& dataFolder, const std::filesystem::path& seedFolder) {
+    db::LockManager locks;
+    return seedFunctionList(dataFolder, seedFolder, locks);
+}
+
+db::DbResult seedFunctionList(const std::filesystem::path& dataFolder, const std::filesystem::path& seedFolder,
+                              db::LockManager& locks) {
     CsvTable csv;
     if (auto r = readCsv(seedFolder / "menuitem.csv", csv); !r) return r;
-    db::DataSession session;
+    db::DataSession session(locks);
     db::DbResult created;
     db::Cursor* cursor = session.createFreeTable(dataFolder / "menuitem.db", functionListTable(), "menuitem", &created);
     if (!cursor) return created;
