@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "data/Builders.h"
+#include "data/reindex/MaintenanceCommandRunner.h"
 #include "data/reindex/widgets/autondx.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 #include "shell/tests/ShellFixture.h"
@@ -54,6 +55,32 @@ TEST_F(ReindexRunnerTest, SuccessfulStructureUpdateReportsSuccess) {
     messages.expect(QLatin1Char('S'), QStringLiteral("^資料結構更新完成"), 1);
     EXPECT_TRUE(runWith([](data::autondx& form) { FormDriver::click(form.Gendbc1->Scmdbtn3); }));
     EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("bak/as.db"))));
+}
+
+// Stands in for the script host: records what the command line hands over.
+class RecordingCommands final : public data::MaintenanceCommandRunner {
+public:
+    bool run(const QString& statement, QString*) override {
+        statements << statement;
+        return true;
+    }
+    QStringList statements;
+};
+
+TEST_F(ReindexRunnerTest, TypedCommandsOfARightfulUserGoToTheRunnerWiredAfterConstruction) {
+    state._xnowuser = QStringLiteral("ADMIN");
+    state.marks.setString(QString(), QString(500, QLatin1Char('0')));
+    state.marks.setMark(QString(), 40, QStringLiteral("1"));
+    state._xur.setCell(9, 1, QStringLiteral("1111111111"));
+    RecordingCommands commands;
+    runner->setCommandRunner(&commands);
+    messages.expect(QLatin1Char('S'), QStringLiteral("^完成pack all指令"), 1);
+    runWith([](data::autondx& form) {
+        form.Gendbc1->Getkey1->Text1->setText(QStringLiteral("@pack all"));
+        FormDriver::click(form.Gendbc1->Scmdbtn1);
+        FormDriver::click(form.Gendbc1->Scmdbtn4);
+    });
+    EXPECT_EQ(commands.statements, QStringList{QStringLiteral("pack all")});
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ public:
     void setModalRun(ModalRun run) { modalRun_ = std::move(run); }
     // Late wiring: the shell that owns the session exists after the runner.
     void attachShellData(db::DataSession& session, std::function<void()> release, std::function<void()> takeUp);
+    // Late wiring: the script host behind the command line exists after the runner too.
+    // `commands` must outlive every run; null takes the command line away.
+    void setCommandRunner(data::MaintenanceCommandRunner* commands) { parts_.commands = commands; }
 
     bool run() override;
 

@@ -8,6 +8,7 @@
 #include "core/common/Init.h"
 #include "core/common/Messages.h"
 #include "core/common/TempFiles.h"
+#include "data/reindex/script/ScriptCommandRunner.h"
 #include "platform/ui/SystemClock.h"
 #include "platform/ui/SystemHostIdentity.h"
 #include "platform/ui/desktop/BeepSoundService.h"
@@ -102,6 +103,9 @@ int runProgram(int argc, char** argv) {
     DesktopFormServices desktop(std::move(desktopParts));
     desktop.installLockWaitHook();
     forms.setServices(&desktop.environment(), &desktop);
+    // Maintenance commands typed in the re-index form run as statements of the program's script host.
+    data::ScriptCommandRunner maintenanceCommands(desktop.scripts());
+    structureUpdate.setCommandRunner(&maintenanceCommands);
 
     StartupSequence sequence(state, init, messages, clock, shell, structureUpdate, &changeLog, dist);
     sequence.run();
