@@ -50,7 +50,7 @@ DesktopFormServices::DesktopFormServices(Parts parts)
     scriptHost_ = std::make_unique<script::ScriptHost>(scriptEnvironment(state, parts_.session));
     scriptRunner_ = std::make_unique<FormScriptRunner>(*scriptHost_, state, parts_.session, parts_.services.clock);
     if (parts_.changeLog) entryLog_ = std::make_unique<ChangeLogEntryLog>(*parts_.changeLog);
-    spreadsheetOpener_ = std::make_unique<report::DesktopSpreadsheetOpener>();
+    spreadsheetOpener_ = std::make_unique<report::DesktopSpreadsheetOpener>(*parts_.launcher);
     spreadsheets_ = std::make_unique<ReportSpreadsheetOpener>(*spreadsheetOpener_, *parts_.messages);
     adjustWindows_ = framework::AdjustWindowRegistry::desktop(parts_.parent, parts_.services.messages);
 

@@ -2,6 +2,7 @@
 // stands when the program starts.
 #include "platform/report/widgets/DesktopReportEnvironment.h"
 
+#include "platform/host/DesktopProgramLauncher.h"
 #include "platform/report/scripting/ScriptExportRunner.h"
 #include "platform/report/widgets/DesktopReportPreviewer.h"
 #include "platform/report/widgets/DesktopSpreadsheetOpener.h"
@@ -19,8 +20,11 @@ DesktopReportEnvironment::DesktopReportEnvironment(core::AppState& state, Deskto
       dialogs_(std::make_unique<QtPrinterDialogService>(services_.parent)),
       ranges_(std::make_unique<DialogPageRangePicker>(services_.parent)),
       options_(std::make_unique<DialogExportOptionsPicker>(state.englishTexts(), services_.parent)),
-      pageNumbers_(std::make_unique<DialogPageNumberPicker>(state.englishTexts(), services_.parent)),
-      spreadsheet_(std::make_unique<DesktopSpreadsheetOpener>()) {
+      pageNumbers_(std::make_unique<DialogPageNumberPicker>(state.englishTexts(), services_.parent)) {
+    // Files open through the given launcher, else the workstation's; the preview's mail
+    // button keeps to the given one only.
+    if (!services_.launcher) ownedLauncher_ = std::make_unique<host::DesktopProgramLauncher>();
+    spreadsheet_ = std::make_unique<DesktopSpreadsheetOpener>(services_.launcher ? *services_.launcher : *ownedLauncher_);
     previewer_ = std::make_unique<DesktopReportPreviewer>(
         PreviewServices{&state_, services_.messages, printer_.get(), ranges_.get(), options_.get(), services_.files,
                         services_.launcher},

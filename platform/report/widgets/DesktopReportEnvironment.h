@@ -70,6 +70,7 @@ private:
     std::unique_ptr<DialogPageRangePicker> ranges_;
     std::unique_ptr<DialogExportOptionsPicker> options_;
     std::unique_ptr<DialogPageNumberPicker> pageNumbers_;
+    std::unique_ptr<host::ProgramLauncher> ownedLauncher_;  // when none was given
     std::unique_ptr<DesktopSpreadsheetOpener> spreadsheet_;
     std::unique_ptr<DesktopReportPreviewer> previewer_;
     std::unique_ptr<script::ScriptExpressionEvaluator> evaluator_;
