@@ -3,9 +3,8 @@
 
 #include <QHBoxLayout>
 
-#include "framework/print/PageSetupList.h"
+#include "framework/print/PrinterSetup.h"
 #include "framework/stdforms.h"
-#include "platform/report/output/PrinterDialogService.h"
 
 namespace orlex::framework {
 
@@ -26,14 +25,6 @@ pchoice_p::pchoice_p(stdforms& form, const PrintSetterServices& services, QWidge
     connect(exitbtn, &QPushButton::clicked, this, [this] { form_.release(); });
 }
 
-void pchoice_p::printerSetup() {
-    if (!services_.printerDialogs) return;
-    if (form_.state().getmark(85, 1) == QStringLiteral("1")) {
-        const db::DbResult listed = PageSetupList::setprinter(*services_.printerDialogs, form_.session(), form_.english());
-        if (!listed) form_.messages().msgbox(QStringLiteral("W") + QString::fromStdString(listed.message));
-    } else if (services_.printer) {
-        services_.printerDialogs->currentPageSetup(*services_.printer);
-    }
-}
+void pchoice_p::printerSetup() { PrinterSetup::run(form_, services_); }
 
 }  // namespace orlex::framework

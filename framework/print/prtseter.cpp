@@ -10,7 +10,7 @@
 
 #include "framework/EntryLog.h"
 #include "framework/editing/AdjustWindows.h"
-#include "framework/print/PageSetupList.h"
+#include "framework/print/PrinterSetup.h"
 #include "framework/stdforms.h"
 #include "platform/report/output/PageRangePicker.h"
 #include "platform/report/output/PrinterDialogService.h"
@@ -173,15 +173,7 @@ void prtseter::pageRangePrint() {
     form_.refresh();
 }
 
-void prtseter::printerSetup() {
-    if (!services_.printerDialogs) return;
-    if (form_.state().getmark(85, 1) == QStringLiteral("1")) {
-        const db::DbResult listed = PageSetupList::setprinter(*services_.printerDialogs, form_.session(), form_.english());
-        if (!listed) form_.messages().msgbox(QStringLiteral("W") + QString::fromStdString(listed.message));
-    } else if (services_.printer) {
-        services_.printerDialogs->currentPageSetup(*services_.printer);
-    }
-}
+void prtseter::printerSetup() { PrinterSetup::run(form_, services_); }
 
 void prtseter::choosePrinter() {
     // A cancelled choice keeps the current printer.
