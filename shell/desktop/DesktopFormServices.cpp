@@ -16,6 +16,7 @@
 #include "platform/ui/forms/desktop/QtFileDialogService.h"
 #include "platform/ui/forms/desktop/RegisteredPickLists.h"
 #include "shell/desktop/ChangeLogEntryLog.h"
+#include "shell/desktop/DesktopHelpTopics.h"
 #include "shell/desktop/FormScriptRunner.h"
 #include "shell/desktop/LockWaitPrompt.h"
 #include "shell/desktop/ReportSpreadsheetOpener.h"
@@ -42,6 +43,8 @@ DesktopFormServices::DesktopFormServices(Parts parts)
     dialogs_.picks = pickLists_.get();
     dialogs_.files = files_.get();
     dialogs_.calendar = calendar_.get();
+    help_ = std::make_unique<DesktopHelpTopics>(state, *parts_.messages, parts_.parent);
+    dialogs_.help = help_.get();
     if (!parts_.launcher) {
         ownedLauncher_ = std::make_unique<host::DesktopProgramLauncher>();
         parts_.launcher = ownedLauncher_.get();

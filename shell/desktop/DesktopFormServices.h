@@ -1,5 +1,5 @@
 // The desktop services every form set of the running program gets, built once: the
-// dialog services with the registered pick lists (the phrase list among them), site
+// dialog services with the registered pick lists (the phrase list among them) and help, site
 // scripts through the script host, entry records into the change log, the program
 // launcher, the spreadsheet opener, private data sessions, the adjust windows, report
 // output with the print setters' services, and the lock-wait prompt.
@@ -26,6 +26,7 @@ namespace orlex::ui { class CalendarDialogs; class QtFileDialogService; class Re
 namespace orlex::shell {
 
 class ChangeLogEntryLog;
+class DesktopHelpTopics;
 class FormScriptRunner;
 class LockWaitPrompt;
 class ReportSpreadsheetOpener;
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<ui::RegisteredPickLists> pickLists_;
     std::unique_ptr<ui::QtFileDialogService> files_;
     std::unique_ptr<ui::CalendarDialogs> calendar_;
+    std::unique_ptr<DesktopHelpTopics> help_;
     ui::DialogServices dialogs_;
     std::unique_ptr<host::ProgramLauncher> ownedLauncher_;
     std::unique_ptr<script::ScriptHost> scriptHost_;
