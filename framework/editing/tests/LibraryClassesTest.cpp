@@ -16,6 +16,7 @@
 #include "framework/editing/db3getkey.h"
 #include "framework/editing/dbwgetkey.h"
 #include "framework/editing/gendbc.h"
+#include "framework/editing/getimage.h"
 #include "framework/editing/getphoto.h"
 #include "framework/editing/getslider.h"
 #include "framework/editing/gobj.h"
@@ -56,7 +57,7 @@ protected:
         state.marks.normalise();
         const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "data";
         std::filesystem::create_directories(folder);
-        const db::TableDef photo{"PHOTO", {db::FieldDef::C("photono", 6), db::FieldDef::M("gphoto")}, {}};
+        const db::TableDef photo{"PHOTO", {db::FieldDef::C("photono", 6), db::FieldDef::M("gphoto"), db::FieldDef::C("picfile", 80)}, {}};
         std::string error;
         EXPECT_TRUE(db::buildContainer(folder, db::ContainerDef{"st", 1, {photo}, {}}, {}, &error)) << error;
         EXPECT_TRUE(session.attachContainer(folder, "st").ok());
@@ -263,6 +264,29 @@ TEST_F(LibraryClasses, PhotoStoresTheChosenPictureInTheRowOnlyInEntryStates) {
     EXPECT_EQ(QByteArray::fromBase64(QByteArray::fromStdString(rows->value("gphoto").text())), file.readAll());
     EXPECT_EQ(photo->pphobjname, picture);
     EXPECT_FALSE(photo->photokey->pixmap().isNull());
+    EXPECT_EQ(dialogs.calls().back().text, QStringLiteral("請選一張圖形檔:"));
+}
+
+TEST_F(LibraryClasses, PictureFieldBrowsesOnlyInEntryStatesAndShowsTheChosenJpg) {
+    for (const auto& [editState, enabled] : std::vector<std::pair<int, bool>>{{1, true}, {2, false}, {3, true}, {4, false}}) {
+        stdforms& hostimage = form(editState);
+        EXPECT_EQ((new getimage(hostimage, hostimage.form1()))->Scmdbtn1->isEnabled(), enabled) << "state " << editState;
+    }
+
+    const QString picture = dir.filePath(QStringLiteral("b.jpg"));
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(picture, "JPG"));
+    db::Cursor* rows = session.use("photo");
+    ASSERT_TRUE(rows->appendBlank().ok());
+    stdforms& hostimage = form(3);
+    auto* field = new getimage(hostimage, hostimage.form1());
+    field->Getkey1->Text1->setSource(QStringLiteral("photo.picfile"));
+    EXPECT_TRUE(field->Image1->pixmap().isNull());
+    dialogs.expectFile(picture);
+    FormDriver::click(field->Scmdbtn1);
+    EXPECT_EQ(QString::fromStdString(rows->value("picfile").text()).trimmed(), picture);
+    EXPECT_FALSE(field->Image1->pixmap().isNull());
     EXPECT_EQ(dialogs.calls().back().text, QStringLiteral("請選一張圖形檔:"));
 }
 
