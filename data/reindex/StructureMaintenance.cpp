@@ -262,6 +262,8 @@ bool StructureMaintenance::holdContainers(PresenceHold& hold) {
     msgbox(QStringLiteral("C資料庫離線檢查中,請稍後!"));
     std::vector<std::string> names;
     for (const PlannedContainer* container : plan_.processed(links())) names.push_back(container->name);
+    // The function list is a free table beside the containers; a run may replace it too.
+    names.push_back("menuitem");
     std::string blocking, error;
     switch (hold.acquire(env_.workdir / "data", names, &blocking, &error)) {
     case PresenceHold::Outcome::Held: return true;

@@ -8,8 +8,10 @@
 #include "platform/db/Container.h"
 #include "platform/db/locks/LockManager.h"
 #include "platform/db/locks/tests/ChildProcess.h"
+#include "platform/text/StringFunctions.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace orlex::data::testing {
 namespace {
@@ -128,24 +130,32 @@ TEST_F(StructureUpdate, BothLinksRebuildOnlyAsAndSg) {
     EXPECT_NE(after.at("as.db"), before.at("as.db"));
 }
 
-TEST_F(StructureUpdate, AnotherWorkstationInTheAssetsStopsTheRunBeforeAnyFileChanges) {
-    db::testing::ChildProcess holder([this](db::testing::LineChannel& channel) {
-        db::LockManager locks;
-        const bool held = locks.openShared(db::LockManager::lockFileFor(db::containerPath(dataFolder(), "as").string())) ==
-                          db::LockResult::Acquired;
-        channel.send(held ? "held" : "failed");
-        channel.receive();
-    });
-    ASSERT_EQ(holder.channel().receive(), "held");
-    const FolderSnapshot before = snapshot(workdir());
-    script.expect(QLatin1Char('W'), QStringLiteral("^資料庫:AS使用中,請離線後,確認無使用者正在使用$"), kOk);
-    const MaintenanceOutcome outcome = engine().structureUpdate(QStringLiteral("BAK\\"));
-    EXPECT_TRUE(outcome.closeForm);
-    EXPECT_FALSE(outcome.succeeded);
-    EXPECT_EQ(snapshot(workdir()), before);
-    EXPECT_FALSE(std::filesystem::exists(workdir() / "bak"));
-    holder.channel().send("done");
-    EXPECT_EQ(holder.wait(), 0);
+TEST_F(StructureUpdate, AnotherWorkstationInTheDataStopsTheRunBeforeAnyFileChanges) {
+    // The containers and the function list beside them are held alike.
+    if (!std::filesystem::exists(dataFolder() / "menuitem.db")) std::ofstream(dataFolder() / "menuitem.db") << "";
+    for (const char* held : {"as", "menuitem"}) {
+        SCOPED_TRACE(held);
+        db::testing::ChildProcess holder([this, held](db::testing::LineChannel& channel) {
+            db::LockManager locks;
+            const bool ok = locks.openShared(db::LockManager::lockFileFor(db::containerPath(dataFolder(), held).string())) ==
+                            db::LockResult::Acquired;
+            channel.send(ok ? "held" : "failed");
+            channel.receive();
+        });
+        ASSERT_EQ(holder.channel().receive(), "held");
+        const FolderSnapshot before = snapshot(workdir());
+        script.expect(QLatin1Char('W'),
+                      QStringLiteral("^資料庫:") + QString::fromStdString(text::upper(held)) +
+                          QStringLiteral("使用中,請離線後,確認無使用者正在使用$"),
+                      kOk);
+        const MaintenanceOutcome outcome = engine().structureUpdate(QStringLiteral("BAK\\"));
+        EXPECT_TRUE(outcome.closeForm);
+        EXPECT_FALSE(outcome.succeeded);
+        EXPECT_EQ(snapshot(workdir()), before);
+        EXPECT_FALSE(std::filesystem::exists(workdir() / "bak"));
+        holder.channel().send("done");
+        EXPECT_EQ(holder.wait(), 0);
+    }
 }
 
 TEST_F(StructureUpdate, SourceFoldersThatHoldNothingAreRefusedBeforeAnythingChanges) {
