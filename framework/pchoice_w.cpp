@@ -1,9 +1,8 @@
 // Code range picker.
 #include "framework/pchoice_w.h"
 
-#include <QHBoxLayout>
-
 #include "framework/ExtremeValue.h"
+#include "framework/RangeRow.h"
 #include "framework/stdforms.h"
 
 namespace orlex::framework {
@@ -11,17 +10,10 @@ namespace orlex::framework {
 pchoice_w::pchoice_w(stdforms& form, QWidget* parent, const QString& name) : QWidget(parent), form_(form) {
     setObjectName(name);
     Slabel1 = new slabel(this, QStringLiteral("查詢代號 從"));
-    Slabel1->setObjectName(QStringLiteral("Slabel1"));
     xbeginno = new bgetkey(form, this, QStringLiteral("xbeginno"));
     Slabel2 = new slabel(this, QStringLiteral("至"));
-    Slabel2->setObjectName(QStringLiteral("Slabel2"));
     xendno = new bgetkey(form, this, QStringLiteral("xendno"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : std::initializer_list<QWidget*>{Slabel1, xbeginno, Slabel2, xendno}) layout->addWidget(w);
-    Slabel1->onRightClick = [this] { copyStartToEnd(); };
-    Slabel2->onRightClick = [this] { copyStartToEnd(); };
-    xendno->rightClickAction = [this] { copyStartToEnd(); };
+    layOutRange(this, Slabel1, xbeginno, Slabel2, xendno);
     connect(&form, &stdforms::membersCreated, this, &pchoice_w::applyStartValues);
 }
 
