@@ -21,6 +21,4 @@ db::TagDef primaryKey(std::string name, std::vector<db::TagPart> parts);
 // the definitions name a table that does not exist, which is a fault in the definitions.
 const db::TableDef& tableNamed(const std::vector<db::TableDef>& tables, std::string_view name);
 
-std::string lowerCase(std::string_view text);
-
 }  // namespace orlex::data

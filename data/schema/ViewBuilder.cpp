@@ -1,5 +1,6 @@
 // Turns the per-view settings into a complete view definition.
 #include "data/schema/ViewBuilder.h"
+#include "platform/text/StringFunctions.h"
 
 #include "data/schema/SchemaHelpers.h"
 
@@ -114,7 +115,7 @@ const db::FieldDef& ViewBuilder::baseField(const std::string& field) const {
 
 void ViewBuilder::appendColumns(db::ViewDef& view, const db::TableDef& table,
                                 const std::vector<std::string>& fields, bool nullable) const {
-    const std::string source = lowerCase(table.name);
+    const std::string source = text::lower(table.name);
     for (const auto& name : fields) {
         const db::FieldDef* base = findField(table, name);
         if (!base) throw std::logic_error("view " + viewName_ + " names unknown field " + name);
@@ -138,10 +139,10 @@ db::ViewDef ViewBuilder::build() const {
     db::ViewDef view;
     view.name = viewName_;
     view.openAlias = openAlias_;
-    view.from = lowerCase(table_.name);
+    view.from = text::lower(table_.name);
     appendColumns(view, table_, fields_, false);
     if (joined_) {
-        view.leftJoin = db::ViewJoinDef{lowerCase(joined_->name), joinOn_};
+        view.leftJoin = db::ViewJoinDef{text::lower(joined_->name), joinOn_};
         appendColumns(view, *joined_, fieldNames(*joined_), true);
     }
     for (const auto& key : keys_) baseField(key);
@@ -154,7 +155,7 @@ db::ViewDef ViewBuilder::build() const {
     view.orderBy = orderBy_;
     view.param = param_;
     view.sendUpdates = sendUpdates_;
-    view.updateTable = namesUpdateTable_ ? lowerCase(table_.name) : std::string();
+    view.updateTable = namesUpdateTable_ ? text::lower(table_.name) : std::string();
     return view;
 }
 

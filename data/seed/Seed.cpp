@@ -1,5 +1,6 @@
 // The seed step: shipped rows appended to freshly built tables through the engine.
 #include "data/Seed.h"
+#include "platform/text/StringFunctions.h"
 
 #include "data/seed/CsvRows.h"
 
@@ -10,12 +11,6 @@
 namespace orlex::data {
 
 namespace {
-
-std::string lower(std::string text) {
-    for (auto& c : text)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return text;
-}
 
 }  // namespace
 
@@ -29,12 +24,12 @@ db::DbResult seedContainer(const std::filesystem::path& dataFolder, const db::Co
                            const std::filesystem::path& seedFolder, db::LockManager& locks) {
     std::vector<std::pair<std::string, CsvTable>> files;
     for (const auto& table : def.tables) {
-        const auto file = seedFolder / def.name / (lower(table.name) + ".csv");
+        const auto file = seedFolder / def.name / (text::lower(table.name) + ".csv");
         std::error_code ec;
         if (!std::filesystem::exists(file, ec)) continue;
         CsvTable csv;
         if (auto r = readCsv(file, csv); !r) return r;
-        files.emplace_back(lower(table.name), std::move(csv));
+        files.emplace_back(text::lower(table.name), std::move(csv));
     }
     if (files.empty()) return db::DbResult::success();
 

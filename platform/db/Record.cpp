@@ -1,6 +1,8 @@
 // Records of values by field name, matched without regard to case.
 #include "platform/db/Record.h"
 
+#include "platform/text/StringFunctions.h"
+
 #include <cctype>
 
 namespace orlex::db {
@@ -13,11 +15,7 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string lowerName(std::string_view name) {
-    std::string out(name);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+std::string lowerName(std::string_view name) { return text::lower(name); }
 
 void Record::set(std::string name, Value value) {
     for (auto& item : items_)

@@ -1,5 +1,6 @@
 // Handles are owned by small guards so every path frees them, in reverse order.
 #include "platform/host/OdbcCatalog.h"
+#include "platform/text/StringFunctions.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -41,12 +42,6 @@ struct Environment {
                                             reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
     }
 };
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return out;
-}
 
 std::string_view trimmedBlanks(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -133,9 +128,9 @@ void OdbcCatalog::addBrowsedServers(std::string_view answer, std::string_view co
     while (true) {
         const std::size_t comma = names.find(',');
         std::string name(trimmedBlanks(names.substr(0, comma)));
-        if (lower(name) == "(local)") name = std::string(trimmedBlanks(computerName));
+        if (text::lower(name) == "(local)") name = std::string(trimmedBlanks(computerName));
         const bool known = std::any_of(servers.begin(), servers.end(),
-                                       [&](const std::string& s) { return lower(s) == lower(name); });
+                                       [&](const std::string& s) { return text::lower(s) == text::lower(name); });
         if (!name.empty() && !known) {
             if (servers.size() == 1 && servers.front().empty()) servers.front() = name;
             else servers.push_back(name);

@@ -1,5 +1,6 @@
 // Parser of the built-in expression language.
 #include "platform/report/engine/detail/ExpressionParser.h"
+#include "platform/text/StringFunctions.h"
 
 #include <cctype>
 
@@ -9,11 +10,6 @@ namespace {
 
 bool isNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || (static_cast<unsigned char>(c) & 0x80); }
 bool isNameChar(char c) { return isNameStart(c) || std::isdigit(static_cast<unsigned char>(c)); }
-
-std::string lowerAscii(std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 }  // namespace
 
@@ -36,7 +32,7 @@ bool ExpressionParser::acceptSymbol(std::string_view symbol) {
 bool ExpressionParser::acceptWord(std::string_view word) {
     skipBlanks();
     if (pos_ + word.size() > text_.size()) return false;
-    if (lowerAscii(std::string(text_.substr(pos_, word.size()))) != word) return false;
+    if (text::lower(std::string(text_.substr(pos_, word.size()))) != word) return false;
     const size_t end = pos_ + word.size();
     if (word.back() != '.' && end < text_.size() && isNameChar(text_[end])) return false;
     pos_ = end;
@@ -169,14 +165,14 @@ std::unique_ptr<ExpressionNode> ExpressionParser::parsePrimary() {
     if (!isNameStart(c)) return fail(QStringLiteral("unexpected character at position %1").arg(pos_ + 1));
     size_t end = pos_;
     while (end < text_.size() && isNameChar(text_[end])) ++end;
-    std::string name = lowerAscii(std::string(text_.substr(pos_, end - pos_)));
+    std::string name = text::lower(std::string(text_.substr(pos_, end - pos_)));
     pos_ = end;
     // alias.field and m.variable: the part after the dot names the value.
     if (pos_ + 1 < text_.size() && text_[pos_] == '.' && isNameStart(text_[pos_ + 1])) {
         ++pos_;
         end = pos_;
         while (end < text_.size() && isNameChar(text_[end])) ++end;
-        name = lowerAscii(std::string(text_.substr(pos_, end - pos_)));
+        name = text::lower(std::string(text_.substr(pos_, end - pos_)));
         pos_ = end;
     }
     if (acceptSymbol("(")) {
