@@ -18,6 +18,7 @@
 #include "shell/StartupSequence.h"
 #include "shell/desktop/DesktopFormServices.h"
 #include "shell/windows/ConsoleWindowRunner.h"
+#include "shell/windows/ProgramForms.h"
 #include "shell/windows/ProgramShell.h"
 #include "shell/windows/ReindexStructureUpdateRunner.h"
 #include "shell/windows/ShellMainWindow.h"
@@ -103,6 +104,7 @@ int runProgram(int argc, char** argv) {
     DesktopFormServices desktop(std::move(desktopParts));
     desktop.installLockWaitHook();
     forms.setServices(&desktop.environment(), &desktop);
+    registerProgramForms(forms, desktop);
     // Maintenance commands typed in the re-index form run as statements of the program's script host.
     data::ScriptCommandRunner maintenanceCommands(desktop.scripts());
     structureUpdate.setCommandRunner(&maintenanceCommands);

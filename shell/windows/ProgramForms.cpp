@@ -1,0 +1,44 @@
+// One registration point for the program's forms and list windows. Each subsystem keeps
+// its own section, so forms of different subsystems are added independently.
+#include "shell/windows/ProgramForms.h"
+
+#include "framework/stdforms.h"
+#include "shell/desktop/DesktopFormServices.h"
+
+namespace orlex::shell {
+
+FormRegistry::Factory formSetFactory(FormSetMaker make) {
+    return [make = std::move(make)](const FormRequest& request) -> QWidget* {
+        if (!request.environment) return nullptr;
+        std::unique_ptr<framework::stdforms> form = make(request);
+        if (!form) return nullptr;
+        QVariantList arguments;
+        if (request.pair) arguments = {request.pair->first, request.pair->second};
+        form->start(arguments);
+        return new FormSetWindow(std::move(form));
+    };
+}
+
+void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
+    (void)forms;
+    (void)desktop;
+    // ---- application shell
+
+    // ---- reference data
+
+    // ---- asset register
+
+    // ---- depreciation
+
+    // ---- value and movement slips
+
+    // ---- tracking slips
+
+    // ---- accounting link
+
+    // ---- reports
+
+    // ---- maintenance and data exchange
+}
+
+}  // namespace orlex::shell
