@@ -6,6 +6,7 @@
 #include "core/common/TempFiles.h"
 #include "framework/stdforms.h"
 #include "platform/db/DataSession.h"
+#include "platform/db/KeyOrder.h"
 #include "platform/ui/forms/DialogServices.h"
 #include "platform/ui/forms/KeyMap.h"
 
@@ -155,11 +156,7 @@ bool fpointer::repositionOnKey(db::Cursor& c) {
         c.skip(1);
         return false;
     }
-    const std::string at = shown.text();
-    c.locate([&](const db::Cursor& row) {
-        const db::Value v = row.value(key);
-        return v.kind() == db::ValueKind::Character ? v.text() >= at : !(v.number() < shown.number());
-    });
+    c.locate([&](const db::Cursor& row) { return db::compareInKeyOrder(row.value(key), shown) >= 0; });
     return !c.eof();
 }
 

@@ -167,6 +167,37 @@ TEST_F(SlipFormTest, DeleteRemovesHeaderAndEveryLineOrNothing) {
     EXPECT_FALSE(form->navigator->endbtn->isEnabled());
 }
 
+// The view is ordered in the Big5 collation (片 before 共 before 名), which differs from
+// the bytes of UTF-8; a row another workstation adds between two shown rows is reached.
+TEST_F(SlipFormTest, NextAndPreviousOverChineseKeysReachEveryRowInViewOrder) {
+    for (const char* no : {"名", "片", "共"}) addSlip(no, "m");
+    open();
+    ASSERT_EQ(current("tradeno"), QStringLiteral("片"));
+    FormDriver::click(form->navigator->nextbtn);
+    EXPECT_EQ(current("tradeno"), QStringLiteral("共"));
+
+    db::DataSession other;
+    ASSERT_TRUE(other.attachContainer(dataFolder(), "as").ok());
+    insert("chkas", {{"tradeno", text("共A")}, {"memo", text("theirs")}}, &other);
+
+    QStringList visited;
+    for (int i = 0; i < 2; ++i) {
+        FormDriver::click(form->navigator->nextbtn);
+        visited << current("tradeno");
+    }
+    EXPECT_EQ(visited, (QStringList{QStringLiteral("共A"), QStringLiteral("名")}));
+    messages.expect(QLatin1Char('W'), QStringLiteral("^已最後一筆$"), kOk);
+    FormDriver::click(form->navigator->nextbtn);
+    EXPECT_EQ(current("tradeno"), QStringLiteral("名"));
+
+    visited.clear();
+    for (int i = 0; i < 3; ++i) {
+        FormDriver::click(form->navigator->backbtn);
+        visited << current("tradeno");
+    }
+    EXPECT_EQ(visited, (QStringList{QStringLiteral("共A"), QStringLiteral("共"), QStringLiteral("片")}));
+}
+
 TEST_F(SlipFormTest, DeleteOnAnEmptyCursorRemovesNothingAndTheFormGoesOn) {
     open();
     messages.expect(QLatin1Char('Y'), QStringLiteral("是否確定刪除"), kYes);
