@@ -111,12 +111,13 @@ void PickListForm::chooseByFamily() {
     release();
 }
 
+// Browse and selection lists start from the alias of the cursor they show; a cancel
+// must not hand that alias back as if it were a chosen key.
 void PickListForm::cancelByFamily() {
     pshowmark = false;
-    if (declaration_.family == PickListDeclaration::Family::Selection) {
-        if (declaration_.handBack) declaration_.handBack(QString());
-        pKeyvalue = ui::noShow();
-    }
+    if (declaration_.family == PickListDeclaration::Family::Selection && declaration_.handBack)
+        declaration_.handBack(QString());
+    pKeyvalue = ui::noShow();
     release();
 }
 

@@ -1,6 +1,7 @@
 // The card window: the enable table of the toolbar per state, its switches and rights,
 // the unforced one-table save that another workstation's change refuses, and the
 // navigator's ends, messages and browse protocol.
+#include "framework/PickListForm.h"
 #include "framework/editing/tests/EditingFixture.h"
 #include "framework/editing/tests/SampleForms.h"
 #include "platform/ui/forms/testing/FormDriver.h"
@@ -191,6 +192,54 @@ TEST_F(CardFormTest, BrowseListMovesToTheChosenKeyOrTheFirstRow) {
     dialogs.expectPick(QStringLiteral("lookcardbrs"), QStringLiteral("NOSHOW"));
     FormDriver::click(form->navigator->browbtn);
     EXPECT_EQ(current(), QStringLiteral("C003"));
+}
+
+// The real browse window, driven without its modal loop: it is opened from the
+// navigator's request, and the test presses its cancel or choose button.
+class DrivenBrowseList final : public ui::PickListService {
+public:
+    DrivenBrowseList(const FormEnvironment& environment, std::function<void(PickListForm&)> act)
+        : environment_(environment), act_(std::move(act)) {
+        declaration_.name = QStringLiteral("lookcardbrs");
+        declaration_.family = PickListDeclaration::Family::Browse;
+        declaration_.columns = {{QStringLiteral("cardno"), QStringLiteral("卡號")},
+                                {QStringLiteral("remark"), QStringLiteral("備註")}};
+    }
+    QString pick(const ui::PickRequest& request) override {
+        PickListForm list(environment_, declaration_);
+        list.start({request.startValue, request.top, request.left});
+        FormDriver::showActive(list.form1());
+        act_(list);
+        EXPECT_TRUE(list.releasing());
+        return list.pKeyvalue;
+    }
+
+private:
+    FormEnvironment environment_;
+    PickListDeclaration declaration_;
+    std::function<void(PickListForm&)> act_;
+};
+
+TEST_F(CardFormTest, CancelInTheRealBrowseWindowKeepsTheRowOrGoesToTheFirst) {
+    addCard("C001", "a");
+    addCard("C002", "b");
+    addCard("C003", "c");
+    open();
+    const char* sql = "SELECT cardno, remark FROM card ORDER BY cardno";
+    for (bool onlyWhenChosen : {true, false}) {
+        SCOPED_TRACE(onlyWhenChosen ? "stays after a cancel" : "first row after a cancel");
+        FormDriver::click(form->navigator->endbtn);
+        DrivenBrowseList cancelled(environment, [](PickListForm& list) { FormDriver::click(list.Showgrid1->Command2); });
+        dialogBundle.picks = &cancelled;
+        EXPECT_EQ(form->navigator->browse({QStringLiteral("lookcardbrs"), sql, {}, onlyWhenChosen, false}), QString());
+        EXPECT_EQ(current(), onlyWhenChosen ? QStringLiteral("C003") : QStringLiteral("C001"));
+    }
+    DrivenBrowseList chosen(environment, [](PickListForm& list) {
+        FormDriver::doubleClickCell(list.Showgrid1->Grid1, 1, 0);
+    });
+    dialogBundle.picks = &chosen;
+    EXPECT_EQ(form->navigator->browse({QStringLiteral("lookcardbrs"), sql, {}, true, false}), QStringLiteral("C002"));
+    EXPECT_EQ(current(), QStringLiteral("C002"));
 }
 
 }  // namespace
