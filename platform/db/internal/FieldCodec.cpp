@@ -2,6 +2,7 @@
 #include "platform/db/internal/FieldCodec.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -25,11 +26,33 @@ std::string FieldCodec::columnDeclaration(const FieldDef& f) {
     return "TEXT";
 }
 
+namespace {
+constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double kExactLimit = 9007199254740992.0;  // 2^53: every integer below is a double
+}  // namespace
+
 double FieldCodec::toDouble(const Decimal& n, int decimals) {
+    // units and power of ten are both exact doubles, so their quotient is the correctly
+    // rounded double of the decimal, as strtod of its text would give
+    if (decimals >= 0 && decimals <= Decimal::kScale) {
+        const text::Int128 units = n.toScaled(decimals);
+        if (units < text::Int128(kExactLimit) && units > -text::Int128(kExactLimit))
+            return static_cast<double>(static_cast<long long>(units)) / kPow10[decimals];
+    }
     return std::strtod(n.toString(decimals).c_str(), nullptr);
 }
 
 Decimal FieldCodec::fromDouble(double v, int decimals) {
+    // the units nearest to v * 10^d, unless the product lies so close to a half that its
+    // own rounding could decide: then the exact decimal expansion does
+    if (decimals >= 0 && decimals <= Decimal::kScale) {
+        const double x = v * kPow10[decimals];
+        if (x < kExactLimit / 4 && x > -kExactLimit / 4) {
+            const double r = std::nearbyint(x);
+            if (std::fabs(std::fabs(x - r) - 0.5) > std::fabs(x) * 1e-15 + 1e-300)
+                return Decimal::fromScaled(static_cast<long long>(r), decimals);
+        }
+    }
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     return Decimal::parse(buf).value_or(Decimal());

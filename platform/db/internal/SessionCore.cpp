@@ -225,6 +225,11 @@ const ViewDef* SessionCore::findView(const std::string& name, const AttachedFile
 }
 
 DbResult SessionCore::prepare(const std::string& sql, const Params& params, Statement* out, const Cursor* exclude) {
+    return prepareAround({}, sql, {}, params, out, exclude);
+}
+
+DbResult SessionCore::prepareAround(const std::string& head, const std::string& sql, const std::string& tail,
+                                    const Params& params, Statement* out, const Cursor* exclude) {
     // snapshot cursors that the statement reads by alias go to temporary tables first
     for (const std::string& ident : SqlRewriter::identifiers(sql)) {
         Cursor* c = find(ident);
@@ -235,7 +240,7 @@ DbResult SessionCore::prepare(const std::string& sql, const Params& params, Stat
         const std::string name = lowerName(container) + "$" + lowerName(table);
         return liveViews_.count(name) ? name : std::string();
     });
-    Statement st(db_, text);
+    Statement st(db_, head + text + tail);
     if (!st.valid()) return DbResult::failure(DbCode::Error, st.error());
     for (const auto& [name, value] : params.items())
         if (int i = st.parameterIndex(lowerName(name)); i > 0 || (i = st.parameterIndex(name)) > 0)

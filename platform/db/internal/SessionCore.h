@@ -76,6 +76,10 @@ public:
     // The statement for the dialect: qualified names rewritten, cursors it reads written
     // to temporary tables first.
     DbResult prepare(const std::string& sql, const Params& params, Statement* out, const Cursor* exclude = nullptr);
+    // The same for a statement of which only `dialect` is in the dialect: head and tail
+    // (the engine's own SQL, naming tables physically) are kept as written.
+    DbResult prepareAround(const std::string& head, const std::string& dialect, const std::string& tail,
+                           const Params& params, Statement* out, const Cursor* exclude = nullptr);
 
     // ---- cursors
     Cursor* add(std::unique_ptr<Cursor> cursor);

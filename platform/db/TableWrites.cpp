@@ -1,0 +1,214 @@
+// Set-based updates and bulk inserts.
+#include "platform/db/TableWrites.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/db/DataSession.h"
+#include "platform/db/internal/FieldCodec.h"
+#include "platform/db/internal/SessionCore.h"
+
+namespace orlex::db {
+
+using text::Decimal;
+
+namespace {
+
+WriteCount failed(DbCode code, std::string message) { return {DbResult::failure(code, std::move(message)), 0}; }
+
+DbResult stepFailure(sqlite3* db, const Statement& st, const std::string& table) {
+    const int ext = sqlite3_extended_errcode(db);
+    if (ext == SQLITE_CONSTRAINT_UNIQUE) return DbResult::failure(DbCode::KeyClash, table + ": duplicate primary key");
+    return DbResult::failure((ext & 0xff) == SQLITE_BUSY ? DbCode::Busy : DbCode::Error, table + ": " + st.error());
+}
+
+// Counts n row writes at once; fails as the single-row writes do when the injected
+// failure falls among them.
+DbResult countWrites(SessionCore& core, long n) {
+    const long failAt = core.faults.failWriteNumber;
+    if (failAt > core.writes && failAt <= core.writes + n) {
+        core.writes = failAt;
+        return DbResult::failure(DbCode::Error, "injected write failure");
+    }
+    core.writes += n;
+    return DbResult::success();
+}
+
+// The value made to fit a field for a write; a null date is the empty date.
+DbResult fitValue(const Value& v, const FieldDef& f, const std::string& table, Value* out) {
+    if (f.type == FieldType::Date && v.isNull()) {
+        *out = Value::date({});
+        return DbResult::success();
+    }
+    return FieldCodec::fit(v, f, table, out);
+}
+
+const FieldDef* fieldOf(const TableDef& table, const std::string& name) {
+    auto it = std::find_if(table.fields.begin(), table.fields.end(), [&](const FieldDef& f) { return sameName(f.name, name); });
+    return it == table.fields.end() ? nullptr : &*it;
+}
+
+struct Assignment {
+    const FieldDef* field = nullptr;
+    std::string parameter;  // "_set1", written ":_set1"
+    Value value;            // fitted value, or the increment rounded to the field's decimals
+    bool increment = false;
+};
+
+// Whether every selected row still fits its field after the increments: the range of a
+// field is an interval, so its smallest and largest selected values decide.
+DbResult checkIncrements(SessionCore& core, const TableRef& ref, const std::vector<Assignment>& sets,
+                         const std::string& condition, const Params& params) {
+    std::string head = "SELECT 0";
+    std::vector<const Assignment*> raised;
+    for (const Assignment& a : sets)
+        if (a.increment) {
+            const std::string col = quoteIdent(lowerName(a.field->name));
+            head += ", min(" + col + "), max(" + col + ")";
+            raised.push_back(&a);
+        }
+    if (raised.empty()) return DbResult::success();
+    head += " FROM " + quoteIdent(ref.schema()) + "." + quoteIdent(ref.physical()) + " WHERE _deleted = 0 AND (";
+    Statement st;
+    if (auto r = core.prepareAround(head, condition.empty() ? "1" : condition, ")", params, &st); !r) return r;
+    if (st.step() != SQLITE_ROW) return stepFailure(core.db(), st, ref.table->name);
+    for (std::size_t i = 0; i < raised.size(); ++i) {
+        const Assignment& a = *raised[i];
+        for (int column : {static_cast<int>(2 * i + 1), static_cast<int>(2 * i + 2)}) {
+            const Value stored = FieldCodec::read(st, column, *a.field);
+            if (stored.isNull()) continue;  // no row selected
+            Value fitted;
+            if (auto r = FieldCodec::fit(Value::numeric(stored.number() + a.value.number()), *a.field, ref.table->name, &fitted); !r)
+                return r;
+        }
+    }
+    return DbResult::success();
+}
+
+}  // namespace
+
+WriteCount updateWhere(DataSession& session, const std::string& table, const std::vector<FieldAssignment>& assignments,
+                       const std::string& condition, const Params& params) {
+    SessionCore& core = session.core();
+    const TableRef ref = core.findTable(table);
+    if (!ref) return failed(DbCode::NotFound, "no table " + table + " in the open containers");
+    const std::string& label = ref.table->name;
+    if (assignments.empty()) return failed(DbCode::InvalidValue, label + ": an update names no field");
+
+    std::vector<Assignment> sets;
+    std::string setSql;
+    for (const FieldAssignment& given : assignments) {
+        Assignment a;
+        a.field = fieldOf(*ref.table, given.field);
+        if (!a.field) return failed(DbCode::InvalidValue, label + "." + given.field + ": no such field");
+        for (const Assignment& other : sets)
+            if (other.field == a.field) return failed(DbCode::InvalidValue, label + "." + a.field->name + ": named twice");
+        a.parameter = "_set" + std::to_string(sets.size() + 1);
+        a.increment = given.increment;
+        const std::string col = quoteIdent(lowerName(a.field->name));
+        if (a.increment) {
+            const bool number = a.field->type == FieldType::Numeric || a.field->type == FieldType::Integer;
+            const ValueKind k = given.value.kind();
+            if (!number) return failed(DbCode::InvalidValue, label + "." + a.field->name + ": only a number field takes an increment");
+            if (k != ValueKind::Numeric && k != ValueKind::Integer)
+                return failed(DbCode::InvalidValue, label + "." + a.field->name + ": the increment must be a number, not \"" +
+                                                        given.value.display() + "\"");
+            a.value = Value::numeric(given.value.number().rounded(a.field->type == FieldType::Integer ? 0 : a.field->decimals));
+            // a REAL column is rounded again so that repeated increments do not drift
+            const bool real = a.field->type == FieldType::Numeric && a.field->decimals > 0;
+            setSql += (setSql.empty() ? "" : ", ") + col + " = " +
+                      (real ? "round(" + col + " + :" + a.parameter + ", " + std::to_string(a.field->decimals) + ")"
+                            : col + " + :" + a.parameter);
+        } else {
+            if (auto r = fitValue(given.value, *a.field, label, &a.value); !r) return {r, 0};
+            setSql += (setSql.empty() ? "" : ", ") + col + " = :" + a.parameter;
+        }
+        sets.push_back(std::move(a));
+    }
+
+    const std::string where = condition.empty() ? "1" : condition;
+    long changed = 0;
+    DbResult r = core.atomically([&]() -> DbResult {
+        if (auto c = checkIncrements(core, ref, sets, condition, params); !c) return c;
+        Statement st;
+        if (auto p = core.prepareAround("UPDATE " + quoteIdent(ref.schema()) + "." + quoteIdent(ref.physical()) + " SET " +
+                                            setSql + " WHERE _deleted = 0 AND (",
+                                        where, ")", params, &st);
+            !p)
+            return p;
+        for (const Assignment& a : sets) {
+            const int i = st.parameterIndex(a.parameter);
+            if (a.increment && a.field->type == FieldType::Numeric && a.field->decimals > 0)
+                st.bindDouble(i, FieldCodec::toDouble(a.value.number(), a.field->decimals));
+            else if (a.increment)
+                st.bindInt(i, a.value.number().toLongLong());
+            else
+                FieldCodec::bind(st, i, *a.field, a.value);
+        }
+        if (st.step() != SQLITE_DONE) return stepFailure(core.db(), st, label);
+        changed = sqlite3_changes(core.db());
+        return countWrites(core, changed);
+    });
+    if (!r) return {r, 0};
+    if (changed > 0) core.bump(ref.schema(), ref.physical());
+    return {r, changed};
+}
+
+WriteCount insertRows(DataSession& session, const std::string& table, const std::vector<std::string>& fields,
+                      const RowSource& next) {
+    SessionCore& core = session.core();
+    const TableRef ref = core.findTable(table);
+    if (!ref) return failed(DbCode::NotFound, "no table " + table + " in the open containers");
+    const std::string& label = ref.table->name;
+    std::vector<const FieldDef*> defs;
+    std::string cols, marks;
+    for (const std::string& name : fields) {
+        const FieldDef* f = fieldOf(*ref.table, name);
+        if (!f) return failed(DbCode::InvalidValue, label + "." + name + ": no such field");
+        if (std::find(defs.begin(), defs.end(), f) != defs.end())
+            return failed(DbCode::InvalidValue, label + "." + f->name + ": named twice");
+        defs.push_back(f);
+        cols += (cols.empty() ? "" : ", ") + quoteIdent(lowerName(f->name));
+        marks += marks.empty() ? "?" : ", ?";
+    }
+    const std::string sql = "INSERT INTO " + quoteIdent(ref.schema()) + "." + quoteIdent(ref.physical()) +
+                            (defs.empty() ? std::string(" DEFAULT VALUES") : "(" + cols + ") VALUES(" + marks + ")");
+    long inserted = 0;
+    DbResult r = core.atomically([&]() -> DbResult {
+        Statement st(core.db(), sql);
+        if (!st.valid()) return DbResult::failure(DbCode::Error, label + ": " + st.error());
+        std::vector<Value> row;
+        Value fitted;
+        while (next(row)) {
+            auto where = [&] { return " (row " + std::to_string(inserted + 1) + ")"; };
+            if (row.size() != defs.size())
+                return DbResult::failure(DbCode::InvalidValue, label + ": " + std::to_string(row.size()) + " values for " +
+                                                                   std::to_string(defs.size()) + " fields" + where());
+            for (std::size_t i = 0; i < defs.size(); ++i) {
+                if (auto f = fitValue(row[i], *defs[i], label, &fitted); !f) return DbResult::failure(f.code, f.message + where());
+                FieldCodec::bind(st, static_cast<int>(i) + 1, *defs[i], fitted);
+            }
+            if (auto w = core.countWrite(); !w) return w;
+            if (st.step() != SQLITE_DONE) return stepFailure(core.db(), st, label);
+            st.reset();
+            ++inserted;
+            row.clear();
+        }
+        return DbResult::success();
+    });
+    if (!r) return {r, 0};
+    if (inserted > 0) core.bump(ref.schema(), ref.physical());
+    return {r, inserted};
+}
+
+WriteCount insertRows(DataSession& session, const std::string& table, const std::vector<std::string>& fields,
+                      const std::vector<std::vector<Value>>& rows) {
+    std::size_t at = 0;
+    return insertRows(session, table, fields, [&](std::vector<Value>& row) {
+        if (at >= rows.size()) return false;
+        row = rows[at++];
+        return true;
+    });
+}
+
+}  // namespace orlex::db

@@ -1,0 +1,65 @@
+// Set-based and bulk writes to a table of an attached container or free table: one
+// UPDATE over the rows a condition selects, and many rows inserted through one prepared
+// statement. Postings, batches, slips and imports write through these rather than through
+// per-row cursor edits.
+//
+// Both run inside the session's open transaction (as one step of it that is undone
+// whole when it fails), or in a transaction of their own when none is open. Both never
+// touch deleted rows, count every row they write through the session's fault seam,
+// refuse a value that does not fit its field with a message naming table and field, and
+// write nothing when they fail. They report the rows they changed: a caller that named
+// the rows it meant to change compares the count and aborts its transaction when it
+// falls short. The session's cursors over the table read it again at their next move.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/db/DbResult.h"
+#include "platform/db/Record.h"
+#include "platform/db/Value.h"
+
+namespace orlex::db {
+
+class DataSession;
+
+// One field of an update: set to a value, or (N and I fields) raised by an increment,
+// which is rounded to the field's decimals first.
+struct FieldAssignment {
+    std::string field;
+    Value value;
+    bool increment = false;
+
+    static FieldAssignment set(std::string field, Value value) { return {std::move(field), std::move(value), false}; }
+    static FieldAssignment add(std::string field, Value delta) { return {std::move(field), std::move(delta), true}; }
+};
+
+// What a set-based or bulk write did: its outcome and the number of rows it changed
+// (0 when it failed).
+struct WriteCount {
+    DbResult result;
+    long rows = 0;
+    bool ok() const { return result.ok(); }
+};
+
+// UPDATE table SET ... over the live rows that fulfil the SQL condition over the table's
+// fields (every live row when empty; ":name" parameters from params). An increment that
+// would take any selected row out of its field's range is refused before anything is
+// written.
+WriteCount updateWhere(DataSession& session, const std::string& table, const std::vector<FieldAssignment>& assignments,
+                       const std::string& condition = {}, const Params& params = {});
+
+// Fills `row` with the next row's values, one per field named to insertRows in that
+// order, and returns true; returns false when there are no more rows.
+using RowSource = std::function<bool(std::vector<Value>& row)>;
+
+// Inserts rows through one prepared statement; fields not named take their empty
+// values. KeyClash on a duplicate primary key.
+WriteCount insertRows(DataSession& session, const std::string& table, const std::vector<std::string>& fields,
+                      const RowSource& next);
+WriteCount insertRows(DataSession& session, const std::string& table, const std::vector<std::string>& fields,
+                      const std::vector<std::vector<Value>>& rows);
+
+}  // namespace orlex::db

@@ -1,0 +1,161 @@
+// Set-based updates and bulk inserts: counts, deleted rows, refused values, faults and
+// the caller's transaction.
+#include "platform/db/TableWrites.h"
+
+#include "platform/db/tests/DbFixture.h"
+
+namespace orlex::db::testing {
+
+using text::Decimal;
+
+namespace {
+
+Value num(const char* text) { return Value::numeric(*Decimal::parse(text)); }
+
+class TableWritesTest : public DbTest {
+protected:
+    // K1..K5 with life 1.5 and cost 10.1234; K5 deleted.
+    void SetUp() override {
+        DbTest::SetUp();
+        std::vector<std::vector<Value>> rows;
+        for (int i = 1; i <= 5; ++i)
+            rows.push_back({Value::character("K" + std::to_string(i)), num("1.5"), num("10.1234")});
+        WriteCount w = insertRows(session_, "astkind", {"kindno", "life", "cost"}, rows);
+        ASSERT_TRUE(w.ok()) << w.result.message;
+        ASSERT_EQ(w.rows, 5);
+        Cursor* c = open("astkind");
+        ASSERT_TRUE(c->goRecord(5));
+        ASSERT_TRUE(c->deleteRecord().ok());
+        session_.close("astkind");
+    }
+
+    // life of every row in record order, the deleted one included
+    std::vector<std::string> lives() {
+        std::vector<std::string> out;
+        Cursor* c = open("astkind");
+        for (std::int64_t r = 1; r <= 5; ++r) {
+            EXPECT_TRUE(c->goRecord(r));
+            out.push_back(c->value("life").number().toString(1));
+        }
+        session_.close("astkind");
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(TableWritesTest, UpdateCountsTheLiveRowsItSelectsAndLeavesDeletedOnes) {
+    struct Case {
+        const char* condition;
+        Params params;
+        long rows;
+        std::vector<std::string> lives;
+    };
+    Params k2;
+    k2.set("k", Value::character("K2"));
+    // each case raises life by 1 over the rows it selects, on top of the cases before it
+    const Case cases[] = {
+        {"kindno = 'K9'", {}, 0, {"1.5", "1.5", "1.5", "1.5", "1.5"}},
+        {"kindno = :k", k2, 1, {"1.5", "2.5", "1.5", "1.5", "1.5"}},
+        {"life < 2", {}, 3, {"2.5", "2.5", "2.5", "2.5", "1.5"}},
+        {"", {}, 4, {"3.5", "3.5", "3.5", "3.5", "1.5"}},
+    };
+    for (const Case& k : cases) {
+        WriteCount w = updateWhere(session_, "astkind", {FieldAssignment::add("life", num("1"))}, k.condition, k.params);
+        ASSERT_TRUE(w.ok()) << k.condition << ": " << w.result.message;
+        EXPECT_EQ(w.rows, k.rows) << k.condition;
+        EXPECT_EQ(lives(), k.lives) << k.condition;
+    }
+
+    // values and increments together; the increment is rounded to the field's decimals,
+    // a REAL column does not drift over repeated increments
+    Cursor* c = open("astkind");
+    ASSERT_TRUE(c->goRecord(1));
+    for (int i = 0; i < 10; ++i) {
+        WriteCount w = updateWhere(session_, "astkind",
+                                   {FieldAssignment::add("cost", num("0.00005")), FieldAssignment::add("pkno", Value::integer(2)),
+                                    FieldAssignment::set("kindname", Value::character("raised"))},
+                                   "kindno = 'K1'");
+        ASSERT_TRUE(w.ok()) << w.result.message;
+        ASSERT_EQ(w.rows, 1);
+    }
+    // a cursor of the session opened before the writes sees them at its next move
+    c->goTop();
+    EXPECT_EQ(c->value("cost").number(), num("10.1244").number());
+    EXPECT_EQ(c->value("pkno").integerValue(), 20);
+    EXPECT_EQ(c->value("kindname").text(), "raised");
+    EXPECT_EQ(session_.queryValue("SELECT round(sum(cost) * 10000) FROM astkind")->number(), Decimal(101244 + 3 * 101234));
+}
+
+TEST_F(TableWritesTest, ValuesThatDoNotFitAreRefusedWithNothingWritten) {
+    ASSERT_EQ(updateWhere(session_, "astkind", {FieldAssignment::set("life", num("999.0"))}, "kindno = 'K3'").rows, 1);
+    struct Case {
+        std::vector<FieldAssignment> sets;
+        const char* field;
+    };
+    const Case cases[] = {
+        // K3 would reach 1000.0; the other rows would fit
+        {{FieldAssignment::add("life", num("1")), FieldAssignment::set("kindname", Value::character("x"))}, "life"},
+        {{FieldAssignment::add("life", num("-1000"))}, "life"},
+        {{FieldAssignment::set("cost", num("1000000000"))}, "cost"},
+        {{FieldAssignment::set("buydate", Value::character("20230229"))}, "buydate"},
+        {{FieldAssignment::add("kindno", num("1"))}, "kindno"},
+        {{FieldAssignment::add("life", Value::character("1"))}, "life"},
+        {{FieldAssignment::set("nosuch", num("1"))}, "nosuch"},
+    };
+    for (const Case& k : cases) {
+        WriteCount w = updateWhere(session_, "astkind", k.sets);
+        EXPECT_EQ(w.result.code, DbCode::InvalidValue) << k.field;
+        EXPECT_NE(w.result.message.find(std::string("ASTKIND.") + k.field), std::string::npos) << w.result.message;
+        EXPECT_EQ(w.rows, 0);
+    }
+    EXPECT_EQ(lives(), (std::vector<std::string>{"1.5", "1.5", "999.0", "1.5", "1.5"}));
+    EXPECT_EQ(session_.queryValue("SELECT count(*) FROM astkind WHERE kindname <> ''")->number(), Decimal(0));
+
+    // one bad row of a bulk insert: none of the rows is written
+    std::vector<std::vector<Value>> rows = {{Value::character("N1"), Value::date({})},
+                                            {Value::character("N2"), Value::character("20240230")},
+                                            {Value::character("N3"), Value::date({})}};
+    WriteCount w = insertRows(session_, "astkind", {"kindno", "buydate"}, rows);
+    EXPECT_EQ(w.result.code, DbCode::InvalidValue);
+    EXPECT_NE(w.result.message.find("ASTKIND.buydate"), std::string::npos);
+    EXPECT_NE(w.result.message.find("row 2"), std::string::npos) << w.result.message;
+    EXPECT_EQ(session_.queryValue("SELECT count(*) FROM astkind")->number(), Decimal(4));
+}
+
+TEST_F(TableWritesTest, FaultsAndKeyClashesRollTheWholeWriteBack) {
+    // the third of four row writes fails
+    session_.setFaultInjection({3, false});
+    WriteCount w = updateWhere(session_, "astkind", {FieldAssignment::add("life", num("1"))});
+    EXPECT_EQ(w.result.code, DbCode::Error);
+    EXPECT_EQ(w.rows, 0);
+    EXPECT_EQ(lives(), (std::vector<std::string>{"1.5", "1.5", "1.5", "1.5", "1.5"}));
+
+    session_.setFaultInjection({5, false});
+    std::vector<std::vector<Value>> rows;
+    for (int i = 0; i < 10; ++i) rows.push_back({Value::character("B" + std::to_string(i))});
+    EXPECT_EQ(insertRows(session_, "as_brout", {"broutno"}, rows).result.code, DbCode::Error);
+    EXPECT_EQ(session_.queryValue("SELECT count(*) FROM as_brout")->number(), Decimal(0));
+    session_.setFaultInjection({});
+
+    // a duplicate primary key within the rows
+    rows.push_back({Value::character("B3")});
+    w = insertRows(session_, "as_brout", {"broutno"}, rows);
+    EXPECT_EQ(w.result.code, DbCode::KeyClash);
+    EXPECT_EQ(session_.queryValue("SELECT count(*) FROM as_brout")->number(), Decimal(0));
+
+    // inside the caller's transaction: a failed write undoes only itself, the caller
+    // decides about the rest; fields not named take their empty values
+    ASSERT_TRUE(session_.begin().ok());
+    rows.pop_back();
+    w = insertRows(session_, "as_brout", {"broutno"}, rows);
+    ASSERT_TRUE(w.ok()) << w.result.message;
+    EXPECT_EQ(w.rows, 10);
+    EXPECT_EQ(insertRows(session_, "as_brout", {"broutno"}, {{Value::character("B0")}}).result.code, DbCode::KeyClash);
+    EXPECT_EQ(updateWhere(session_, "as_brout", {FieldAssignment::set("memo", Value::character("m"))}, "broutno < 'B5'").rows, 5);
+    EXPECT_EQ(session_.queryValue("SELECT count(*) FROM as_brout WHERE memo = 'm' AND tradedate = ''")->number(), Decimal(5));
+    ASSERT_TRUE(session_.rollback().ok());
+    EXPECT_EQ(session_.queryValue("SELECT count(*) FROM as_brout")->number(), Decimal(0));
+}
+
+}  // namespace orlex::db::testing
