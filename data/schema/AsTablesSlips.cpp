@@ -140,6 +140,8 @@ std::vector<db::TableDef> asSlipTables() {
          {
              tag("aspitemp", {TagPart::F("astno"), TagPart::Str("secno", 5, 1)}),
              tag("aspitemn", {TagPart::F("astno")}),
+             // the rows of one month: the posting's fetch and the reports select by depdate
+             tag("aspitemd", {TagPart::F("depdate")}),
          }},
         {"ASDEP",
          {

@@ -182,6 +182,25 @@ TEST_F(ContainerBuild, ScheduleJoinLeavesAssetFieldsEmptyWithoutAnAsset) {
     EXPECT_EQ(joined.value("astname").text(), "筆記型電腦");
 }
 
+TEST_F(ContainerBuild, AMonthOfScheduleRowsIsFoundThroughAnIndex) {
+    // the posting's fetch: the unposted rows due in a range of dates
+    db::DbResult result;
+    db::Cursor* plan = session_.query(
+        "EXPLAIN QUERY PLAN SELECT astno FROM aspitem WHERE depdate BETWEEN :f AND :t AND depmark <> 1",
+        [] {
+            db::Params p;
+            p.set("f", chars("20240101"));
+            p.set("t", chars("20240131"));
+            return p;
+        }(),
+        "plan", &result);
+    ASSERT_NE(plan, nullptr) << result.message;
+    std::string details;
+    for (plan->goTop(); !plan->eof(); plan->skip()) details += plan->value("detail").text() + "\n";
+    EXPECT_NE(details.find("USING INDEX"), std::string::npos) << details;
+    EXPECT_NE(details.find("depdate"), std::string::npos) << details;
+}
+
 TEST_F(ContainerBuild, VoucherLinesOfATransferInterleaveByLineNumber) {
     ASSERT_TRUE(append("astacc", {{"astaccno", chars("T1")}}));
     ASSERT_TRUE(append("astacc", {{"astaccno", chars("T2")}}));

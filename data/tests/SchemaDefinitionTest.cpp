@@ -70,7 +70,7 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
 
 TEST(ContainerDefinitions, CountsOfTablesTagsKeysAndViews) {
     struct Expected { const char* name; size_t tables, tags, primaryKeys, views; };
-    const Expected expected[] = {{"as", 36, 42, 5, 51}, {"st", 4, 2, 0, 5}, {"ga", 9, 13, 1, 10}, {"sg", 4, 2, 0, 3}};
+    const Expected expected[] = {{"as", 36, 43, 5, 51}, {"st", 4, 2, 0, 5}, {"ga", 9, 13, 1, 10}, {"sg", 4, 2, 0, 3}};
     const auto containers = allContainers();
     for (size_t i = 0; i < containers.size(); ++i) {
         const auto& c = containers[i];
