@@ -1,6 +1,7 @@
 // Pick and validation of a code box.
 #include "framework/CodeBox.h"
 
+#include "framework/PickListTable.h"
 #include "framework/stdforms.h"
 #include "platform/ui/forms/DialogServices.h"
 
@@ -40,7 +41,7 @@ void CodeBox::pick() {
     const db::Cursor* selected = session.selected();
     const std::int64_t recno = selected ? selected->recno() : 0;
     form.pfuture2 = stdforms::windowsMark();
-    const QString result = dialogs->picks->pick({pshowform, text(), pshowrow, pshowcol, &form, {}});
+    const QString result = PickListTable::openForCode(form, {pshowform, text(), pshowrow, pshowcol, &form, {}});
     if (!alias.empty() && session.select(alias) && kind_ == Kind::Bare) {
         db::Cursor* c = session.selected();
         if (recno > 0 && recno <= c->countWithDeleted()) {

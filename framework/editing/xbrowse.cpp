@@ -8,6 +8,7 @@
 
 #include "framework/editing/DetailGridDelegate.h"
 #include "framework/editing/DetailRows.h"
+#include "framework/PickListTable.h"
 #include "framework/stdforms.h"
 #include "platform/db/DataSession.h"
 #include "platform/ui/forms/DialogServices.h"
@@ -211,7 +212,7 @@ void xbrowse::pickCode() {
     const auto* dialogs = form_.environment().ui.dialogs;
     if (!at.isValid() || !codeColumn || !model_.editable(at.column()) || !dialogs || !dialogs->picks) return;
     const QString start = model_.data(at, Qt::EditRole).toString();
-    const QString result = dialogs->picks->pick({codeColumn->pshowform, start, 5, 5, &form_, {}});
+    const QString result = PickListTable::openForCode(form_, {codeColumn->pshowform, start, 5, 5, &form_, {}});
     form_.pshowmark = result != ui::noShow();
     if (form_.pshowmark) model_.setPicked(at, result);
 }

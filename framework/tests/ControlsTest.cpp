@@ -132,6 +132,20 @@ TEST_F(ControlsTest, BareCodeBoxReturnsToItsRowAfterThePick) {
     EXPECT_EQ(form->code->text(), QStringLiteral("D1"));
 }
 
+// A list name no one declared is a programming error: the W message names it, no list
+// opens, and under the scripted services the message alone fails a test that did not
+// expect it.
+TEST_F(ControlsTest, UnknownPickListIsReportedNotSilentlyCancelled) {
+    form->setPCondflag(3);
+    form->code->pshowform = QStringLiteral("seekdpt");
+    form->code->setText(QStringLiteral("D1"));
+    messages.expect(QLatin1Char('W'), QStringLiteral("^選擇視窗 seekdpt 未登錄$"), 1);
+    FormDriver::focus(form->code);
+    FormDriver::press(Qt::Key_F2);
+    EXPECT_EQ(form->code->text(), QStringLiteral("D1"));
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
 TEST_F(ControlsTest, PrivateSessionIsTheFormsOwn) {
     addDept("D1", "一");
     const std::filesystem::path data = std::filesystem::path(dir.path().toStdString()) / "data";

@@ -4,7 +4,9 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include "data/Containers.h"
 #include "framework/PickListForm.h"
+#include "framework/PickListTable.h"
 #include "platform/ui/forms/desktop/RegisteredPickLists.h"
 #include "framework/tests/FormFixture.h"
 #include "platform/ui/forms/testing/FormDriver.h"
@@ -177,6 +179,36 @@ TEST_F(PickListTest, RegisteredListOpensInTheCallersSession) {
     lists.add(QStringLiteral("SeekDept"), PickListForm::opener(environment, declaration));
     EXPECT_TRUE(lists.contains(QStringLiteral("seekdept")));
     EXPECT_EQ(lists.pick({QStringLiteral("seekother"), QString(), 5, 20, nullptr, {}}), QStringLiteral("NOSHOW"));
+}
+
+}  // namespace
+}  // namespace orlex::framework::testing
+
+namespace orlex::framework::testing {
+namespace {
+
+// Every declared list names a view that a container defines and columns that view has,
+// so a list opened from a code field never shows an empty or broken grid.
+TEST(PickListTable, DeclaresTheSystemsListsOverViewsThatExist) {
+    std::vector<db::ViewDef> views;
+    for (const db::ContainerDef& c : {data::asContainer(), data::stContainer(), data::gaContainer(), data::sgContainer()})
+        views.insert(views.end(), c.views.begin(), c.views.end());
+    const auto& lists = PickListTable::declarations();
+    EXPECT_EQ(lists.size(), 29);
+    for (const PickListDeclaration& d : lists) {
+        SCOPED_TRACE(d.name.toStdString());
+        EXPECT_EQ(PickListTable::find(d.name.toUpper()), &d);
+        const auto view = std::find_if(views.begin(), views.end(), [&](const db::ViewDef& v) {
+            return QString::fromStdString(v.name).compare(d.view, Qt::CaseInsensitive) == 0;
+        });
+        ASSERT_NE(view, views.end());
+        for (const GridColumn& column : d.columns) {
+            EXPECT_TRUE(std::any_of(view->fields.begin(), view->fields.end(), [&](const db::ViewFieldDef& f) {
+                return QString::fromStdString(f.name) == column.field;
+            })) << column.field.toStdString();
+        }
+    }
+    EXPECT_EQ(PickListTable::find(QStringLiteral("seekctm")), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/common/AppState.h"
 #include "framework/adjust/AdjustWindowRegistry.h"
+#include "framework/PickListTable.h"
 #include "framework/adjust/lookphrase.h"
 #include "platform/host/DesktopProgramLauncher.h"
 #include "platform/report/widgets/DesktopReportEnvironment.h"
@@ -83,7 +84,12 @@ DesktopFormServices::DesktopFormServices(Parts parts)
     environment_.launcher = parts_.launcher;
     environment_.spreadsheets = spreadsheets_.get();
     environment_.openPrivateSession = parts_.openPrivateSession;
+    framework::PickListTable::registerIn(*pickLists_, environment_);
     framework::lookphrase::registerIn(*pickLists_, environment_);
+    pickLists_->setUnknownHandler([messages = parts_.messages, &state](const QString& form) {
+        messages->msgbox(state.englishTexts() ? QStringLiteral("WPick list %1 is not declared").arg(form)
+                                                                     : QStringLiteral("W選擇視窗 %1 未登錄").arg(form));
+    });
 }
 
 DesktopFormServices::~DesktopFormServices() = default;

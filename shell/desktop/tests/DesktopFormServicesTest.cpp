@@ -138,6 +138,9 @@ TEST_F(DesktopFormServicesTest, RegisteredFormOpensFromItsMenuPairWithTheRealSer
     bool closed = false;
     run([&](ProgramShell& shell, DesktopFormServices& desktop) {
         EXPECT_TRUE(desktop.pickLists().contains(QStringLiteral("lookphrase")));
+        EXPECT_TRUE(desktop.pickLists().contains(QStringLiteral("seekchkas")));
+        messages.expect(QLatin1Char('W'), QStringLiteral("^選擇視窗 lookctmbrs 未登錄$"), 1);
+        EXPECT_EQ(desktop.pickLists().pick({QStringLiteral("lookctmbrs"), QString(), 5, 20, nullptr, {}}), ui::noShow());
         QMdiSubWindow* window = shell.opener().open(QStringLiteral("sample"), std::make_pair(1, 1));
         ASSERT_NE(window, nullptr);
         caption = window->widget()->windowTitle();

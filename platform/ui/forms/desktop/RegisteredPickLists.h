@@ -16,11 +16,14 @@ public:
     // Names are matched without regard to case; a later registration replaces an earlier.
     void add(const QString& form, Opener opener);
     bool contains(const QString& form) const;
-    // A list that is not registered hands back "NOSHOW".
+    // A list that is not registered is a programming error: the handler reports it (the
+    // program shows a message naming it) and the answer is "NOSHOW".
     QString pick(const PickRequest& request) override;
+    void setUnknownHandler(std::function<void(const QString& form)> handler) { unknown_ = std::move(handler); }
 
 private:
     QHash<QString, Opener> openers_;
+    std::function<void(const QString& form)> unknown_;
 };
 
 }  // namespace orlex::ui
