@@ -8,6 +8,31 @@
 // compare in the BIG5 collation; qeq(a, b) is the query equality of texts (as far as the
 // shorter operand reaches, trailing blanks ignored); big5pad(t, w) and str(n, w, d) are
 // there for key expressions.
+//
+// One commit over every container. Each attached file keeps a rollback journal
+// (journal_mode=DELETE, synchronous=FULL). A commit that wrote more than one file is made
+// atomic by SQLite's super-journal, which SQLite writes only when the connection's main
+// database is a real file, and names after it ("<main>-mjXXXXXXXX", in the main file's
+// folder). So the session's main database is an empty file of its own, made when the
+// session attaches its first file, in the folder ".sessions" beside that file: the
+// program attaches "as" of the data folder first, so the super-journals lie in
+// <data>/.sessions, on the shared folder that every workstation reaches. The file is
+// "<host>-<pid>-<n>.session"; the session removes it when it ends, and a later session
+// of the same host removes those whose process has died. (A session that opened cursors
+// before attaching anything keeps an in-memory main and commits file by file.)
+//
+// A crash mid-commit. Until the super-journal is deleted (the commit point) every touched
+// container has a hot journal that names it; after that point the commit stands and the
+// remaining journals are stale. Whoever opens a container next, this workstation after a
+// restart or another one, rolls its journal back while the super-journal exists, and
+// SQLite deletes the super-journal once no container's journal names it any more; so the
+// transaction is undone in every container, whatever order they are opened in. This needs
+// every workstation to reach the data folder under the same path, because the journals
+// record the super-journal's full path. A workstation that reaches it under another path
+// would find no super-journal there and keep half a transaction: before attaching, the
+// session reads the hot journal's super-journal name and, when that path is missing but
+// a file of that name lies in a ".sessions" folder it sees (beside the container, or its
+// own), refuses the attach with a message that names the path to open the data from.
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,11 @@
 #include <QPushButton>
 
 #include "core/common/Init.h"
+#include "platform/db/Container.h"
+#include "platform/db/ContainerFile.h"
+#include "platform/db/DataSession.h"
+#include "platform/db/locks/tests/ChildProcess.h"
+#include "platform/db/tests/CrashVfs.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 #include "shell/StartupSequence.h"
 #include "shell/tests/ShellFixture.h"
@@ -123,6 +128,56 @@ TEST_F(ProgramShellTest, ReindexBarClosesTheHomeFormAndEndsTheRun) {
     EXPECT_EQ(run(), StartupSequence::Ending::Ended);
     EXPECT_TRUE(homeGone);
     EXPECT_EQ(loop.quits, 1);
+}
+
+// A workstation dies in the middle of a commit over "as" and "ga"; the next start of the
+// program on that folder rolls the commit back in both.
+TEST_F(ProgramShellTest, AStartAfterACrashMidCommitLeavesNoHalfTransaction) {
+    loop.script = [&] { current->menu()->action(QStringLiteral("結束系統作業"))->trigger(); };
+    ASSERT_EQ(run(), StartupSequence::Ending::Ended);
+    const std::string data = (dir.path() + QStringLiteral("/data")).toStdString();
+    const std::vector<std::pair<std::string, std::string>> marked = {{"as", "as.asset"}, {"ga", "ga.kind"}};
+    {
+        // Killed right before the commit point: both containers are written, both
+        // journals still name the super-journal.
+        db::testing::ChildProcess child([&](db::testing::LineChannel& channel) {
+            db::testing::installCrashVfs();
+            db::DataSession session;
+            for (const char* name : {"as", "st", "ga", "sg"})
+                if (!session.attachContainer(data, name)) return channel.send("cannot attach");
+            if (!session.begin()) return channel.send("cannot begin");
+            for (const auto& [container, table] : marked) {
+                db::Cursor* c = session.use(table);
+                if (!c || !c->appendBlank() || !c->replace(c->fields().front().name, db::Value::character("ZZCRASH")))
+                    return channel.send("cannot write " + table);
+            }
+            db::testing::armCrash(db::testing::CrashPoint::BeforeSuperJournalDelete, 1);
+            session.commit();
+            channel.send("commit survived");
+        });
+        std::optional<std::string> said = child.channel().receive();
+        EXPECT_FALSE(said.has_value()) << *said;
+        EXPECT_EQ(child.wait(), -1);
+    }
+    ASSERT_TRUE(std::filesystem::exists(data + "/as.db-journal"));
+    ASSERT_TRUE(std::filesystem::exists(data + "/ga.db-journal"));
+
+    loop.script = [&] { current->menu()->action(QStringLiteral("結束系統作業"))->trigger(); };
+    ASSERT_EQ(run(), StartupSequence::Ending::Ended);
+    for (const char* name : {"as", "st", "ga", "sg"}) {
+        const db::ContainerVerification v = db::verifyContainerFile(db::containerPath(data, name));
+        EXPECT_TRUE(v.ok()) << v.result.message;
+        EXPECT_FALSE(std::filesystem::exists(data + "/" + name + ".db-journal")) << name;
+    }
+    db::DataSession session;
+    for (const auto& [container, table] : marked) {
+        ASSERT_TRUE(session.attachContainer(data, container));
+        const std::string field = session.tableDef(table)->fields.front().name;
+        db::Params p;
+        p.set("mark", db::Value::character("ZZCRASH"));
+        EXPECT_EQ(session.queryValue("SELECT count(*) FROM " + table + " WHERE " + field + " = :mark", p)->integerValue(), 0)
+            << table << " keeps none of the interrupted commit";
+    }
 }
 
 }  // namespace

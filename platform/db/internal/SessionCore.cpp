@@ -7,6 +7,7 @@
 #include "platform/db/internal/CursorOps.h"
 #include "platform/db/internal/FieldCodec.h"
 #include "platform/db/internal/OnlineBackup.h"
+#include "platform/db/internal/SessionMain.h"
 #include "platform/db/internal/SqlFunctions.h"
 #include "platform/db/internal/SqlRewriter.h"
 #include "platform/db/locks/LockManager.h"
@@ -29,7 +30,22 @@ SessionCore::SessionCore(DataSession& owner, LockManager* sharedLocks) : owner_(
         ownLocks_ = std::make_unique<LockManager>();
         locks_ = ownLocks_.get();
     }
-    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    openConnection(":memory:");
+}
+
+SessionCore::~SessionCore() {
+    cursors_.clear();
+    if (inTransaction_) execSql(db_, "ROLLBACK");
+    versionStatements_.clear();
+    sqlite3_close_v2(db_);
+    sessionmain::removeMainFile(mainFile_);
+    // presence ends only once the connection has let go of the files
+    for (auto& f : files_) releasePresence(*f);
+}
+
+void SessionCore::openConnection(const std::string& mainFile) {
+    openError_.clear();
+    if (sqlite3_open_v2(mainFile.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         openError_ = sqlite3_errmsg(db_);
     SqlFunctions::registerAll(db_);
     sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, 125);
@@ -38,13 +54,28 @@ SessionCore::SessionCore(DataSession& owner, LockManager* sharedLocks) : owner_(
     execSql(db_, "PRAGMA temp_store = MEMORY");
 }
 
-SessionCore::~SessionCore() {
-    cursors_.clear();
-    if (inTransaction_) execSql(db_, "ROLLBACK");
-    versionStatements_.clear();
-    sqlite3_close_v2(db_);
-    // presence ends only once the connection has let go of the files
-    for (auto& f : files_) releasePresence(*f);
+void SessionCore::placeMainBeside(const std::filesystem::path& file) {
+    // Only a connection that holds nothing yet can be replaced.
+    if (!mainFile_.empty() || !files_.empty() || !cursors_.empty() || inTransaction_) return;
+    std::string error;
+    const std::filesystem::path main = sessionmain::newMainFile(file.parent_path(), &error);
+    if (main.empty()) return;  // a folder that cannot be written: commits stay per file, nothing to write there anyway
+    sqlite3* previous = db_;
+    db_ = nullptr;
+    openConnection(main.string());
+    // An empty main database would take part in the first write transaction (SQLite
+    // writes its first page then); written once here, it stays out of every commit.
+    if (openError_.empty())
+        if (auto r = execSql(db_, "PRAGMA main.user_version = 1"); !r) openError_ = r.message;
+    if (!openError_.empty()) {
+        sqlite3_close_v2(db_);
+        sessionmain::removeMainFile(main);
+        db_ = previous;
+        openError_.clear();
+        return;
+    }
+    sqlite3_close_v2(previous);
+    mainFile_ = main;
 }
 
 LockManager& SessionCore::locks() { return *locks_; }
@@ -58,6 +89,9 @@ DbResult SessionCore::attach(const std::filesystem::path& file, const std::strin
     if (inTransaction_) return DbResult::failure(DbCode::Error, "cannot attach " + name + " inside a transaction");
     if (!std::filesystem::exists(file)) return DbResult::failure(DbCode::NotFound, "no such file " + file.string());
     if (attached(name)) detach(name);
+    placeMainBeside(file);
+    if (auto r = sessionmain::checkInterruptedCommit(file, mainFile_.empty() ? std::filesystem::path() : mainFile_.parent_path()); !r)
+        return r;
     auto f = std::make_unique<AttachedFile>();
     f->name = lowerName(name);
     f->schema = freeTable ? "_free" + std::to_string(++freeCounter_) : f->name;

@@ -111,7 +111,13 @@ public:
     // A temporary table holding the cursor's visible rows (with _row = 0-based index).
     DbResult materialize(const Cursor& cursor, const std::string& tempName);
 
+    // The main database file ("" while the main database is in memory).
+    const std::filesystem::path& mainFile() const { return mainFile_; }
+
 private:
+    void openConnection(const std::string& mainFile);
+    // Puts the main database in a file of its own beside the first file attached.
+    void placeMainBeside(const std::filesystem::path& file);
     void createLiveViews(const AttachedFile& f);
     void dropLiveViews(const AttachedFile& f);
     void releasePresence(AttachedFile& f);
@@ -119,6 +125,7 @@ private:
 
     DataSession& owner_;
     sqlite3* db_ = nullptr;
+    std::filesystem::path mainFile_;
     std::string openError_;
     std::vector<std::unique_ptr<AttachedFile>> files_;
     std::vector<std::unique_ptr<Cursor>> cursors_;
