@@ -70,7 +70,7 @@ bool CodeBox::check() {
     const std::string alias = session.selectedAlias();
     const CodeVerdict verdict = CodeCheck::validate(session, settings(), lookup(), text(), form.pCondflag(), form.pfuture2);
     if (!alias.empty()) session.select(alias);
-    if (verdict == CodeVerdict::Accepted) return true;
+    if (verdict == CodeVerdict::Accepted) return !pfurthercheck || pfurthercheck(text());
     if (verdict == CodeVerdict::RefusedExisting) {
         form.showFieldMessage(QStringLiteral("此編號已存在檔內"), QStringLiteral("This number already exists within the file"));
     } else {

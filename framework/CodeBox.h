@@ -3,6 +3,8 @@
 // against the owning table, and a refused code keeps the focus.
 #pragma once
 
+#include <functional>
+
 #include "framework/CodeCheck.h"
 #include "framework/EntryLineEdit.h"
 #include "framework/FieldControl.h"
@@ -30,6 +32,9 @@ public:
     double pshowcol = 20;
     bool pquickseek = false;  // labelled box: index search instead of the query
     int pdispvalue = 0;       // bare box in a code range: 1 lowest, 2 highest key at start
+    // A form's own check after the framework's has accepted the code; false keeps the
+    // focus (the check shows its own message).
+    std::function<bool(const QString& code)> pfurthercheck;
 
     CodeFieldSettings settings() const;
     CodeLookup lookup() const;

@@ -38,7 +38,7 @@ constexpr Row kRows[] = {
     {"seekitem1", "總科目選擇視窗", "items1_sv", "itemno", "科目代號", "itemname", "科目名稱", false},
     {"seekkind", "科目類別選擇視窗", "kind_sv", "kindno", "類別代號", "kindname", "類別名稱", false},
     {"seekmodel", "分錄代號選擇視窗", "model_sv", "modelno", "分錄代號", "mname", "分錄名稱", false},
-    {"seekuser", "業務選擇視窗", "usermark_sv", "logno", "使用者代號", "logname", "使用者名稱", false},
+    {"seekuser", "業務選擇視窗", "usermark_sv", "logno", "識別碼", "logname", "名稱", false},
     {"seekphra", "片語選擇視窗", "phrase_sv", "phraseno", "片語代號", "phrasename", "片語內容", false},
     {"seekdesset", "資產減損單資料查詢", "desset_sv", "tradeno", "單號", "datadate", "日期", false},
     {"seekasidpri", "資產增減值查詢", "asidpri_sv", "tradeno", "單號", "datadate", "日期", true},

@@ -53,13 +53,16 @@ TEST(Seed, FunctionListHoldsEveryMenuPair) {
     db::DataSession session;
     db::Cursor* functions = session.useFreeTable(folder / "menuitem.db");
     ASSERT_NE(functions, nullptr);
-    EXPECT_EQ(functions->count(), 56);
+    EXPECT_EQ(functions->count(), 57);
     ASSERT_TRUE(functions->locate([](const db::Cursor& c) { return c.value("funno").text() == "09-04"; }));
     EXPECT_EQ(functions->value("funname").text(), "系統權限設定");
     EXPECT_EQ(functions->value("menucol").display(), "9");
     EXPECT_EQ(functions->value("menurow").display(), "4");
     // The re-index bar's rights are tested with (9, 1).
     EXPECT_TRUE(functions->locate([](const db::Cursor& c) { return c.value("funno").text() == "09-01"; }));
+    // The home form's two import zones pass (9, 9): without a row no user under rights
+    // control could be granted them.
+    EXPECT_TRUE(functions->locate([](const db::Cursor& c) { return c.value("funno").text() == "09-09"; }));
 }
 
 TEST(Seed, UnknownColumnIsRefusedAndNothingIsWritten) {

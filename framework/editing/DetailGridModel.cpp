@@ -22,7 +22,11 @@ const DetailGridModel::CodeColumn* DetailGridModel::codeColumn(int column) const
 
 Qt::ItemFlags DetailGridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = GridColumnsModel::flags(index);
-    if (index.isValid() && editable(index.column())) f |= Qt::ItemIsEditable;
+    if (index.isValid() && editable(index.column())) {
+        f |= Qt::ItemIsEditable;
+    } else {
+        f &= ~Qt::ItemIsUserCheckable;  // a tick column outside entry cannot be ticked
+    }
     return f;
 }
 
@@ -37,7 +41,14 @@ QVariant DetailGridModel::data(const QModelIndex& index, int role) const {
 }
 
 bool DetailGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !editable(index.column())) return false;
+    if (!editable(index.column())) return false;
+    if (role == Qt::CheckStateRole) {
+        if (cellCheck && !cellCheck(index.column(), value.toInt() == Qt::Checked)) return false;
+        if (!GridColumnsModel::setData(index, value, role)) return false;
+        if (cellWritten) cellWritten(index);
+        return true;
+    }
+    if (role != Qt::EditRole) return false;
     QVariant written = value;
     const QString m = mask(index.column());
     if (!m.isEmpty()) {
@@ -47,7 +58,9 @@ bool DetailGridModel::setData(const QModelIndex& index, const QVariant& value, i
     }
     if (codeColumn(index.column()) && codeCheck && !codeCheck(index.column(), written.toString())) return false;
     if (cellCheck && !cellCheck(index.column(), written)) return false;
-    return GridColumnsModel::setData(index, written, role);
+    if (!GridColumnsModel::setData(index, written, role)) return false;
+    if (cellWritten) cellWritten(index);
+    return true;
 }
 
 bool DetailGridModel::setPicked(const QModelIndex& index, const QString& code) {

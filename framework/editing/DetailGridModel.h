@@ -33,6 +33,8 @@ public:
     std::function<bool(int column, const QString& code)> codeCheck;
     // A further check of a value before it is written (false refuses it).
     std::function<bool(int column, const QVariant& value)> cellCheck;
+    // After a cell was written by typing or by ticking its check box.
+    std::function<void(const QModelIndex& index)> cellWritten;
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;

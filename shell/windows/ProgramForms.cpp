@@ -4,6 +4,8 @@
 
 #include "framework/stdforms.h"
 #include "shell/desktop/DesktopFormServices.h"
+#include "shell/users/UsersForms.h"
+#include "shell/users/UsersForms.h"
 
 namespace orlex::shell {
 
@@ -20,9 +22,15 @@ FormRegistry::Factory formSetFactory(FormSetMaker make) {
 }
 
 void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
-    (void)forms;
-    (void)desktop;
     // ---- application shell
+    forms.add(QStringLiteral("usermark"), formSetFactory([&desktop](const FormRequest& request) {
+                  return users::makeUsermark(*request.environment, desktop);
+              }));
+    // Opened by no menu bar; registered so that a site script can open it by name.
+    forms.add(QStringLiteral("setpass"), [](const FormRequest& request) -> QWidget* {
+        if (request.environment) users::runSetpass(*request.environment);
+        return nullptr;
+    });
 
     // ---- reference data
 
