@@ -23,6 +23,9 @@ public:
     }
     // The log itself, for its preparation at start-up.
     core::ChangeLog& log() { return log_; }
+    // Closes the log table, so that nothing of the run holds a file while the data folder
+    // is maintained.
+    void release() { session_.closeAll(); }
 
 private:
     db::DataSession session_;

@@ -33,28 +33,44 @@ DataFolderBackup::CopyFile DataFolderBackup::plainCopy() {
     };
 }
 
-db::DbResult DataFolderBackup::run(const QDateTime& now, const Note& note, std::filesystem::path* datedFolder) const {
+db::DbResult DataFolderBackup::run(const QDateTime& now, const Note& note, std::filesystem::path* datedFolder,
+                                   bool refreshLatest) const {
     const std::string stamp = now.toString(QStringLiteral("yyyyMMdd_HHmmss")).toStdString();
     std::filesystem::path dated = bak_ / stamp;
     std::error_code ec;
-    // A second backup within the same second never overwrites the first.
-    for (int n = 2; std::filesystem::exists(dated, ec); ++n) dated = bak_ / (stamp + "_" + std::to_string(n));
+    // A second backup within the same second never overwrites the first, nor a failed one.
+    for (int n = 2; std::filesystem::exists(dated, ec) || std::filesystem::exists(dated.string() + "_failed", ec); ++n)
+        dated = bak_ / (stamp + "_" + std::to_string(n));
     if (note) note(QStringLiteral("資料備份中(1)......,請稍後!"));
     std::filesystem::create_directories(dated, ec);
     if (ec) return failure("cannot make " + dated.string() + ": " + ec.message());
-    if (auto r = copyInto(dated); !r) return r;
-    if (auto r = verifyCopy(dated); !r) return r;
+    db::DbResult copied = copyInto(dated);
+    if (copied) copied = verifyCopy(dated);
+    if (!copied) {
+        std::filesystem::remove_all(dated, ec);
+        if (ec) std::filesystem::rename(dated, dated.string() + "_failed", ec);
+        return copied;
+    }
     if (datedFolder) *datedFolder = dated;
+    if (!refreshLatest) return db::DbResult::success();
 
     if (note) note(QStringLiteral("資料備份中(2)......,請稍後!"));
-    for (const auto& entry : std::filesystem::directory_iterator(bak_, ec)) {
+    if (auto r = emptyFiles(bak_); !r) return r;
+    copied = copyInto(bak_);
+    if (copied) copied = verifyCopy(bak_);
+    if (!copied) emptyFiles(bak_);
+    return copied;
+}
+
+db::DbResult DataFolderBackup::emptyFiles(const std::filesystem::path& folder) const {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         if (!entry.is_regular_file(ec)) continue;
         std::filesystem::remove(entry.path(), ec);
         if (ec) return failure("cannot remove " + entry.path().string() + ": " + ec.message());
     }
-    if (ec) return failure("cannot empty " + bak_.string() + ": " + ec.message());
-    if (auto r = copyInto(bak_); !r) return r;
-    return verifyCopy(bak_);
+    if (ec) return failure("cannot empty " + folder.string() + ": " + ec.message());
+    return db::DbResult::success();
 }
 
 db::DbResult DataFolderBackup::copyInto(const std::filesystem::path& target) const {

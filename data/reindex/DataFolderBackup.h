@@ -24,16 +24,21 @@ public:
     DataFolderBackup(std::filesystem::path workdir, const ContainerPlan& plan, CopyFile copy = {});
 
     // Every file of data/ (lock files aside) into the dated folder, checked by opening each
-    // container copy (integrity check, row counts equal to the originals); only then bak/
-    // is emptied of files, filled the same way and checked. `note` shows the two waiting
-    // notes. *datedFolder receives the dated folder's path.
-    db::DbResult run(const QDateTime& now, const Note& note, std::filesystem::path* datedFolder = nullptr) const;
+    // container copy (integrity check, row counts equal to the originals); only then, when
+    // `refreshLatest`, bak/ is emptied of files, filled the same way and checked. `note`
+    // shows the two waiting notes. *datedFolder receives the dated folder's path. A copy
+    // that failed never stays behind looking like a backup: a failed dated folder is
+    // removed (or, when that fails too, renamed "<stamp>_failed") and a failed bak/ is
+    // emptied of files.
+    db::DbResult run(const QDateTime& now, const Note& note, std::filesystem::path* datedFolder = nullptr,
+                     bool refreshLatest = true) const;
 
     static CopyFile plainCopy();
 
 private:
     db::DbResult copyInto(const std::filesystem::path& target) const;
     db::DbResult verifyCopy(const std::filesystem::path& target) const;
+    db::DbResult emptyFiles(const std::filesystem::path& folder) const;
 
     std::filesystem::path data_;
     std::filesystem::path bak_;

@@ -18,6 +18,8 @@ const char* const kFunctionListFile = "menuitem.db";
 
 db::DbResult failure(const std::string& message) { return db::DbResult::failure(db::DbCode::Error, message); }
 
+std::filesystem::path journalPath(const std::filesystem::path& file) { return file.string() + "-journal"; }
+
 // Moves `from` to `to`; false with *error set.
 bool moveFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
     std::error_code ec;
@@ -54,7 +56,9 @@ db::DbResult ensureSharedPhraseGroup(db::Cursor& phmst, long* added) {
 
 StagedRebuild::StagedRebuild(const std::filesystem::path& workdir, ContainerDefinitions definitions)
     : data_(workdir / "data"), staging_(workdir / "data.new"), old_(workdir / "data.old"),
-      definitions_(definitions ? std::move(definitions) : runningProgramDefinitions()) {}
+      definitions_(definitions ? std::move(definitions) : runningProgramDefinitions()), move_(&moveFile) {}
+
+void StagedRebuild::setMoveFile(MoveFile move) { move_ = move ? std::move(move) : MoveFile(&moveFile); }
 
 StagedRebuild::~StagedRebuild() {
     std::error_code ec;
@@ -80,7 +84,13 @@ db::DbResult StagedRebuild::build(const std::vector<std::string>& containers, co
     return {};
 }
 
-std::vector<TableResult> StagedRebuild::refill(const PlannedContainer& container, SavedTableSource* source,
+bool StagedRebuild::hotJournal(const std::filesystem::path& folder, const std::string& container) {
+    std::error_code ec;
+    const std::filesystem::path journal = journalPath(db::containerPath(folder, container));
+    return std::filesystem::is_regular_file(journal, ec) && std::filesystem::file_size(journal, ec) > 0 && !ec;
+}
+
+std::vector<TableResult> StagedRebuild::refill(const PlannedContainer& container, const SourceFor& sourceFor,
                                                const db::FaultInjection& faults, const TableDone& tableDone) {
     std::vector<TableResult> results;
     db::DataSession session;
@@ -96,6 +106,7 @@ std::vector<TableResult> StagedRebuild::refill(const PlannedContainer& container
         if (!target) {
             result.error = opened.message;
         } else {
+            SavedTableSource* source = sourceFor ? sourceFor(table) : nullptr;
             if (source && source->holds(container.name, table)) {
                 result.sourceFound = true;
                 db::DbResult loaded;
@@ -148,8 +159,18 @@ db::DbResult StagedRebuild::verify() const {
 
 db::DbResult StagedRebuild::swap() {
     std::vector<std::string> files;
-    for (const std::string& name : built_) files.push_back(db::containerPath({}, name).filename().string());
-    if (functionList_) files.push_back(kFunctionListFile);
+    for (const std::string& name : built_) {
+        if (hotJournal(data_, name))
+            return failure("data/" + name + ".db has an unfinished transaction journal (" + name +
+                           ".db-journal); it was not replaced");
+        const std::string file = db::containerPath({}, name).filename().string();
+        files.push_back(file);
+        files.push_back(journalPath(file).string());
+    }
+    if (functionList_) {
+        files.push_back(kFunctionListFile);
+        files.push_back(journalPath(kFunctionListFile).string());
+    }
     std::error_code ec;
     std::filesystem::create_directories(old_, ec);
     if (ec) return failure("cannot make " + old_.string() + ": " + ec.message());
@@ -159,23 +180,25 @@ db::DbResult StagedRebuild::swap() {
     std::string error;
     auto undo = [&] {
         std::string ignored;
-        for (const std::string& f : movedIn) moveFile(data_ / f, staging_ / f, &ignored);
-        for (const std::string& f : movedOut) moveFile(old_ / f, data_ / f, &ignored);
+        for (auto f = movedIn.rbegin(); f != movedIn.rend(); ++f) move_(data_ / *f, staging_ / *f, &ignored);
+        for (auto f = movedOut.rbegin(); f != movedOut.rend(); ++f) move_(old_ / *f, data_ / *f, &ignored);
     };
     for (const std::string& f : files) {
         if (std::filesystem::exists(data_ / f, ec)) {
-            if (!moveFile(data_ / f, old_ / f, &error)) {
+            if (!move_(data_ / f, old_ / f, &error)) {
                 undo();
                 return failure(error);
             }
             movedOut.push_back(f);
         }
-        if (!moveFile(staging_ / f, data_ / f, &error)) {
+        if (!std::filesystem::exists(staging_ / f, ec)) continue;  // a journal the build left none of
+        if (!move_(staging_ / f, data_ / f, &error)) {
             undo();
             return failure(error);
         }
         movedIn.push_back(f);
     }
+    // Every structure update took a checked backup first; the replaced files go.
     std::filesystem::remove_all(old_, ec);
     return {};
 }

@@ -166,6 +166,8 @@ MaintenanceOutcome StructureMaintenance::structureUpdate(const QString& boxText)
         msgbox(QStringLiteral("W上次結構更新未完成,請先檢查 data.old 目錄中的資料"));
         return stayOpen();
     }
+    // Before anything opens the containers: a journal may only be rolled back into its own file.
+    if (!journalsSettled()) return stayOpen();
     std::filesystem::path sourceFolder;
     switch (kind) {
     case MaintenanceText::UpdateKind::Backup: sourceFolder = env_.workdir / "bak"; break;
@@ -187,13 +189,19 @@ MaintenanceOutcome StructureMaintenance::structureUpdate(const QString& boxText)
     PresenceHold hold;
     if (!holdContainers(hold)) return closed({{}, "in use"});
     RunReport report;
-    const bool backupFirst = kind == MaintenanceText::UpdateKind::Backup || kind == MaintenanceText::UpdateKind::New;
-    if (backupFirst && !backUp(&report)) return stayOpen();
+    // Every kind of update replaces data/: a checked dated copy comes first. The latest
+    // copy bak/ is refreshed too, unless the rows are to come from bak/ itself as a named folder.
+    std::error_code ec;
+    const bool sourceIsLatest = kind == MaintenanceText::UpdateKind::Folder &&
+                                std::filesystem::equivalent(sourceFolder, env_.workdir / "bak", ec);
+    std::filesystem::path dated;
+    if (!backUp(&report, !sourceIsLatest, &dated)) return stayOpen();
 
     std::vector<std::string> rebuilt{"as", "sg"};
     if (!marks.stockLinked) rebuilt.push_back("st");
     if (!marks.ledgerLinked) rebuilt.push_back("ga");
     StagedRebuild staged(env_.workdir, env_.definitions);
+    staged.setMoveFile(env_.moveFile);
     auto fail = [&](const std::string& failure) {
         report.failure = failure;
         msgbox(QStringLiteral("W資料結構更新失敗,資料目錄未變更:\r") + report.describe());
@@ -206,6 +214,15 @@ MaintenanceOutcome StructureMaintenance::structureUpdate(const QString& boxText)
     } else {
         std::unique_ptr<SavedTableSource> source;
         if (auto r = SavedTableSource::open(sourceFolder, &source); !r) return fail(r.message);
+        // The sample set carries no users or rights: those of the data folder stay, from
+        // the backup just taken.
+        std::unique_ptr<SavedTableSource> kept;
+        if (kind == MaintenanceText::UpdateKind::Sample)
+            if (auto r = SavedTableSource::open(dated, &kept); !r) return fail(r.message);
+        const StagedRebuild::SourceFor sourceFor = [&](const std::string& table) {
+            if (kept && (table == "usermark" || table == "useritem")) return kept.get();
+            return source.get();
+        };
         msgbox(QStringLiteral("C資料回覆中請稍後!............."));
         const int total = plan_.tableCount();
         int done = 0;
@@ -215,7 +232,7 @@ MaintenanceOutcome StructureMaintenance::structureUpdate(const QString& boxText)
                 reportProgress(done, total);
                 continue;
             }
-            for (TableResult& result : staged.refill(container, source.get(), env_.refillFaults,
+            for (TableResult& result : staged.refill(container, sourceFor, env_.refillFaults,
                                                      [&] { reportProgress(++done, total); }))
                 report.tables.push_back(std::move(result));
         }
@@ -278,10 +295,21 @@ bool StructureMaintenance::holdContainers(PresenceHold& hold) {
     return false;
 }
 
-bool StructureMaintenance::backUp(RunReport* report) {
+bool StructureMaintenance::journalsSettled() {
+    for (const PlannedContainer* container : plan_.processed(links())) {
+        if (!StagedRebuild::hotJournal(env_.workdir / "data", container->name)) continue;
+        const QString name = fromStd(container->name);
+        msgbox(QStringLiteral("W資料庫:") + name.toUpper() + QStringLiteral("有未完成的交易記錄檔(data/") + name +
+               QStringLiteral(".db-journal),未作任何變更。\r請確認無使用者正在使用,正常進入及結束本系統一次,讓資料庫完成回復後再執行"));
+        return false;
+    }
+    return true;
+}
+
+bool StructureMaintenance::backUp(RunReport* report, bool refreshLatest, std::filesystem::path* dated) {
     const DataFolderBackup backup(env_.workdir, plan_, env_.copyFile);
     const auto note = [this](const QString& text) { msgbox(QStringLiteral("C") + text); };
-    if (auto r = backup.run(env_.clock->now(), note); !r) {
+    if (auto r = backup.run(env_.clock->now(), note, dated, refreshLatest); !r) {
         report->failure = r.message;
         msgbox(QStringLiteral("W資料備份失敗,未作任何變更:\r") + fromStd(r.message));
         return false;

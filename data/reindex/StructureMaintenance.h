@@ -51,9 +51,11 @@ struct MaintenanceEnvironment {
     std::function<void(const MaintenanceProgress&)> progress;  // after each table
     std::function<void(const QString&)> boxText;             // the run changed the box's text
 
-    // Test seams: a file copy of the backup, and the engine's faults during a refill.
+    // Test seams: a file copy of the backup, the engine's faults during a refill, and a
+    // file move of the swap.
     DataFolderBackup::CopyFile copyFile;
     db::FaultInjection refillFaults;
+    std::function<bool(const std::filesystem::path&, const std::filesystem::path&, std::string*)> moveFile;
 };
 
 struct MaintenanceOutcome {
@@ -86,7 +88,10 @@ private:
     // Missing tables are listed and asked about when `askForMissing`.
     bool checkSource(const std::filesystem::path& folder, bool mustHoldTables, bool askForMissing, const QString& typed);
     bool holdContainers(PresenceHold& hold);
-    bool backUp(RunReport* report);
+    // The checked backup; only the dated copy unless `refreshLatest`. *dated receives its folder.
+    bool backUp(RunReport* report, bool refreshLatest = true, std::filesystem::path* dated = nullptr);
+    // False (after the message) when a processed container has a hot journal beside it.
+    bool journalsSettled();
     void reportProgress(int done, int total) const;
     int msgbox(const QString& text) const;
     std::filesystem::path seedFolder() const;

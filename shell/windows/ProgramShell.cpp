@@ -1,6 +1,7 @@
 // Data folder preparation, menu handlers and the windows of the run.
 #include "shell/windows/ProgramShell.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -12,6 +13,9 @@
 #include "data/Seed.h"
 #include "platform/host/SystemQueries.h"
 #include "shell/SearchPath.h"
+#include "shell/StartupDataCheck.h"
+#include "shell/desktop/FormSetWindow.h"
+#include "framework/stdforms.h"
 #include "shell/StartupSequence.h"
 #include "shell/windows/HomeForm.h"
 #include "shell/windows/LoginDialog.h"
@@ -50,49 +54,102 @@ QString ProgramShell::operatingSystemText() const {
 }
 
 bool ProgramShell::attach(db::DataSession& session, const QString& folder, const char* name) {
+    const QString file = QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".db"));
     const db::DbResult attached = session.attachContainer(fsPath(folder), name);
     if (attached.ok()) return true;
-    parts_.messages->msgbox(QStringLiteral("W資料庫無法開啟(%1):").arg(QString::fromLatin1(name)) +
-                            QString::fromStdString(attached.message));
+    QString words;
+    switch (attached.code) {
+    case db::DbCode::InUse:
+    case db::DbCode::Busy: words = QStringLiteral("正由系統資料索引使用中,請稍後再試"); break;
+    default:
+        words = StartupDataCheck::fileProblem(file);
+        if (words.isEmpty()) words = QStringLiteral("檔案已損壞或不是本系統的資料庫");
+        break;
+    }
+    parts_.messages->msgbox(QStringLiteral("W資料庫:") + QString::fromLatin1(name).toUpper() + QStringLiteral("無法開啟(") +
+                            QDir::toNativeSeparators(file) + QStringLiteral("):") + words);
     return false;
+}
+
+void ProgramShell::installSample() const {
+    if (parts_.sampleSource.isEmpty() || !QDir(parts_.sampleSource).exists()) return;
+    const QString workdir = parts_.state->workdir;
+    for (const QString& entry : QDir(workdir).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (entry.compare(QStringLiteral("smp"), Qt::CaseInsensitive) == 0) return;
+    // Copied beside and renamed at the end, so that a broken copy never looks installed.
+    const QString partial = QDir(workdir).filePath(QStringLiteral("smp.partial"));
+    QDir(partial).removeRecursively();
+    if (!QDir().mkpath(partial)) return;
+    const QDir source(parts_.sampleSource);
+    for (const QString& name : source.entryList(QDir::Files)) {
+        if (!QFile::copy(source.filePath(name), QDir(partial).filePath(name.toLower()))) {
+            QDir(partial).removeRecursively();
+            return;
+        }
+    }
+    if (!QDir(workdir).rename(QStringLiteral("smp.partial"), QStringLiteral("smp"))) QDir(partial).removeRecursively();
 }
 
 bool ProgramShell::prepareData(bool* builtNew) {
     core::AppState& state = *parts_.state;
+    installSample();
     const QString dataFolder = state.workPath(QStringLiteral("data"));
     if (!QDir().mkpath(dataFolder)) {
         parts_.messages->msgbox(QStringLiteral("W無法建立資料夾(%1)").arg(dataFolder));
         return false;
     }
-    int built = 0;
-    for (const ContainerKind& kind : kContainers) {
-        const QString file = QDir(dataFolder).filePath(QString::fromLatin1(kind.name) + QStringLiteral(".db"));
-        if (QFile::exists(file)) continue;
-        db::DbResult result = kind.build(fsPath(dataFolder), {});
-        if (result.ok() && !parts_.seedFolder.isEmpty()) {
-            result = data::seedContainer(fsPath(dataFolder), kind.definition(), fsPath(parts_.seedFolder));
+    QList<StartupDataCheck::Place> places;
+    for (const auto& [folder, name] : containerFolders()) {
+        StartupDataCheck::Place place;
+        place.name = QString::fromLatin1(name);
+        place.folder = folder;
+        place.linked = isLinked(name);
+        place.link = place.name == QStringLiteral("ga") ? QStringLiteral("總帳") : QStringLiteral("進銷存");
+        places << place;
+    }
+    const StartupDataCheck::Finding finding = StartupDataCheck::inspect(state.workdir, dataFolder, places);
+    if (finding.refused()) {
+        parts_.messages->msgbox(finding.refusal);
+        return false;
+    }
+    if (finding.buildLocal) {
+        for (const ContainerKind& kind : kContainers) {
+            if (isLinked(kind.name)) continue;
+            db::DbResult result = kind.build(fsPath(dataFolder), {});
+            if (result.ok() && !parts_.seedFolder.isEmpty()) {
+                result = data::seedContainer(fsPath(dataFolder), kind.definition(), fsPath(parts_.seedFolder));
+            }
+            if (!result.ok()) {
+                parts_.messages->msgbox(QStringLiteral("W資料庫無法建立:") + QString::fromLatin1(kind.name).toUpper() +
+                                        QStringLiteral("(") + QString::fromStdString(result.message) + QStringLiteral(")"));
+                return false;
+            }
         }
-        if (!result.ok()) {
-            parts_.messages->msgbox(QStringLiteral("W資料庫無法建立:") + QString::fromStdString(result.message));
-            return false;
-        }
-        ++built;
     }
     if (!QFile::exists(QDir(dataFolder).filePath(QStringLiteral("menuitem.db"))) && !parts_.seedFolder.isEmpty()) {
         data::seedFunctionList(fsPath(dataFolder), fsPath(parts_.seedFolder));
     }
-    if (builtNew) *builtNew = built == int(std::size(kContainers));
+    if (builtNew) *builtNew = finding.buildLocal;
     return attachContainers(session_);
+}
+
+bool ProgramShell::isLinked(const char* name) const {
+    const core::AppState& state = *parts_.state;
+    const QString container = QString::fromLatin1(name);
+    if (container == QStringLiteral("ga")) return state.get2mark(1, 1) == QStringLiteral("1");
+    if (container == QStringLiteral("st")) return state.get2mark(27, 1) == QStringLiteral("1");
+    return false;
 }
 
 QList<QPair<QString, const char*>> ProgramShell::containerFolders() const {
     const core::AppState& state = *parts_.state;
     const QString dataFolder = state.workPath(QStringLiteral("data"));
-    // A linked ledger or stock container comes from the linked installation's data path.
+    // A linked ledger or stock container comes from the linked installation's data path
+    // (empty when the link names none).
     const auto linked = [&state, &dataFolder](int flag) -> QString {
         if (state.get2mark(flag, 1) != QStringLiteral("1")) return dataFolder;
         const QString path = state.get2mark(flag + 1, 25).trimmed();
-        return path.isEmpty() ? dataFolder : SearchPath::resolveFolder(state.workdir, path);
+        return path.isEmpty() ? QString() : SearchPath::resolveFolder(state.workdir, path);
     };
     return {{dataFolder, "as"}, {linked(27), "st"}, {linked(1), "ga"}, {dataFolder, "sg"}};
 }
@@ -102,6 +159,46 @@ bool ProgramShell::attachContainers(db::DataSession& session) {
         if (!attach(session, folder, name)) return false;
     }
     return true;
+}
+
+bool ProgramShell::closeWorkForms() {
+    if (home_) home_->close();
+    QMdiArea& workspace = parts_.window->workspace();
+    QStringList editing;
+    for (QMdiSubWindow* window : workspace.subWindowList()) {
+        auto* form = qobject_cast<FormSetWindow*>(window->widget());
+        if (form && form->formSet().pCondflag() != int(framework::EditState::Browse)) editing << window->windowTitle();
+    }
+    if (!editing.isEmpty()) {
+        parts_.messages->msgbox(QStringLiteral("W請先存檔或放棄下列視窗中的編輯,再執行系統資料索引:\r") +
+                                editing.join(QLatin1Char('\r')));
+        return false;
+    }
+    for (QMdiSubWindow* window : workspace.subWindowList()) {
+        if (auto* form = qobject_cast<FormSetWindow*>(window->widget())) {
+            form->formSet().release();
+        } else {
+            window->close();
+        }
+    }
+    // The closed windows, their form sets and private sessions go now, not at the next
+    // turn of the event loop: the re-index form needs their containers.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!workspace.subWindowList().isEmpty()) {
+        parts_.messages->msgbox(QStringLiteral("W仍有視窗無法關閉,請先關閉所有視窗,再執行系統資料索引"));
+        return false;
+    }
+    return true;
+}
+
+void ProgramShell::releaseData() {
+    session_.closeAll();
+    for (const std::string& name : session_.containers()) session_.detachContainer(name);
+}
+
+bool ProgramShell::takeUpData() {
+    releaseData();
+    return attachContainers(session_);
 }
 
 std::unique_ptr<db::DataSession> ProgramShell::openSession() {
@@ -123,7 +220,7 @@ void ProgramShell::chooseBar(const MenuBarEntry& bar) {
         opener_->open(bar.formName, std::make_pair(bar.openMenu, bar.openBar));
         return;
     case BarAction::Reindex:
-        if (home_) home_->close();
+        if (!closeWorkForms()) return;
         parts_.structureUpdate->run();
         parts_.loop->quit();
         return;

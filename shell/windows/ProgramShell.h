@@ -45,6 +45,7 @@ public:
         ChangeLogPort* changeLog = nullptr;   // may be null
         const host::SystemFacts* facts = nullptr;  // the workstation's when null
         QString seedFolder;                   // the shipped rows of a new data folder
+        QString sampleSource;                 // the shipped sample set, installed as smp/
     };
 
     explicit ProgramShell(Parts parts);
@@ -64,6 +65,16 @@ public:
     // The exit of the menu and the home form: the exit record, then the loop ends.
     void exitRun();
     void closeDatabases() { session_.closeAll(); }
+
+    // The menu procedure of the re-index bar, before the form opens: closes the home form
+    // and every work form. A form in the middle of an entry keeps the workspace as it is
+    // and the procedure says which; false then.
+    bool closeWorkForms();
+    // Around the re-index form: the program's own session lets go of every container (its
+    // cursors and presence locks), and takes them up again; false (after a message) when
+    // they cannot be attached again.
+    void releaseData();
+    bool takeUpData();
     // A new data session with the working folder's containers, as the program's own is
     // attached; null (after the message) when one cannot be attached.
     std::unique_ptr<db::DataSession> openSession();
@@ -78,8 +89,12 @@ private:
     void chooseBar(const MenuBarEntry& bar);
     // (folder, container name) of each container, the linked ones included.
     QList<QPair<QString, const char*>> containerFolders() const;
+    // Fills the working folder's smp/ from the shipped sample set when it has none.
+    void installSample() const;
     bool attachContainers(db::DataSession& session);
     bool attach(db::DataSession& session, const QString& folder, const char* name);
+    // True for `ga` under the ledger link and `st` under the stock link.
+    bool isLinked(const char* name) const;
 
     Parts parts_;
     db::DataSession session_;

@@ -110,8 +110,10 @@ TEST_F(Maintain, QuitInAnyCaseRunsNothingAndCommandsNeedALoggedInUserWithTheRigh
     EXPECT_EQ(runner.statements, QStringList{QStringLiteral("pack all")});
 }
 
-TEST_F(Maintain, SampleDataAsksThenRefillsFromTheInstalledSampleFolder) {
+TEST_F(Maintain, SampleDataAsksBacksUpThenRefillsFromTheInstalledSampleFolderKeepingTheUsers) {
     std::filesystem::copy(kDist / "smp", workdir() / "SMP");
+    fill("usermark", {{{"logno", "ADMIN"}, {"logname", "系統管理員"}}});
+    fill("useritem", {{{"logno", "ADMIN"}, {"funno", "0101"}}, {{"logno", "ADMIN"}, {"funno", "0102"}}});
     QStringList boxTexts;
     environment.boxText = [&boxTexts](const QString& text) { boxTexts << text; };
     script.expect(QLatin1Char('Y'), QStringLiteral("^載入範例將會覆蓋原有資料,無法回覆$"), kNo);
@@ -124,7 +126,9 @@ TEST_F(Maintain, SampleDataAsksThenRefillsFromTheInstalledSampleFolder) {
     const MaintenanceOutcome outcome = engine().loadSample();
     EXPECT_TRUE(outcome.succeeded) << outcome.report.describe().toStdString();
     EXPECT_EQ(boxTexts, QStringList{QStringLiteral("SMP\\")});
-    EXPECT_FALSE(std::filesystem::exists(workdir() / "bak")) << "the sample run takes no backup";
+    EXPECT_EQ(rowCount("usermark", workdir() / "bak" / "20240115_090500"), 1) << "the dated backup came first";
+    EXPECT_EQ(rowCount("usermark"), 1);
+    EXPECT_EQ(rowCount("useritem"), 2);
     EXPECT_GE(rowCount("asset"), 30);
     for (const auto& [table, rows] : std::map<std::string, long>{{"aspitem", 100}, {"asprice", 30}, {"keeper", 5}, {"dept", 5}})
         EXPECT_GE(rowCount(table), rows) << table;

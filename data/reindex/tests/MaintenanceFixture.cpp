@@ -21,6 +21,16 @@ FolderSnapshot snapshot(const std::filesystem::path& folder) {
     return files;
 }
 
+DataFolderBackup::CopyFile copyFailingAt(int nth) {
+    return [copies = 0, nth](const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) mutable {
+        if (++copies == nth) {
+            *error = "disk full";
+            return false;
+        }
+        return DataFolderBackup::plainCopy()(from, to, error);
+    };
+}
+
 MaintenanceFixture::MaintenanceFixture()
     : script([](const QString& failure) { ADD_FAILURE() << failure.toStdString(); }),
       clock(QDateTime(QDate(2024, 1, 15), QTime(9, 5, 0))) {

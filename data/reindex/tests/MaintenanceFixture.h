@@ -27,6 +27,9 @@ inline const std::filesystem::path kDist = std::filesystem::path(ORLEX_TEST_DATA
 using FolderSnapshot = std::map<std::string, std::string>;
 FolderSnapshot snapshot(const std::filesystem::path& folder);
 
+// A backup file copy whose nth call fails with "disk full"; the others copy.
+DataFolderBackup::CopyFile copyFailingAt(int nth);
+
 class MaintenanceFixture : public ::testing::Test {
 protected:
     MaintenanceFixture();

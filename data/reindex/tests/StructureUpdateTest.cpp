@@ -196,14 +196,7 @@ TEST_F(StructureUpdate, MissingSavedTablesAreListedAndNoStopsTheRun) {
 
 TEST_F(StructureUpdate, FailedCopyOrAppendLeavesTheDataFolderByteIdentical) {
     const FolderSnapshot before = snapshot(dataFolder());
-    int copies = 0;
-    environment.copyFile = [&copies](const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
-        if (++copies == 3) {
-            *error = "disk full";
-            return false;
-        }
-        return DataFolderBackup::plainCopy()(from, to, error);
-    };
+    environment.copyFile = copyFailingAt(3);
     script.expect(QLatin1Char('W'), QStringLiteral("^資料備份失敗,未作任何變更:\rdisk full"), kOk);
     EXPECT_FALSE(engine().structureUpdate(QStringLiteral("BAK\\")).succeeded);
     EXPECT_EQ(snapshot(dataFolder()), before);

@@ -1,0 +1,257 @@
+// The re-index bar in the program as `orlex` wires it, headless: the program's own
+// sessions let go of the data folder around the form, so maintenance, a structure update
+// from the backup and the sample load all succeed; another process in the data is still
+// refused. The sample load keeps the users and their rights.
+#include <QDir>
+#include <QDirIterator>
+#include <QMap>
+#include <QFile>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "data/Builders.h"
+#include "framework/stdforms.h"
+#include "data/reindex/widgets/autondx.h"
+#include "platform/db/Container.h"
+#include "platform/db/ContainerFile.h"
+#include "platform/db/DataSession.h"
+#include "platform/db/locks/LockManager.h"
+#include "platform/db/locks/tests/ChildProcess.h"
+#include "platform/ui/forms/testing/FormDriver.h"
+#include "shell/desktop/FormSetWindow.h"
+#include "shell/tests/ScriptedLoop.h"
+#include "shell/tests/ShellFixture.h"
+#include "shell/windows/FormRegistry.h"
+#include "shell/windows/ProgramShell.h"
+#include "shell/windows/ProgramWiring.h"
+#include "shell/windows/ReindexStructureUpdateRunner.h"
+#include "shell/windows/ShellMainWindow.h"
+#include "shell/windows/ShellMenuBar.h"
+
+namespace orlex::shell {
+namespace {
+
+using ui::testing::FormDriver;
+constexpr int kOk = 1, kYes = 6;
+
+class ProgramRunTest : public testing::ShellFixture {
+protected:
+    // One run of the program: start-up, then the re-index bar with `drive` as the user
+    // of the form, then the end of the run.
+    StartupSequence::Ending reindexFromMenu(const std::function<void(data::autondx&)>& drive) {
+        ShellMainWindow window;
+        testing::ScriptedLoop loop;
+        ProgramWiring program(dir.path(), services, window, loop, QStringLiteral(ORLEX_TEST_DATA_DIR "/../dist"));
+        bool formRan = false;
+        program.reindex().setModalRun([&](data::autondx& form) {
+            FormDriver::showActive(form.form1());
+            formRan = true;
+            drive(form);
+        });
+        loop.script = [&] { program.shell().menu()->action(QStringLiteral("系統資料索引"))->trigger(); };
+        const StartupSequence::Ending ending = program.run();
+        EXPECT_TRUE(formRan);
+        EXPECT_EQ(loop.quits, 1) << "the re-index bar ends the run";
+        return ending;
+    }
+
+    // Starts the program and leaves it at once through the menu's exit bar.
+    StartupSequence::Ending startAndExit() {
+        ShellMainWindow window;
+        testing::ScriptedLoop loop;
+        ProgramWiring program(dir.path(), services, window, loop, QStringLiteral(ORLEX_TEST_DATA_DIR "/../dist"));
+        loop.script = [&] { program.shell().menu()->action(QStringLiteral("結束系統作業"))->trigger(); };
+        return program.run();
+    }
+
+    // Path -> contents of every file under the working folder but the lock files.
+    QMap<QString, QByteArray> files() const {
+        QMap<QString, QByteArray> out;
+        QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.endsWith(QStringLiteral(".lck"))) continue;
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) out.insert(QDir(dir.path()).relativeFilePath(path), file.readAll());
+        }
+        return out;
+    }
+
+    std::filesystem::path data() const { return QDir(dir.path()).filesystemAbsolutePath() / "data"; }
+
+    long rows(const char* container, const std::string& table) const {
+        const db::ContainerVerification checked = db::verifyContainerFile(db::containerPath(data(), container));
+        EXPECT_TRUE(checked.ok()) << checked.result.message;
+        const auto found = checked.tables.find(table);
+        return found == checked.tables.end() ? -1 : long(found->second.live);
+    }
+
+    void addUser(const char* logno) {
+        db::DataSession session;
+        ASSERT_TRUE(session.attachContainer(data(), "as").ok());
+        for (const char* table : {"usermark", "useritem"}) {
+            db::Cursor* cursor = session.use(std::string("as.") + table);
+            ASSERT_NE(cursor, nullptr);
+            ASSERT_TRUE(cursor->appendBlank().ok());
+            ASSERT_TRUE(cursor->replace("logno", db::Value::character(logno)).ok());
+        }
+    }
+};
+
+TEST_F(ProgramRunTest, MaintenanceBackupUpdateAndSampleLoadSucceedFromTheMenuAndKeepTheUsers) {
+    messages.expect(QLatin1Char('S'), QStringLiteral("^資料索引完成$"), kOk);
+    EXPECT_EQ(reindexFromMenu([](data::autondx& form) { FormDriver::click(form.Gendbc1->Scmdbtn1); }),
+              StartupSequence::Ending::Ended);
+    EXPECT_TRUE(QFileInfo(QDir(dir.path()).filePath(QStringLiteral("smp"))).isDir()) << "the sample set is installed";
+
+    addUser("ADMIN");
+    messages.expect(QLatin1Char('S'), QStringLiteral("^資料結構更新完成"), kOk);
+    reindexFromMenu([](data::autondx& form) { FormDriver::click(form.Gendbc1->Scmdbtn3); });
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("bak/as.db"))));
+    EXPECT_EQ(rows("as", "usermark"), 1);
+
+    messages.expect(QLatin1Char('Y'), QStringLiteral("^載入範例將會覆蓋原有資料"), kYes);
+    messages.expect(QLatin1Char('S'), QStringLiteral("^資料結構更新完成"), kOk);
+    reindexFromMenu([](data::autondx& form) { FormDriver::click(form.Scmdbtn2); });
+    EXPECT_GT(rows("as", "asset"), 0);
+    EXPECT_GT(rows("ga", "dept"), 0);
+    EXPECT_GT(rows("st", "sup"), 0);
+    EXPECT_EQ(rows("as", "usermark"), 1) << "the sample never replaces the users";
+    EXPECT_EQ(rows("as", "useritem"), 1) << "nor their rights";
+}
+
+TEST_F(ProgramRunTest, OpenFormsAreClosedFirstAndOneInTheMiddleOfAnEntryKeepsTheRunGoing) {
+    ShellMainWindow window;
+    testing::ScriptedLoop loop;
+    ProgramWiring program(dir.path(), services, window, loop, QStringLiteral(ORLEX_TEST_DATA_DIR "/../dist"));
+    // A work form with a private data session of its own, holding the containers.
+    program.forms().add(QStringLiteral("probe"), [](const FormRequest& request) -> QWidget* {
+        auto formSet = std::make_unique<framework::stdforms>(*request.environment, QStringLiteral("probe"),
+                                                             framework::stdforms::SessionKind::Private);
+        formSet->start();
+        return new FormSetWindow(std::move(formSet));
+    });
+    bool formRan = false;
+    program.reindex().setModalRun([&](data::autondx& form) {
+        formRan = true;
+        FormDriver::click(form.Gendbc1->Scmdbtn3);
+    });
+    int openAfterRefusal = -1;
+    loop.script = [&] {
+        QMdiSubWindow* editing = program.shell().opener().open(QStringLiteral("probe"), std::nullopt);
+        auto* probe = qobject_cast<FormSetWindow*>(editing->widget());
+        probe->formSet().setPCondflag(int(framework::EditState::Edit));
+        messages.expect(QLatin1Char('W'), QStringLiteral("^請先存檔或放棄下列視窗中的編輯"), kOk);
+        program.shell().menu()->action(QStringLiteral("系統資料索引"))->trigger();
+        openAfterRefusal = int(window.workspace().subWindowList().size());
+
+        probe->formSet().setPCondflag(int(framework::EditState::Browse));
+        program.shell().opener().open(QStringLiteral("probe"), std::nullopt);
+        messages.expect(QLatin1Char('S'), QStringLiteral("^資料結構更新完成"), kOk);
+        program.shell().menu()->action(QStringLiteral("系統資料索引"))->trigger();
+    };
+    EXPECT_EQ(program.run(), StartupSequence::Ending::Ended);
+    EXPECT_EQ(openAfterRefusal, 1) << "the form in the middle of an entry stayed open";
+    EXPECT_TRUE(formRan) << "the forms in browse let go of their sessions";
+    EXPECT_EQ(loop.quits, 1);
+}
+
+TEST_F(ProgramRunTest, AnotherProcessInTheDataStillStopsTheStructureUpdate) {
+    ASSERT_EQ(startAndExit(), StartupSequence::Ending::Ended);
+    const std::filesystem::path asFile = db::containerPath(data(), "as");
+    db::testing::ChildProcess holder([&asFile](db::testing::LineChannel& channel) {
+        db::LockManager locks;
+        const bool held = locks.openShared(db::LockManager::lockFileFor(asFile.string())) == db::LockResult::Acquired;
+        channel.send(held ? "held" : "failed");
+        channel.receive();
+    });
+    ASSERT_EQ(holder.channel().receive(), "held");
+    QFile file(QString::fromStdString(asFile.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    messages.expect(QLatin1Char('W'), QStringLiteral("^資料庫:AS使用中,請離線後,確認無使用者正在使用$"), kOk);
+    reindexFromMenu([](data::autondx& form) { FormDriver::click(form.Gendbc1->Scmdbtn3); });
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_FALSE(QDir(QDir(dir.path()).filePath(QStringLiteral("bak"))).exists(QStringLiteral("as.db")));
+    holder.channel().send("done");
+    EXPECT_EQ(holder.wait(), 0);
+}
+
+TEST_F(ProgramRunTest, StartUpRefusesADataFolderThatLostAContainerOrAnUpdateHalfWay) {
+    ASSERT_EQ(startAndExit(), StartupSequence::Ending::Ended);
+    const QString dataPath = QDir(dir.path()).filePath(QStringLiteral("data"));
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::function<void()> mend;
+        QString message;
+    };
+    const QString saved = QDir(dir.path()).filePath(QStringLiteral("ga.saved"));
+    const Case cases[] = {
+        {"one container missing", [&] { QFile::rename(dataPath + QStringLiteral("/ga.db"), saved); },
+         [&] { QFile::rename(saved, dataPath + QStringLiteral("/ga.db")); },
+         QStringLiteral("^資料庫檔案遺失:data/ga\\.db\\(其他資料庫檔案仍在")},
+        {"data.old left over", [&] { QDir(dir.path()).mkdir(QStringLiteral("data.old")); },
+         [&] { QDir(dir.path()).rmdir(QStringLiteral("data.old")); }, QStringLiteral("^上次資料結構更新未完成:工作目錄中留有 data\\.old")},
+        {"data.new left over", [&] { QDir(dir.path()).mkdir(QStringLiteral("data.new")); },
+         [&] { QDir(dir.path()).rmdir(QStringLiteral("data.new")); }, QStringLiteral("留有 data\\.new")},
+        {"zero-byte container",
+         [&] {
+             QFile::rename(dataPath + QStringLiteral("/sg.db"), saved);
+             QFile(dataPath + QStringLiteral("/sg.db")).open(QIODevice::WriteOnly);
+         },
+         [&] {
+             QFile::remove(dataPath + QStringLiteral("/sg.db"));
+             QFile::rename(saved, dataPath + QStringLiteral("/sg.db"));
+         },
+         QStringLiteral("^資料庫 SG 無法使用:data/sg\\.db 檔案是空的\\(0 位元組\\)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.damage();
+        const QMap<QString, QByteArray> before = files();
+        messages.expect(QLatin1Char('W'), c.message, kOk);
+        EXPECT_EQ(startAndExit(), StartupSequence::Ending::QuitDuringStartup);
+        EXPECT_TRUE(files() == before) << "nothing built, nothing changed";
+        c.mend();
+    }
+    EXPECT_EQ(startAndExit(), StartupSequence::Ending::Ended) << "the mended folder starts again";
+}
+
+TEST_F(ProgramRunTest, LinkedLedgerIsAttachedFromItsFolderAndNeverBuiltHere) {
+    // The sibling's data folder with its own ledger container.
+    const QString sibling = QDir(dir.path()).filePath(QStringLiteral("ledger"));
+    ASSERT_TRUE(QDir().mkpath(sibling));
+    ASSERT_TRUE(data::indexGa(QDir(sibling).filesystemAbsolutePath(), {}).ok());
+    writeSettings({}, QStringLiteral("rpt;prg;udf;jpg;frm;lib"), QString::fromLatin1(core::AppState::kProgramVersion),
+                  {{1, QStringLiteral("1")}, {2, QStringLiteral("ledger").leftJustified(25)}});
+    bool attachedThere = false;
+    {
+        ShellMainWindow window;
+        testing::ScriptedLoop loop;
+        ProgramWiring program(dir.path(), services, window, loop, QStringLiteral(ORLEX_TEST_DATA_DIR "/../dist"));
+        loop.script = [&] {
+            const auto file = program.shell().session().containerFile("ga");
+            attachedThere = file && file->parent_path() == QDir(sibling).filesystemAbsolutePath();
+            program.shell().menu()->action(QStringLiteral("結束系統作業"))->trigger();
+        };
+        EXPECT_EQ(program.run(), StartupSequence::Ending::Ended);
+    }
+    EXPECT_TRUE(attachedThere);
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("data/ga.db"))));
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("data/as.db"))));
+
+    // The sibling's container gone: a clear refusal, nothing built in its place.
+    ASSERT_TRUE(QFile::remove(QDir(sibling).filePath(QStringLiteral("ga.db"))));
+    messages.expect(QLatin1Char('W'), QStringLiteral("^無法開啟連結的總帳資料庫 GA:.*ga\\.db 檔案不存在"), kOk);
+    EXPECT_EQ(startAndExit(), StartupSequence::Ending::QuitDuringStartup);
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("data/ga.db"))));
+    EXPECT_FALSE(QFile::exists(QDir(sibling).filePath(QStringLiteral("ga.db"))));
+}
+
+}  // namespace
+}  // namespace orlex::shell

@@ -1,0 +1,94 @@
+// The run's objects in the order they need each other.
+#include "shell/windows/ProgramWiring.h"
+
+#include <QDir>
+
+#include "core/common/Init.h"
+#include "core/common/Messages.h"
+#include "core/common/TempFiles.h"
+#include "data/reindex/script/ScriptCommandRunner.h"
+#include "shell/CoreChangeLog.h"
+#include "shell/desktop/DesktopFormServices.h"
+#include "shell/windows/ConsoleWindowRunner.h"
+#include "shell/windows/FormRegistry.h"
+#include "shell/windows/ProgramForms.h"
+#include "shell/windows/ProgramShell.h"
+#include "shell/windows/ReindexStructureUpdateRunner.h"
+#include "shell/windows/ShellMainWindow.h"
+
+namespace orlex::shell {
+
+ProgramWiring::ProgramWiring(const QString& workdir, const ui::UiServices& services, ShellMainWindow& window,
+                             RunLoop& loop, const QString& dist)
+    : services_(services) {
+    state_.workdir = workdir;
+    messages_ = std::make_unique<core::Messages>(state_, services_);
+    temp_ = std::make_unique<core::TempFiles>(state_);
+    console_ = std::make_unique<ConsoleWindowRunner>(*messages_, services_);
+    changeLog_ = std::make_unique<CoreChangeLog>(state_, *messages_, services_);
+
+    core::StartupFacilities facilities;
+    facilities.console = console_.get();
+    facilities.prepareChangeLog = [this](core::AppState&) { changeLog_->log().prepare(); };
+    facilities.closeDatabases = [this](bool) {
+        if (shell_) shell_->closeDatabases();
+    };
+    init_ = std::make_unique<core::Init>(state_, *messages_, *services_.clock, *temp_, facilities);
+
+    forms_ = std::make_unique<FormRegistry>();
+    const QString seed = QDir(dist).filePath(QStringLiteral("seed"));
+    ReindexStructureUpdateRunner::Parts reindexParts;
+    reindexParts.state = &state_;
+    reindexParts.services = services_;
+    reindexParts.seedFolder = seed;
+    reindex_ = std::make_unique<ReindexStructureUpdateRunner>(reindexParts);
+
+    ProgramShell::Parts parts;
+    parts.state = &state_;
+    parts.messages = messages_.get();
+    parts.services = services_;
+    parts.window = &window;
+    parts.loop = &loop;
+    parts.forms = forms_.get();
+    parts.structureUpdate = reindex_.get();
+    parts.changeLog = changeLog_.get();
+    parts.seedFolder = seed;
+    parts.sampleSource = QDir(dist).filePath(QStringLiteral("smp"));
+    shell_ = std::make_unique<ProgramShell>(parts);
+    // The re-index form needs the data folder to itself: every session of the program
+    // lets go of it while the form works and takes it up again afterwards.
+    reindex_->attachShellData(
+        shell_->session(),
+        [this] {
+            shell_->releaseData();
+            changeLog_->release();
+        },
+        [this] { shell_->takeUpData(); });
+
+    DesktopFormServices::Parts desktopParts;
+    desktopParts.state = &state_;
+    desktopParts.messages = messages_.get();
+    desktopParts.tempFiles = temp_.get();
+    desktopParts.services = services_;
+    desktopParts.session = &shell_->session();
+    desktopParts.workspace = &window.workspace();
+    desktopParts.parent = &window;
+    desktopParts.changeLog = &changeLog_->log();
+    desktopParts.openPrivateSession = [this] { return shell_->openSession(); };
+    desktop_ = std::make_unique<DesktopFormServices>(std::move(desktopParts));
+    desktop_->installLockWaitHook();
+    forms_->setServices(&desktop_->environment(), desktop_.get());
+    registerProgramForms(*forms_, *desktop_);
+    // Maintenance commands typed in the re-index form run as statements of the program's script host.
+    maintenanceCommands_ = std::make_unique<data::ScriptCommandRunner>(desktop_->scripts());
+    reindex_->setCommandRunner(maintenanceCommands_.get());
+
+    sequence_ = std::make_unique<StartupSequence>(state_, *init_, *messages_, *services_.clock, *shell_, *reindex_,
+                                                  changeLog_.get(), dist);
+}
+
+ProgramWiring::~ProgramWiring() = default;
+
+StartupSequence::Ending ProgramWiring::run() { return sequence_->run(); }
+
+}  // namespace orlex::shell
