@@ -6,6 +6,7 @@
 #include "platform/db/locks/CounterStore.h"
 #include "platform/db/locks/NumberAllocator.h"
 #include "platform/db/locks/TableCounterStore.h"
+#include "accounting/WorkArea.h"
 
 #include <utility>
 
@@ -14,30 +15,6 @@ namespace orlex::accounting {
 namespace {
 
 constexpr const char* kField = "seqno";
-
-// Opens a table cursor for one step and restores the caller's selected work area.
-class ScopedTable {
-public:
-    ScopedTable(db::DataSession& session, const std::string& table, const std::string& alias)
-        : session_(session), alias_(alias), previous_(session.selectedAlias()) {
-        cursor_ = session.use(table, alias, &result_);
-    }
-    ~ScopedTable() {
-        if (cursor_) session_.close(alias_);
-        if (!previous_.empty()) session_.select(previous_);
-    }
-    ScopedTable(const ScopedTable&) = delete;
-    ScopedTable& operator=(const ScopedTable&) = delete;
-    db::Cursor* cursor() const { return cursor_; }
-    const db::DbResult& result() const { return result_; }
-
-private:
-    db::DataSession& session_;
-    std::string alias_;
-    std::string previous_;
-    db::Cursor* cursor_ = nullptr;
-    db::DbResult result_;
-};
 
 }  // namespace
 
@@ -68,8 +45,8 @@ public:
         return layout_.stored(scan_.lastSerial);
     }
     bool write(const std::string& value, std::string& error) override {
-        ScopedTable table(owner_.session_, owner_.table_, "_register_write");
-        db::Cursor* c = table.cursor();
+        WorkArea table(owner_.session_, "_register_write");
+        db::Cursor* c = table.use(owner_.table_);
         if (!c) {
             error = table.result().message;
             return false;
@@ -106,8 +83,8 @@ PeriodRegister::PeriodRegister(db::DataSession& session, std::string table, std:
 
 PeriodRegister::Scan PeriodRegister::scan(const NumberLayout& layout) const {
     Scan out;
-    ScopedTable table(session_, table_, "_register_scan");
-    db::Cursor* c = table.cursor();
+    WorkArea table(session_, "_register_scan");
+    db::Cursor* c = table.use(table_);
     if (!c) {
         out.ok = false;
         out.error = table.result().message;
@@ -131,18 +108,15 @@ RegisterNumbers PeriodRegister::following(const NumberLayout& layout, int lastSe
         db::Params params;
         params.set("lo", db::Value::character(layout.number(lastSerial + 1)));
         params.set("hi", db::Value::character(layout.number(layout.lastSerial())));
-        const std::string previous = session_.selectedAlias();
-        db::DbResult result;
-        db::Cursor* c = session_.query("SELECT " + usedField_ + " FROM " + usedTable_ + " WHERE " + usedField_ +
-                                           " >= :lo AND " + usedField_ + " <= :hi",
-                                       params, "_register_used", &result);
+        WorkArea area(session_, "_register_used");
+        db::Cursor* c = area.query("SELECT " + usedField_ + " FROM " + usedTable_ + " WHERE " + usedField_ +
+                                       " >= :lo AND " + usedField_ + " <= :hi",
+                                   params);
         if (!c) {
-            out.message = result.message;
+            out.message = area.result().message;
             return out;
         }
         for (c->goTop(); !c->eof(); c->skip()) used.insert(c->value(0).text());
-        session_.close("_register_used");
-        if (!previous.empty()) session_.select(previous);
     }
     for (int serial = lastSerial + 1; int(out.numbers.size()) < count; ++serial) {
         if (serial > layout.lastSerial()) {

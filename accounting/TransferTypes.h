@@ -27,6 +27,7 @@ struct SlipHeader {
 
 struct SlipRow {
     text::Decimal line_no;
+    std::string astaccno;        // slip number, set by the save
     std::string tsecno;
     std::string secno;           // period as text, right-aligned in five characters ("  1.0")
     std::string astno;

@@ -1,0 +1,40 @@
+// The writes of a transfer save and delete inside the caller's transaction: appending
+// rows, setting or clearing the transferred mark of schedule rows with the number of rows
+// changed (so the caller can tell that another workstation got there first), and removing
+// a slip's rows.
+#pragma once
+
+#include "platform/db/DbResult.h"
+#include "platform/db/Record.h"
+#include "platform/text/Date.h"
+#include "platform/text/Decimal.h"
+
+#include <string>
+#include <vector>
+
+namespace orlex::db {
+class DataSession;
+}
+
+namespace orlex::accounting {
+
+class TransferWrites {
+public:
+    explicit TransferWrites(db::DataSession& session) : session_(session) {}
+
+    // Appends the rows to the table; fields a record does not name stay empty.
+    db::DbResult append(const std::string& table, const std::vector<db::Record>& rows);
+
+    // UPDATE aspitem SET accmark = to[, depdate = depdate] WHERE astno = ? AND secno = ?
+    // AND accmark = from; the empty date leaves depdate alone. *changed counts the rows.
+    db::DbResult setMark(const std::string& astno, const text::Decimal& period, int from, int to,
+                         text::Date depdate, long* changed);
+
+    // Removes the rows whose field equals the value.
+    db::DbResult removeWhere(const std::string& table, const std::string& field, const std::string& value);
+
+private:
+    db::DataSession& session_;
+};
+
+}  // namespace orlex::accounting
