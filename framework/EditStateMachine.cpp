@@ -1,4 +1,4 @@
-// Transition table of the edit states.
+// Transition table of the edit states, with the buttons and navigator switch of each step.
 #include "framework/EditStateMachine.h"
 
 namespace orlex::framework {
@@ -8,24 +8,32 @@ namespace {
 // or while undoing (7).
 enum class From { Browse, Entry, Undoing };
 
+enum class Buttons { Browse, Entry, Off };
+
 struct Transition {
     From from;
     EditEvent event;
     EditState to;
-    bool stays = false;  // the state is kept
+    bool stays;  // the state is kept
+    Buttons buttons;
+    NavigatorSwitch navigator;
 };
 
+using N = NavigatorSwitch;
 constexpr Transition kTable[] = {
-    {From::Browse, EditEvent::New, EditState::New},
-    {From::Browse, EditEvent::Edit, EditState::Edit},
-    {From::Browse, EditEvent::Search, EditState::Browse},
-    {From::Browse, EditEvent::Print, EditState::Browse},
-    {From::Browse, EditEvent::Delete, EditState::Deleting},
-    {From::Entry, EditEvent::Save, EditState::Browse},
-    {From::Entry, EditEvent::SaveFailed, EditState::Browse, true},
-    {From::Entry, EditEvent::SaveAbandoned, EditState::Browse},
-    {From::Entry, EditEvent::Undo, EditState::Undoing},
-    {From::Undoing, EditEvent::UndoDone, EditState::Browse},
+    {From::Browse, EditEvent::New, EditState::New, false, Buttons::Entry, N::AllOff},
+    {From::Browse, EditEvent::Edit, EditState::Edit, false, Buttons::Entry, N::AllOff},
+    {From::Browse, EditEvent::Search, EditState::Browse, false, Buttons::Off, N::Untouched},
+    {From::Browse, EditEvent::SearchDone, EditState::Browse, false, Buttons::Browse, N::Untouched},
+    {From::Browse, EditEvent::Print, EditState::Browse, false, Buttons::Off, N::Untouched},
+    {From::Browse, EditEvent::PrintDone, EditState::Browse, false, Buttons::Browse, N::Untouched},
+    {From::Browse, EditEvent::Delete, EditState::Deleting, false, Buttons::Off, N::Untouched},
+    {From::Browse, EditEvent::DeleteDone, EditState::Deleting, true, Buttons::Browse, N::Untouched},
+    {From::Entry, EditEvent::Save, EditState::Browse, false, Buttons::Browse, N::AllOn},
+    {From::Entry, EditEvent::SaveFailed, EditState::Browse, true, Buttons::Entry, N::AllOff},
+    {From::Entry, EditEvent::SaveAbandoned, EditState::Browse, false, Buttons::Browse, N::AllOn},
+    {From::Entry, EditEvent::Undo, EditState::Undoing, false, Buttons::Off, N::Untouched},
+    {From::Undoing, EditEvent::UndoDone, EditState::Browse, false, Buttons::Browse, N::AllOn},
 };
 
 From fromOf(int value) {
@@ -34,29 +42,38 @@ From fromOf(int value) {
     return From::Browse;
 }
 
+ButtonSet setOf(Buttons b) {
+    switch (b) {
+    case Buttons::Browse: return ButtonSet::browse();
+    case Buttons::Entry: return ButtonSet::entry();
+    case Buttons::Off: break;
+    }
+    return ButtonSet::off();
+}
+
 }  // namespace
 
-std::optional<int> EditStateMachine::next(EditEvent event) const {
+std::optional<EditStep> EditStateMachine::next(EditEvent event) const {
     const From from = fromOf(value_);
     for (const Transition& t : kTable) {
-        if (t.from == from && t.event == event) return t.stays ? value_ : int(t.to);
+        if (t.from == from && t.event == event) return EditStep{t.stays ? value_ : int(t.to), setOf(t.buttons), t.navigator};
     }
     return std::nullopt;
 }
 
-bool EditStateMachine::fire(EditEvent event) {
-    const auto to = next(event);
-    if (to) value_ = *to;
-    return to.has_value();
+std::optional<EditStep> EditStateMachine::fire(EditEvent event) {
+    const auto step = next(event);
+    if (step) value_ = step->state;
+    return step;
 }
 
 ButtonSet EditStateMachine::buttons() const {
     switch (fromOf(value_)) {
-    case From::Entry: return {false, false, false, false, false, true, true, false, false};
-    case From::Undoing: return {};
+    case From::Entry: return ButtonSet::entry();
+    case From::Undoing: return ButtonSet::off();
     case From::Browse: break;
     }
-    return {true, true, true, true, true, false, false, true, true};
+    return ButtonSet::browse();
 }
 
 }  // namespace orlex::framework

@@ -219,10 +219,10 @@ void stdforms::setPCondflag(int value) {
     applyState();
 }
 
-bool stdforms::fire(EditEvent event) {
-    if (!editState_.fire(event)) return false;
-    applyState();
-    return true;
+std::optional<EditStep> stdforms::fire(EditEvent event) {
+    const auto step = editState_.fire(event);
+    if (step) applyState();
+    return step;
 }
 
 void stdforms::applyState() {

@@ -79,7 +79,8 @@ public:
     // ---- edit state
     int pCondflag() const { return editState_.value(); }
     void setPCondflag(int value);
-    bool fire(EditEvent event);
+    // Moves the edit state along the table; nullopt (state kept) when it has no such step.
+    std::optional<EditStep> fire(EditEvent event);
     const EditStateMachine& editState() const { return editState_; }
 
     // ---- members by path ("Fgetkey1", "Xbrowse1.Grid1", "thisform.Getkey1"), under Form1

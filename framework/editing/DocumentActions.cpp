@@ -10,12 +10,10 @@ namespace orlex::framework {
 
 DocumentActions::DocumentActions(cmdmenu& toolbar) : toolbar_(toolbar), form_(toolbar.formSet()) {}
 
-void DocumentActions::backToBrowse() {
+void DocumentActions::backToBrowse(EditEvent event) {
     form_.pnewflag = false;
     form_.pupdmode = false;
-    form_.setPCondflag(int(EditState::Browse));
-    toolbar_.browseButtons();
-    toolbar_.onoffpor({QStringLiteral("ALL")});
+    toolbar_.enter(event);
 }
 
 DocumentActions::Outcome DocumentActions::save() {
@@ -63,10 +61,13 @@ void DocumentActions::saveFailed(const QString& code) {
     form_.messages().msgbox(form_.english()
                                 ? QStringLiteral("SSave unsuccessful,please check and re-input!!(") + code + QLatin1Char(')')
                                 : QStringLiteral("S存檔不成功!請檢查及重新輸入!(") + code + QLatin1Char(')'));
-    if (keepInput) return;
+    if (keepInput) {
+        toolbar_.enter(EditEvent::SaveFailed);
+        return;
+    }
     if (db::Cursor* main = docs.main()) main->goBottom();
     docs.requeryDetails();
-    backToBrowse();
+    backToBrowse(EditEvent::SaveAbandoned);
 }
 
 void DocumentActions::saveSucceeded() {
@@ -75,7 +76,10 @@ void DocumentActions::saveSucceeded() {
         const int answer = form_.messages().msgbox(form_.english() ? QStringLiteral("YSave success! To continue")
                                                                    : QStringLiteral("Y存檔完畢!是否繼續"));
         if (answer == core::Messages::kYes) {
-            if (form_.pCondflag() == int(EditState::New)) {
+            // Saved: back to browse, then New or Edit pressed again.
+            const bool wasNew = form_.pCondflag() == int(EditState::New);
+            backToBrowse(EditEvent::Save);
+            if (wasNew) {
                 toolbar_.newAction();
             } else {
                 toolbar_.editAction();
@@ -83,7 +87,7 @@ void DocumentActions::saveSucceeded() {
             return;
         }
     }
-    backToBrowse();
+    backToBrowse(EditEvent::Save);
 }
 
 bool DocumentActions::askDelete() {
@@ -105,8 +109,7 @@ DocumentActions::Outcome DocumentActions::remove() {
     form_.pnewflag = false;
     form_.pupdmode = false;
     form_.pnowpos = toolbar_.mainRecno();
-    form_.setPCondflag(int(EditState::Deleting));
-    toolbar_.allButtonsOff();
+    toolbar_.enter(EditEvent::Delete);
     Outcome outcome = Outcome::Cancelled;
     const DocumentCursors docs = toolbar_.cursors();
     db::Cursor* main = docs.main();
@@ -157,7 +160,7 @@ DocumentActions::Outcome DocumentActions::remove() {
         }
     }
     form_.refresh();
-    toolbar_.browseButtons();
+    toolbar_.enter(EditEvent::DeleteDone);
     return outcome;
 }
 
@@ -166,15 +169,14 @@ void DocumentActions::undo() {
     session.select(toolbar_.ptablename.trimmed().toStdString());
     const DocumentCursors docs = toolbar_.cursors();
     docs.revert();
-    form_.setPCondflag(int(EditState::Undoing));
+    const auto undoing = form_.fire(EditEvent::Undo);
     if (form_.pnewflag)
         if (db::Cursor* main = docs.main()) main->goBottom();
     docs.requeryDetails();
-    form_.setPCondflag(int(EditState::Browse));
+    const auto done = undoing ? form_.fire(EditEvent::UndoDone) : std::nullopt;
     toolbar_.writeLog(QStringLiteral("abortbtn"));
     form_.refresh();
-    toolbar_.browseButtons();
-    if (auto* navigator = qobject_cast<fpointer*>(form_.member(form_.ppointer))) navigator->setAllEnabled(true);
+    if (done) toolbar_.showStep(*done);
     toolbar_.focusKeyField();
 }
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "framework/EditStateMachine.h"
+
 namespace orlex::framework {
 
 class cmdmenu;
@@ -26,7 +28,7 @@ private:
     void saveFailed(const QString& code);
     void saveSucceeded();
     bool askDelete();
-    void backToBrowse();
+    void backToBrowse(EditEvent event);
     cmdmenu& toolbar_;
     stdforms& form_;
     QString failureCode_;

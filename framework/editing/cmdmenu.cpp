@@ -121,14 +121,23 @@ void cmdmenu::onoffcmd(const QStringList& codes) {
     }
 }
 
-void cmdmenu::entryButtons() {
-    onoffcmd({QStringLiteral("N0"), QStringLiteral("S0"), QStringLiteral("E0"), QStringLiteral("D0"),
-              QStringLiteral("C0"), QStringLiteral("I1"), QStringLiteral("A1"), QStringLiteral("P0")});
+void cmdmenu::applyButtons(const ButtonSet& set) {
+    const auto code = [](char which, bool on) { return QString(QLatin1Char(which)) + QLatin1Char(on ? '1' : '0'); };
+    onoffcmd({code('N', set.newButton), code('S', set.search), code('E', set.edit), code('D', set.remove),
+              code('C', set.close), code('I', set.save), code('A', set.undo), code('P', set.printAdjust)});
 }
 
-void cmdmenu::allButtonsOff() {
-    onoffcmd({QStringLiteral("N0"), QStringLiteral("S0"), QStringLiteral("E0"), QStringLiteral("D0"),
-              QStringLiteral("C0"), QStringLiteral("I0"), QStringLiteral("A0"), QStringLiteral("P0")});
+void cmdmenu::showStep(const EditStep& step) {
+    applyButtons(step.buttons);
+    if (step.navigator == NavigatorSwitch::Untouched) return;
+    if (auto* navigator = qobject_cast<fpointer*>(form_.member(form_.ppointer)))
+        navigator->setAllEnabled(step.navigator == NavigatorSwitch::AllOn);
+}
+
+bool cmdmenu::enter(EditEvent event) {
+    const auto step = form_.fire(event);
+    if (step) showStep(*step);
+    return step.has_value();
 }
 
 void cmdmenu::onoffpor(const QStringList& codes) {
@@ -196,7 +205,7 @@ void cmdmenu::newAction() {
     form_.pnewflag = true;
     form_.pupdmode = true;
     form_.pnowpos = mainRecno();
-    form_.setPCondflag(int(EditState::New));
+    const auto step = form_.fire(EditEvent::New);
     // The key field takes the focus before the buttons that may hold it are switched off.
     focusKeyField();
     const DocumentCursors docs = cursors();
@@ -206,8 +215,7 @@ void cmdmenu::newAction() {
     }
     docs.requeryDetails();
     form_.refresh();
-    entryButtons();
-    if (auto* navigator = qobject_cast<fpointer*>(form_.member(form_.ppointer))) navigator->setAllEnabled(false);
+    if (step) showStep(*step);
     focusKeyField();
 }
 
@@ -215,10 +223,9 @@ void cmdmenu::searchAction() {
     form_.pnewflag = false;
     form_.pupdmode = false;
     form_.pnowpos = mainRecno();
-    form_.setPCondflag(int(EditState::Browse));
-    allButtonsOff();
+    enter(EditEvent::Search);
     seekprg();
-    browseButtons();
+    enter(EditEvent::SearchDone);
 }
 
 void cmdmenu::editAction() {
@@ -236,11 +243,10 @@ void cmdmenu::editAction() {
     form_.pnewflag = false;
     form_.pupdmode = true;
     form_.pnowpos = mainRecno();
-    form_.setPCondflag(int(EditState::Edit));
+    const auto step = form_.fire(EditEvent::Edit);
     focusKeyField();
     form_.refresh();
-    entryButtons();
-    if (auto* navigator = qobject_cast<fpointer*>(form_.member(form_.ppointer))) navigator->setAllEnabled(false);
+    if (step) showStep(*step);
     focusKeyField();
 }
 
@@ -257,10 +263,9 @@ void cmdmenu::printAction() {
     form_.pnewflag = false;
     form_.pupdmode = false;
     form_.pnowpos = mainRecno();
-    form_.setPCondflag(int(EditState::Browse));
-    allButtonsOff();
+    enter(EditEvent::Print);
     printprg();
-    browseButtons();
+    enter(EditEvent::PrintDone);
 }
 
 void cmdmenu::adjustAction() { AdjustWindows::openFor(adjustWindows, form_); }

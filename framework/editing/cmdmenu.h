@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "framework/EditStateMachine.h"
 #include "framework/GatedButton.h"
 #include "framework/editing/DocumentCursors.h"
 
@@ -52,10 +53,13 @@ public:
     void onoffcmd(const QStringList& codes);
     // Four codes for the navigator ("T1", "B0", ...) or "ALL".
     void onoffpor(const QStringList& codes);
-    // The browse set, the entry set (Save and Undo only) and everything off.
-    void browseButtons() { onoffcmd({QStringLiteral("ALL")}); }
-    void entryButtons();
-    void allButtonsOff();
+    // The buttons of a set of the edit-state table (Print and Adjust together).
+    void applyButtons(const ButtonSet& set);
+    void browseButtons() { applyButtons(ButtonSet::browse()); }
+    // Moves the edit state by the event and shows the step's buttons and navigator
+    // switch; false (nothing changed) when the table has no such step.
+    bool enter(EditEvent event);
+    void showStep(const EditStep& step);
 
     DocumentCursors cursors() const;
     QStringList detailAliases() const;

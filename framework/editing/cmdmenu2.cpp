@@ -55,12 +55,23 @@ cmdmenu2::cmdmenu2(stdforms& form, QWidget* parent, const QString& name) : QWidg
     connect(showbtn, &QPushButton::clicked, this, [this] { adjustAction(); });
 }
 
-void cmdmenu2::browseButtons() {
-    for (QPushButton* b : {static_cast<QPushButton*>(seabtn), static_cast<QPushButton*>(editbtn),
-                           static_cast<QPushButton*>(prnbtn), closebtn})
-        b->setEnabled(true);
-    savebtn->setEnabled(false);
-    abortbtn->setEnabled(false);
+void cmdmenu2::browseButtons() { applyButtons(ButtonSet::browse()); }
+
+// The group's buttons of a set of the edit-state table; it has no New or Delete, and its
+// Adjust keeps its flag.
+void cmdmenu2::applyButtons(const ButtonSet& set) {
+    seabtn->setEnabled(set.search);
+    editbtn->setEnabled(set.edit);
+    prnbtn->setEnabled(set.printAdjust);
+    closebtn->setEnabled(set.close);
+    savebtn->setEnabled(set.save);
+    abortbtn->setEnabled(set.undo);
+}
+
+bool cmdmenu2::enter(EditEvent event) {
+    const auto step = form_.fire(event);
+    if (step) applyButtons(step->buttons);
+    return step.has_value();
 }
 
 long cmdmenu2::currentRecno() const {
@@ -68,11 +79,10 @@ long cmdmenu2::currentRecno() const {
     return c ? long(c->recno()) : 0;
 }
 
-void cmdmenu2::toBrowse() {
+void cmdmenu2::toBrowse(std::initializer_list<EditEvent> events) {
     form_.pnewflag = false;
     form_.pupdmode = false;
-    form_.setPCondflag(int(EditState::Browse));
-    browseButtons();
+    for (EditEvent e : events) enter(e);
     form_.refresh();
 }
 
@@ -80,12 +90,7 @@ void cmdmenu2::editAction() {
     form_.pnewflag = false;
     form_.pupdmode = true;
     form_.pnowpos = currentRecno();
-    form_.setPCondflag(int(EditState::Edit));
-    for (QPushButton* b : {static_cast<QPushButton*>(seabtn), static_cast<QPushButton*>(editbtn),
-                           static_cast<QPushButton*>(prnbtn), closebtn})
-        b->setEnabled(false);
-    savebtn->setEnabled(true);
-    abortbtn->setEnabled(true);
+    enter(EditEvent::Edit);
     form_.refresh();
 }
 
@@ -116,7 +121,7 @@ bool cmdmenu2::saveAction() {
     }
     if (c && pviewdbf) c->requery();
     session.select(remembered);
-    toBrowse();
+    toBrowse({saved ? EditEvent::Save : EditEvent::SaveAbandoned});
     return saved;
 }
 
@@ -124,20 +129,21 @@ void cmdmenu2::undoAction() {
     db::DataSession& session = form_.session();
     std::string remembered = session.selectedAlias();
     if (remembered.empty()) remembered = ptablename.trimmed().toStdString();
+    const bool undoing = form_.fire(EditEvent::Undo).has_value();
     if (db::Cursor* c = session.cursor(ptablename.trimmed().toStdString())) {
         c->tableRevert(db::UpdateScope::AllRows);
         if (pviewdbf) c->requery();
     }
     session.select(remembered);
-    toBrowse();
+    toBrowse(undoing ? std::initializer_list<EditEvent>{EditEvent::UndoDone} : std::initializer_list<EditEvent>{});
 }
 
 void cmdmenu2::searchAction() {
     form_.pnowpos = currentRecno();
-    toBrowse();
+    toBrowse({EditEvent::Search, EditEvent::SearchDone});
 }
 
-void cmdmenu2::printAction() { toBrowse(); }
+void cmdmenu2::printAction() { toBrowse({EditEvent::Print, EditEvent::PrintDone}); }
 
 void cmdmenu2::closeAction() {
     EntryLog* log = form_.environment().entryLog;

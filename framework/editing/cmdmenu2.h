@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "framework/EditStateMachine.h"
 #include "framework/GatedButton.h"
 
 namespace orlex::framework {
@@ -38,6 +39,10 @@ public:
 
     // Search, edit, print and close on; save and undo off; adjust as it was.
     void browseButtons();
+    void applyButtons(const ButtonSet& set);
+    // Moves the edit state by the event and shows the step's buttons; false (nothing
+    // changed) when the table has no such step.
+    bool enter(EditEvent event);
 
     virtual void editAction();
     // True when the rows were written.
@@ -49,7 +54,7 @@ public:
     virtual void adjustAction();
 
 private:
-    void toBrowse();
+    void toBrowse(std::initializer_list<EditEvent> events);
     long currentRecno() const;
     stdforms& form_;
 };

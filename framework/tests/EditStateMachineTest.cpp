@@ -22,7 +22,7 @@ TEST(EditStateMachineTest, TransitionsFromEachState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " event " << int(c.event));
         EditStateMachine machine(c.from);
-        EXPECT_EQ(machine.fire(c.event), c.to.has_value());
+        EXPECT_EQ(machine.fire(c.event).has_value(), c.to.has_value());
         EXPECT_EQ(machine.value(), c.to.value_or(c.from));
     }
 }
@@ -38,7 +38,7 @@ TEST(EditStateMachineTest, WhatEachStateAllows) {
         EXPECT_EQ(buttons.save, entry);
         EXPECT_EQ(buttons.undo, entry);
         EXPECT_EQ(buttons.close, !entry && state != 7);
-        EXPECT_EQ(buttons.newButton, buttons.navigator);
+        EXPECT_EQ(buttons.newButton, buttons.printAdjust);
     }
 }
 

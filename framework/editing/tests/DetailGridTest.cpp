@@ -172,6 +172,61 @@ protected:
     std::unique_ptr<SampleDeptForm> form;
 };
 
+// Save Undo Print Close Edit Search Adjust after each step of the shared state table.
+TEST_F(DeptFormTest, ButtonsFollowTheStateTableAndRightsHideForGood) {
+    setMark(40, QStringLiteral("1"));
+    addDept("D1", "總務部");
+    open();
+    form->pUserright = QStringLiteral("1111101111");
+    form->activate();
+    cmdmenu2* t = form->toolbar;
+    const auto buttons = [t] {
+        QString out;
+        for (QPushButton* b : std::initializer_list<QPushButton*>{t->savebtn, t->abortbtn, t->prnbtn, t->closebtn,
+                                                                  t->editbtn, t->seabtn, t->showbtn})
+            out += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return out;
+    };
+    EXPECT_TRUE(t->prnbtn->isHidden());
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int state;
+        const char* buttons;
+    };
+    const std::vector<Step> steps = {
+        {"created", [] {}, 2, "0001111"},
+        {"edit", [&] { FormDriver::click(t->editbtn); }, 3, "1100001"},
+        {"undo", [&] { FormDriver::press(Qt::Key_F4, Qt::NoModifier, form->grid->Grid1); }, 2, "0011111"},
+        {"edit again", [&] { FormDriver::click(t->editbtn); }, 3, "1100001"},
+        {"save", [&] {
+             messages.expect(QLatin1Char('S'), QStringLiteral("^存檔完畢!$"), kOk);
+             FormDriver::press(Qt::Key_F3, Qt::NoModifier, form->grid->Grid1);
+         }, 2, "0011111"},
+        {"search", [&] { FormDriver::click(t->seabtn); }, 2, "0011111"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(form->pCondflag(), step.state);
+        EXPECT_EQ(buttons(), QString::fromLatin1(step.buttons));
+    }
+    // A state change enables the refused Print again, but it stays hidden.
+    EXPECT_TRUE(t->prnbtn->isHidden());
+}
+
+// Close writes its change-log record when the log exists, and releases the form.
+TEST_F(DeptFormTest, CloseWritesItsLogRecord) {
+    setMark(104, QStringLiteral("1"));
+    ASSERT_TRUE(changeLog.crtkvlog().ok());
+    open();
+    FormDriver::click(form->toolbar->closebtn);
+    EXPECT_TRUE(form->releasing());
+    // After the entry record of the opening.
+    EXPECT_EQ(changeLogRows().value(1), (QStringLiteral("部門資料|離開處理|") +
+                                           core::ChangeLog::translatedAction(QStringLiteral("closebtn"), false)));
+}
+
 TEST_F(DeptFormTest, SaveDropsBlankRowsUndoAndFailureDiscardEdits) {
     addDept("D1", "總務部");
     open();

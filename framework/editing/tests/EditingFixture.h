@@ -128,6 +128,19 @@ protected:
         return out;
     }
 
+    // The change log's rows as "program|document|action".
+    QStringList changeLogRows() {
+        db::DataSession reader;
+        QStringList out;
+        if (!reader.useFreeTable(changeLog.tablePath().toStdString(), "log")) return out;
+        db::Cursor* log = reader.cursor("log");
+        for (log->goTop(); !log->eof(); log->skip()) {
+            out << QString::fromStdString(log->value("sysname").text() + "|" + log->value("tradeno").text() + "|" +
+                                          log->value("cmdname").text());
+        }
+        return out;
+    }
+
     std::filesystem::path dataFolder() const { return std::filesystem::path(dir.path().toStdString()) / "data"; }
 
     QTemporaryDir dir;

@@ -10,7 +10,7 @@ namespace orlex::framework::testing {
 namespace {
 
 using ui::testing::FormDriver;
-constexpr int kOk = 1, kNo = 7;
+constexpr int kOk = 1, kYes = 6, kNo = 7;
 
 class CardFormTest : public EditingFixture {
 protected:
@@ -67,6 +67,27 @@ TEST_F(CardFormTest, ButtonsFollowTheEnableTable) {
              FormDriver::click(form->toolbar->delbtn);
          }, 4, "111110011 11111"},
         {"edit after delete", [&] { FormDriver::click(form->toolbar->editbtn); }, 3, "000001100 00000"},
+        {"failed save, input kept", [&] {
+             setMark(64, QStringLiteral("1"));
+             session.setFaultInjection({0, true});
+             messages.expect(QLatin1Char('S'), QStringLiteral("^存檔不成功!請檢查及重新輸入!"), kOk);
+             FormDriver::click(form->toolbar->savebtn);
+         }, 3, "000001100 00000"},
+        {"failed save, input dropped", [&] {
+             setMark(64, QStringLiteral("0"));
+             messages.expect(QLatin1Char('S'), QStringLiteral("^存檔不成功!請檢查及重新輸入!"), kOk);
+             FormDriver::click(form->toolbar->savebtn);
+             session.setFaultInjection({});
+         }, 2, "111110011 11111"},
+        {"delete the last row, yes", [&] {
+             messages.expect(QLatin1Char('Y'), QStringLiteral("是否確定刪除"), kYes);
+             FormDriver::click(form->toolbar->delbtn);
+         }, 4, "111110011 11001"},
+        {"search leaves the navigator", [&] { FormDriver::click(form->toolbar->seabtn); }, 2, "111110011 11001"},
+        {"print leaves the navigator", [&] { FormDriver::click(form->toolbar->prnbtn); }, 2, "111110011 11001"},
+        {"new", [&] { FormDriver::click(form->toolbar->newbtn); }, 1, "000001100 00000"},
+        {"undo enables every move", [&] { FormDriver::press(Qt::Key_F4, Qt::NoModifier, form->remark->Text1); }, 2,
+         "111110011 11111"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -103,6 +124,19 @@ TEST_F(CardFormTest, RightsAndMarksHideButtonsForGood) {
     EXPECT_TRUE(form->toolbar->seabtn->isHidden());
     EXPECT_TRUE(form->toolbar->showbtn->isHidden());
     EXPECT_EQ(form->toolbar->newbtn->text(), QStringLiteral("新增&A"));
+}
+
+// Close writes its change-log record with the document key shown, then releases.
+TEST_F(CardFormTest, CloseWritesItsLogRecord) {
+    addCard("C001", "a");
+    setMark(104, QStringLiteral("1"));
+    ASSERT_TRUE(changeLog.crtkvlog().ok());
+    open();
+    FormDriver::click(form->toolbar->closebtn);
+    EXPECT_TRUE(form->releasing());
+    // After the entry record of the opening.
+    EXPECT_EQ(changeLogRows().value(1), (QStringLiteral("卡片資料|C001|") +
+                                           core::ChangeLog::translatedAction(QStringLiteral("closebtn"), false)));
 }
 
 TEST_F(CardFormTest, OneTableSaveRefusedByAnotherWorkstationsChange) {
