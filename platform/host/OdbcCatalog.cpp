@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
 
+#include "platform/host/OdbcDiagnostic.h"
 #include "platform/text/Big5.h"
 
 namespace orlex::host {
@@ -50,27 +50,6 @@ std::string_view trimmedBlanks(std::string_view s) {
 }
 
 std::string toText(const SQLCHAR* chars) { return reinterpret_cast<const char*>(chars); }
-
-// "PWD=secret" and "Password=secret" values replaced by "***".
-std::string withoutPasswords(std::string text) {
-    static const std::regex password(R"((\b(?:PWD|PASSWORD)\s*=\s*)(\{[^}]*\}|[^;]*))", std::regex::icase);
-    return std::regex_replace(text, password, "$1***");
-}
-
-std::string diagnostic(SQLSMALLINT type, SQLHANDLE handle) {
-    std::string text;
-    SQLCHAR state[6] = {};
-    SQLCHAR message[1024] = {};
-    SQLINTEGER native = 0;
-    SQLSMALLINT length = 0;
-    for (SQLSMALLINT record = 1;
-         SQL_SUCCEEDED(SQLGetDiagRec(type, handle, record, state, &native, message, sizeof message, &length));
-         ++record) {
-        if (!text.empty()) text += "; ";
-        text += toText(state) + " " + toText(message);
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -178,7 +157,7 @@ HostResult OdbcCatalog::testConnection(std::string_view connectionString) {
                                           SQLSMALLINT(request.size()), completed, sizeof completed,
                                           &completedLength, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(rc)) {
-        const std::string why = withoutPasswords(diagnostic(SQL_HANDLE_DBC, connection.get()));
+        const std::string why = withoutPasswords(odbcDiagnostic(SQL_HANDLE_DBC, connection.get()));
         return HostResult::failure(HostCode::Failed, "資料庫連線失敗: " + why);
     }
     SQLDisconnect(connection.get());

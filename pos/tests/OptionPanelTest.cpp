@@ -1,0 +1,1 @@
+#include "pos/tests/PosTestFixture.h"
