@@ -142,6 +142,14 @@ protected:
         FormDriver::type(text, box);
     }
 
+    // Space on a tick cell of the rights grid (a click could land on the box itself).
+    void tick(int row, int column) const {
+        QTableView* grid = form->Xbrowse1->Grid1;
+        FormDriver::focus(grid);
+        grid->setCurrentIndex(grid->model()->index(row, column));
+        FormDriver::press(Qt::Key_Space, Qt::NoModifier, grid);
+    }
+
     // Clicks New and types a code, a name and a password.
     void beginNewUser(const QString& code, const QString& name, const QString& password) {
         FormDriver::click(form->Cmdmenu1->newbtn);

@@ -117,8 +117,7 @@ TEST_P(FlagTest, TicksAndHeaderClicks) {
     if (c.edit) FormDriver::click(form->Cmdmenu1->editbtn);
     QTableView* grid = form->Xbrowse1->Grid1;
     if (c.row >= 0) {
-        FormDriver::clickCell(grid, c.row, c.column);
-        FormDriver::press(Qt::Key_Space, Qt::NoModifier, grid);
+        tick(c.row, c.column);
     } else {
         QHeaderView* header = grid->horizontalHeader();
         const QPoint at(header->sectionViewportPosition(c.column) + header->sectionSize(c.column) / 2, header->height() / 2);

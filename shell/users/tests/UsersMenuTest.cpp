@@ -1,0 +1,160 @@
+// Through the running program: the menu's (9, 4) opens the users form, a user added
+// there logs in at the next start through the program's login and finds exactly the
+// rights that were set.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/common/Init.h"
+#include "platform/ui/forms/testing/FormDriver.h"
+#include "shell/CoreChangeLog.h"
+#include "shell/StartupSequence.h"
+#include "shell/desktop/DesktopFormServices.h"
+#include "shell/desktop/FormSetWindow.h"
+#include "shell/tests/ShellFixture.h"
+#include "shell/users/usermark.h"
+#include "shell/windows/LoginDialog.h"
+#include "shell/windows/ProgramForms.h"
+#include "shell/windows/ProgramShell.h"
+#include "shell/windows/ShellMainWindow.h"
+#include "shell/windows/ShellMenuBar.h"
+
+namespace orlex::shell::users {
+namespace {
+
+using ui::testing::FormDriver;
+
+class ScriptedLoop final : public RunLoop {
+public:
+    std::function<void()> script;
+    void exec() override {
+        if (script) script();
+    }
+    void quit() override {}
+};
+
+class UsersMenuTest : public shell::testing::ShellFixture {
+protected:
+    // One start of the program with its real forms; `inLoop` runs in place of the event loop.
+    void run(const std::function<void(ProgramShell&, QMdiArea&)>& inLoop, ProgramShell::LoginRunner login = {}) {
+        ShellMainWindow window;
+        ScriptedLoop loop;
+        FormRegistry forms;
+        NullStructureUpdateRunner update;
+        core::TempFiles temp(state);
+        CoreChangeLog changeLog(state, msg, services);
+        core::Init init(state, msg, clock, temp);
+        ProgramShell::Parts parts;
+        parts.state = &state;
+        parts.messages = &msg;
+        parts.services = services;
+        parts.window = &window;
+        parts.loop = &loop;
+        parts.forms = &forms;
+        parts.structureUpdate = &update;
+        parts.changeLog = &changeLog;
+        parts.seedFolder = QStringLiteral(ORLEX_TEST_DATA_DIR "/../../dist/seed");
+        ProgramShell shell(parts);
+        if (login) shell.setLoginRunner(std::move(login));
+
+        DesktopFormServices::Parts bundle;
+        bundle.state = &state;
+        bundle.messages = &msg;
+        bundle.tempFiles = &temp;
+        bundle.services = services;
+        bundle.session = &shell.session();
+        bundle.workspace = &window.workspace();
+        bundle.parent = &window;
+        bundle.openPrivateSession = [&shell] { return shell.openSession(); };
+        DesktopFormServices desktop(std::move(bundle));
+        forms.setServices(&desktop.environment(), &desktop);
+        registerProgramForms(forms, desktop);
+        loop.script = [&] { inLoop(shell, window.workspace()); };
+        StartupSequence sequence(state, init, msg, clock, shell, update, &changeLog, dir.path());
+        sequence.run();
+        forms.setServices(nullptr, nullptr);
+    }
+
+    // The users form the menu bar "系統權限設定" opened.
+    static usermark* openFromMenu(ProgramShell& shell, QMdiArea& workspace) {
+        shell.menu()->refreshPad(9);
+        QAction* bar = shell.menu()->action(QStringLiteral("系統權限設定"));
+        if (!bar || !bar->isEnabled()) return nullptr;
+        bar->trigger();
+        FormDriver::settle();
+        for (QMdiSubWindow* w : workspace.subWindowList()) {
+            if (auto* host = qobject_cast<FormSetWindow*>(w->widget()))
+                if (auto* form = qobject_cast<usermark*>(&host->formSet())) return form;
+        }
+        return nullptr;
+    }
+
+    // Puts the flags of the rights row of `funno` to `flags`, one tick at a time.
+    static void setFlags(usermark& form, const char* funno, const QString& flags) {
+        db::Cursor* rights = form.session().cursor("useritem_v");
+        int row = 0;
+        for (rights->goTop(); !rights->eof() && rights->value("funno").text() != funno; rights->skip()) ++row;
+        ASSERT_FALSE(rights->eof()) << funno;
+        QTableView* grid = form.Xbrowse1->Grid1;
+        // "可用" last: clearing it would clear the rest.
+        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
+            if (rights->value("ok" + std::to_string(n)).logicalValue() == (flags.at(n) == QLatin1Char('1'))) continue;
+            FormDriver::focus(grid);
+            grid->setCurrentIndex(grid->model()->index(row, RightsGrid::kFirstFlagColumn + n));
+            FormDriver::press(Qt::Key_Space, Qt::NoModifier, grid);
+        }
+    }
+};
+
+TEST_F(UsersMenuTest, UserAddedFromTheMenuLogsInWithExactlyItsRights) {
+    writeSettings({});
+    run([&](ProgramShell& shell, QMdiArea& workspace) {
+        usermark* form = openFromMenu(shell, workspace);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->form1()->windowTitle(), QStringLiteral("系統權限設定"));
+        FormDriver::click(form->Cmdmenu1->newbtn);
+        FormDriver::focus(form->Fgetkey1->Text1);
+        FormDriver::type(QStringLiteral("CLERK"));
+        FormDriver::focus(form->Password1);
+        FormDriver::type(QStringLiteral("pw1234"));
+        setFlags(*form, "09-04", QStringLiteral("1000000000"));
+        setFlags(*form, "09-02", QStringLiteral("0111111111"));
+        messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完畢!是否繼續"), 7);
+        FormDriver::click(form->Cmdmenu1->savebtn);
+        EXPECT_EQ(form->pCondflag(), 2);
+        form->Cmdmenu1->closeAction();
+    });
+    messages.verifyAllConsumed();
+
+    writeSettings({{40, QStringLiteral("1")}});
+    bool loggedIn = false;
+    run(
+        [&](ProgramShell& shell, QMdiArea& workspace) {
+            EXPECT_EQ(state._xnowuser, QStringLiteral("CLERK     "));
+            shell.menu()->refreshPad(9);
+            EXPECT_FALSE(shell.menu()->action(QStringLiteral("片語資料建立"))->isEnabled());
+            usermark* form = openFromMenu(shell, workspace);
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->pUserright, QStringLiteral("1000000000"));
+            form->activate();
+            for (framework::GatedButton* refused : {form->Cmdmenu1->newbtn, form->Cmdmenu1->editbtn,
+                                                    form->Cmdmenu1->delbtn, form->Cmdmenu1->prnbtn})
+                EXPECT_TRUE(refused->isHidden()) << refused->objectName().toStdString();
+            EXPECT_FALSE(form->Cmdmenu1->closebtn->isHidden());
+            form->Cmdmenu1->closeAction();
+        },
+        [&](LoginDialog& dialog) {
+            FormDriver::showActive(&dialog);
+            FormDriver::type(QStringLiteral(" CLERK "), dialog.userIdBox());
+            FormDriver::type(QStringLiteral("pw1234"), dialog.passwordBox());
+            FormDriver::click(dialog.enterButton());
+            loggedIn = dialog.loggedIn();
+            return loggedIn;
+        });
+    EXPECT_TRUE(loggedIn);
+}
+
+}  // namespace
+}  // namespace orlex::shell::users
