@@ -36,10 +36,11 @@ const FieldDef* Cursor::field(std::string_view name) const {
 
 void cursorops::dropGhost(CursorState& s) {
     if (s.ghost < 0) return;
+    dropWindows(s);
     s.rows.erase(s.rows.begin() + s.ghost);
     if (s.pos > s.ghost) --s.pos;
     s.ghost = -1;
-    s.keysValid = false;
+    s.probedKeys.clear();
 }
 
 void Cursor::goTop() {
@@ -47,6 +48,7 @@ void Cursor::goTop() {
     dropGhost(*state_);
     state_->pos = 0;
     state_->bof = false;
+    checkedMove(*state_, 0);
     Q_EMIT pointerMoved();
 }
 
@@ -55,6 +57,7 @@ void Cursor::goBottom() {
     dropGhost(*state_);
     state_->pos = state_->rows.empty() ? 0 : static_cast<long>(state_->rows.size()) - 1;
     state_->bof = false;
+    checkedMove(*state_, state_->pos);
     Q_EMIT pointerMoved();
 }
 
@@ -66,6 +69,7 @@ bool Cursor::goRecord(std::int64_t recno) {
     for (std::size_t i = 0; i < s.rows.size(); ++i)
         if (s.rows[i].recno == recno) {
             s.pos = static_cast<long>(i);
+            checkedMove(s, s.pos);
             Q_EMIT pointerMoved();
             return true;
         }
@@ -83,6 +87,7 @@ bool Cursor::goRecord(std::int64_t recno) {
             for (std::size_t i = 0; i < s.fields.size(); ++i) row.values.push_back(FieldCodec::read(st, static_cast<int>(i), s.fields[i]));
             s.rows.push_back(std::move(row));
             s.pos = s.ghost = static_cast<long>(s.rows.size()) - 1;
+            checkedMove(s, s.pos);
             return true;
         }
     }
@@ -92,10 +97,11 @@ bool Cursor::goRecord(std::int64_t recno) {
 
 void Cursor::skip(long n) {
     CursorState& s = *state_;
-    ensureFresh(s);
+    ensureFresh(s, false);
     long target = s.pos + n;
     if (s.ghost >= 0 && s.pos == s.ghost && n > 0) --target;  // the ghost goes away under us
     dropGhost(s);
+    target = checkedMove(s, target);
     const long size = static_cast<long>(s.rows.size());
     s.bof = false;
     if (target >= size) {
@@ -159,22 +165,24 @@ bool Cursor::seek(const Value& key, SeekMode mode) {
     dropGhost(s);
     s.found = false;
     s.bof = false;
-    s.pos = static_cast<long>(s.rows.size());
+    const long size = static_cast<long>(s.rows.size());
+    s.pos = size;
     if (s.order.empty()) return false;
-    if (!s.keysValid) {
-        s.keys.clear();
-        s.keys.reserve(s.rows.size());
-        for (const CursorRow& r : s.rows) s.keys.push_back(s.orderKey.keyOf(r.values));
-        s.keysValid = true;
-    }
+    // the first position whose key is not below the probe; keys are read as the search
+    // reaches them
     const TagKey::Key probe = s.orderKey.probe(key);
-    auto it = std::lower_bound(s.keys.begin(), s.keys.end(), probe,
-                               [&](const TagKey::Key& a, const TagKey::Key& b) { return s.orderKey.compare(a, b) < 0; });
-    if (it != s.keys.end()) {
-        const bool equal = s.orderKey.compare(*it, probe) == 0;
-        if (equal || mode == SeekMode::Soft) s.pos = static_cast<long>(it - s.keys.begin());
+    long low = 0, high = size;
+    while (low < high) {
+        const long mid = low + (high - low) / 2;
+        if (s.orderKey.compare(keyAt(s, mid), probe) < 0) low = mid + 1;
+        else high = mid;
+    }
+    if (low < size) {
+        const bool equal = s.orderKey.compare(keyAt(s, low), probe) == 0;
+        if (equal || mode == SeekMode::Soft) s.pos = low;
         s.found = equal;
     }
+    checkedMove(s, s.pos);
     Q_EMIT pointerMoved();
     return s.found;
 }
@@ -254,7 +262,7 @@ bool Cursor::locate(const std::string& condition, const Params& params, DbResult
 Value Cursor::value(int column) const {
     const CursorState& s = *state_;
     if (eof() || column < 0 || column >= static_cast<int>(s.fields.size())) return Value();
-    return s.rows[static_cast<std::size_t>(s.pos)].values[static_cast<std::size_t>(column)];
+    return rowValues(*state_, s.pos)[static_cast<std::size_t>(column)];
 }
 
 Value Cursor::value(std::string_view name) const { return value(fieldIndex(name)); }
@@ -277,10 +285,11 @@ Record Cursor::scatter() const {
 bool cursorops::buffered(const CursorState& s) { return s.buffering != Buffering::None; }
 
 RowEdit& cursorops::editOf(CursorState& s, long index) {
+    const std::vector<Value>& values = rowValues(s, index);
     CursorRow& row = s.rows[static_cast<std::size_t>(index)];
     auto [it, fresh] = s.edits.try_emplace(row.recno);
     if (fresh) {
-        it->second.original = row.values;
+        it->second.original = values;
         it->second.changed.assign(s.fields.size(), false);
     }
     return it->second;
@@ -318,6 +327,11 @@ DbResult Cursor::replace(std::string_view name, const Value& v) {
     if (f.type == FieldType::Date && v.isNull()) fitted = Value::date({});
     else if (auto r = FieldCodec::fit(v, f, s.tableLabel(), &fitted); !r) return r;
     CursorRow& row = s.rows[static_cast<std::size_t>(s.pos)];
+    // another workstation committed meanwhile: the row is read again before it is written
+    const bool reread = s.windowed && !s.edits.count(row.recno) && s.pos != s.ghost && othersCommitted(s) && rereadRow(s, s.pos);
+    rowValues(s, s.pos);
+    if (row.values.empty())
+        return DbResult::failure(DbCode::Conflict, s.tableLabel() + ": the row was deleted by another user");
     if (buffered(s)) {
         if (isPessimistic(s.buffering) && s.kind == Kind::Table && row.recno > 0) {
             // the row is locked at its first change
@@ -338,7 +352,7 @@ DbResult Cursor::replace(std::string_view name, const Value& v) {
     if (std::find(keyCols.begin(), keyCols.end(), i) != keyCols.end() && !buffered(s)) s.stale = true;
     touched(s);
     const int mrow = currentModelRow();
-    if (mrow >= 0) Q_EMIT dataChanged(index(mrow, i), index(mrow, i));
+    if (mrow >= 0) Q_EMIT dataChanged(index(mrow, reread ? 0 : i), index(mrow, reread ? columnCount() - 1 : i));
     return DbResult::success();
 }
 
@@ -460,6 +474,7 @@ DbResult Cursor::deleteWhere(const std::string& condition, const Params& params)
     std::unordered_set<std::int64_t> matches;
     if (auto r = matchingRows(s, condition, params, &matches); !r) return r;
     const std::int64_t current = recno();
+    dropWindows(s);
     auto body = [&]() -> DbResult {
         if (buffered(s) || s.kind != Kind::Table) return DbResult::success();
         for (std::int64_t r : matches)
@@ -487,6 +502,7 @@ DbResult Cursor::deleteWhere(const std::string& condition, const Params& params)
         }
     }
     s.rows = std::move(kept);
+    s.windows.clear();  // positions moved; what the loop fetched stays with its rows
     s.pos = static_cast<long>(s.rows.size());
     for (std::size_t i = 0; i < s.rows.size(); ++i)
         if (s.rows[i].recno == current) s.pos = static_cast<long>(i);

@@ -1,7 +1,21 @@
 // A work area: the rows of a table, a named view or a query, with a record pointer,
-// an order, buffering and the table commands. A table cursor sees what other
-// connections committed; view and query cursors are snapshots until re-queried.
-// It is a table model, so a grid binds to it; the grid's current row is the pointer.
+// an order, buffering and the table commands. View and query cursors are snapshots
+// until re-queried. It is a table model, so a grid binds to it; the grid's current row
+// is the pointer.
+//
+// A table cursor holds the record numbers of its rows in the current order (read in one
+// query in that order) and fetches field values in windows of 128 rows around the rows
+// the pointer and the grid reach; it keeps a few windows, and every row it changed.
+//
+// Freshness: a table cursor sees what other connections and workstations committed. It
+// asks whether any committed (and if so reads its order again, the pointer staying on
+// its row) at goTop, goBottom, goRecord, seek, locate, count, deleteWhere, appendBlank,
+// refresh and requery, and when a skip leaves the block of 128 positions around the
+// place of the last check. Moves inside that block make no file-system call and show
+// the values the cursor holds. A window fetched later shows the rows as committed then.
+// Before an unbuffered replace, and before the first buffered change of a row, the row
+// is read again when another connection committed. Writes through this session (any
+// of its cursors or the set-based writes) show at the next move of every cursor.
 #pragma once
 
 #include <QAbstractTableModel>

@@ -263,6 +263,7 @@ void Cursor::tableRevert(UpdateScope scope) {
     beginResetModel();
     const std::int64_t current = recno();
     dropGhost(s);
+    dropWindows(s);
     std::vector<std::pair<long, CursorRow>> restore;
     for (std::int64_t rn : recnos) {
         RowEdit& e = s.edits.at(rn);

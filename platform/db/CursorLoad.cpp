@@ -13,12 +13,6 @@ using namespace cursorops;
 
 namespace {
 
-std::string columnList(const std::vector<FieldDef>& fields) {
-    std::string out;
-    for (const FieldDef& f : fields) out += ", " + quoteIdent(lowerName(f.name));
-    return out;
-}
-
 // Types of query columns that name no table column, from their values.
 FieldDef inferField(const std::string& name, const std::vector<CursorRow>& rows, int column) {
     bool anyText = false, anyNumber = false;
@@ -76,8 +70,9 @@ DbResult cursorops::load(CursorState& s) {
     Statement st;
     bool hasRecno = true;
     if (s.kind == Cursor::Kind::Table) {
-        std::string sql = "SELECT rowid" + columnList(s.fields) + " FROM " + quoteIdent(s.schema) + "." +
-                          quoteIdent(s.table) + " WHERE _deleted = 0 ORDER BY " +
+        // the order alone, in one query that the tag's index serves; values come in windows
+        std::string sql = "SELECT rowid FROM " + quoteIdent(s.schema) + "." + quoteIdent(s.table) +
+                          " WHERE _deleted = 0 ORDER BY " +
                           (s.order.empty() ? std::string("rowid") : s.orderKey.sql() + ", rowid");
         st = Statement(s.core->db(), sql);
         if (!st.valid()) return DbResult::failure(DbCode::Error, st.error());
@@ -129,7 +124,9 @@ DbResult cursorops::load(CursorState& s) {
     const std::size_t n = s.fields.size();
     int rc;
     std::int64_t ordinal = 0;
-    while ((rc = st.step()) == SQLITE_ROW) {
+    if (s.windowed) {
+        while ((rc = st.step()) == SQLITE_ROW) rows.push_back(CursorRow{st.columnInt(0), {}});
+    } else while ((rc = st.step()) == SQLITE_ROW) {
         CursorRow row;
         row.recno = recnoColumn >= 0 ? st.columnInt(recnoColumn) : ++ordinal;
         row.values.reserve(n);
@@ -164,7 +161,8 @@ DbResult cursorops::load(CursorState& s) {
             kept.push_back(std::move(r));
         }
         std::unordered_map<std::int64_t, const CursorRow*> old;
-        for (const CursorRow& r : s.rows) old[r.recno] = &r;
+        for (const CursorRow& r : s.rows)
+            if (s.edits.count(r.recno)) old[r.recno] = &r;
         for (CursorRow& r : kept)
             if (s.edits.count(r.recno) && old.count(r.recno)) r.values = old[r.recno]->values;
         for (const CursorRow& r : s.rows)
@@ -174,6 +172,7 @@ DbResult cursorops::load(CursorState& s) {
 
     CursorFactory::reset(*s.self, [&] {
     s.rows = std::move(rows);
+    s.windows.clear();
     s.ghost = -1;
     s.stale = false;
     s.pos = static_cast<long>(s.rows.size());
@@ -185,15 +184,8 @@ DbResult cursorops::load(CursorState& s) {
     return DbResult::success();
 }
 
-void cursorops::ensureFresh(CursorState& s) {
-    if (s.kind != Cursor::Kind::Table) return;
-    if (s.stale || s.generation != s.core->generation(s.schema, s.table) ||
-        s.dataVersion != s.core->dataVersion(s.schema))
-        load(s);
-}
-
 void cursorops::touched(CursorState& s) {
-    s.keysValid = false;
+    s.probedKeys.clear();
     ++s.changeCount;
 }
 
@@ -209,6 +201,8 @@ std::unique_ptr<Cursor> CursorFactory::table(SessionCore& core, const std::strin
     state->schema = ref.schema();
     state->table = ref.physical();
     state->sendsUpdates = true;
+    state->windowed = true;
+    for (const FieldDef& f : state->fields) state->missingRow.push_back(Value::emptyOf(f));
     for (std::size_t i = 0; i < state->fields.size(); ++i)
         state->updateColumns.push_back({static_cast<int>(i), lowerName(state->fields[i].name), state->fields[i], false, true});
     std::unique_ptr<Cursor> c(new Cursor(std::move(state)));

@@ -29,8 +29,8 @@ int Cursor::columnCount(const QModelIndex& parent) const {
 
 QVariant Cursor::data(const QModelIndex& idx, int role) const {
     if (!idx.isValid() || idx.row() >= rowCount() || idx.column() >= columnCount()) return {};
-    const CursorState& s = *state_;
-    const Value& v = s.rows[static_cast<std::size_t>(indexOfModelRow(s, idx.row()))].values[static_cast<std::size_t>(idx.column())];
+    CursorState& s = *state_;
+    const Value& v = rowValues(s, indexOfModelRow(s, idx.row()))[static_cast<std::size_t>(idx.column())];
     if (role == Qt::DisplayRole) return QString::fromStdString(v.display());
     if (role == Qt::EditRole) {
         switch (v.kind()) {

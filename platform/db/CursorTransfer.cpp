@@ -17,7 +17,7 @@ using text::Decimal;
 DbResult Cursor::copyToCsv(const std::filesystem::path& file) const {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return DbResult::failure(DbCode::Error, "cannot write " + file.string());
-    const CursorState& s = *state_;
+    CursorState& s = *state_;
     std::vector<std::size_t> cols;
     for (std::size_t i = 0; i < s.fields.size(); ++i)
         if (s.fields[i].type != FieldType::Memo) cols.push_back(i);
@@ -27,8 +27,9 @@ DbResult Cursor::copyToCsv(const std::filesystem::path& file) const {
     for (std::size_t r = 0; r < s.rows.size(); ++r) {
         if (static_cast<long>(r) == s.ghost) continue;
         line.clear();
+        const std::vector<Value>& values = rowValues(s, static_cast<long>(r));
         for (std::size_t k = 0; k < cols.size(); ++k) {
-            const Value& v = s.rows[r].values[cols[k]];
+            const Value& v = values[cols[k]];
             const FieldDef& f = s.fields[cols[k]];
             if (k) line += ",";
             switch (f.type) {
@@ -109,7 +110,7 @@ Value convert(const Value& v, const FieldDef& to, std::optional<AppendIssue::Kin
 AppendReport Cursor::appendFrom(const Cursor& source) {
     AppendReport report;
     CursorState& s = *state_;
-    const CursorState& src = *source.state_;
+    CursorState& src = *source.state_;
     std::vector<std::pair<int, int>> map;  // target field, source field
     for (std::size_t t = 0; t < s.fields.size(); ++t) {
         int from = source.fieldIndex(s.fields[t].name);
@@ -138,11 +139,12 @@ AppendReport Cursor::appendFrom(const Cursor& source) {
             CursorRow row;
             for (const FieldDef& f : s.fields) row.values.push_back(Value::emptyOf(f));
             std::vector<bool> carried(s.fields.size(), false);
+            const std::vector<Value> from = rowValues(src, static_cast<long>(i));
             for (auto [t, f] : map) {
                 std::optional<AppendIssue::Kind> issue;
                 std::string detail;
                 const FieldDef& target = s.fields[static_cast<std::size_t>(t)];
-                row.values[static_cast<std::size_t>(t)] = convert(src.rows[i].values[static_cast<std::size_t>(f)], target, &issue, &detail);
+                row.values[static_cast<std::size_t>(t)] = convert(from[static_cast<std::size_t>(f)], target, &issue, &detail);
                 carried[static_cast<std::size_t>(t)] = true;
                 if (issue) report.issues.push_back({ordinal, target.name, *issue, detail});
             }
@@ -155,8 +157,8 @@ AppendReport Cursor::appendFrom(const Cursor& source) {
                     return DbResult::failure(unique ? DbCode::KeyClash : DbCode::Error,
                                              s.tableLabel() + ": " + (unique ? "duplicate primary key" : insert.error()));
                 }
-                row.recno = sqlite3_last_insert_rowid(s.core->db());
-                s.rows.push_back(std::move(row));
+                // the table holds the row now; its values are fetched when asked for
+                s.rows.push_back(CursorRow{sqlite3_last_insert_rowid(s.core->db()), {}});
             } else {
                 if (auto a = appendBlank(); !a) return a;
                 s.rows[static_cast<std::size_t>(s.pos)].values = row.values;

@@ -10,9 +10,25 @@ namespace orlex::db::cursorops {
 // Reads the rows again from the source (table, view or query), keeping the pointer on the
 // same record where it still exists; buffered edits stay on top.
 DbResult load(CursorState& s);
-// Table cursors: reloads when another connection committed or another cursor of the
-// session wrote the table since the last load, or when the order needs it.
-void ensureFresh(CursorState& s);
+// Table cursors: reloads when another cursor of the session wrote the table since the
+// last load or when the order needs it; with askOthers also when another connection
+// committed to the container since (the freshness rule in Cursor.h says when).
+void ensureFresh(CursorState& s, bool askOthers = true);
+// A move of a table cursor to `target`: leaving the checked block asks the other
+// connections (which may reload and move the pointer's row); returns the target again
+// relative to the pointer's row. Moves inside the block cost no file-system call.
+long checkedMove(CursorState& s, long target);
+// The values of row `index`; a table cursor fetches them with the rows around it.
+// The reference holds until the next fetch.
+std::vector<Value>& rowValues(CursorState& s, long index);
+// Whether another connection committed to the cursor's container since its last load.
+bool othersCommitted(CursorState& s);
+// Reads row `index` again from the table; false when it is gone.
+bool rereadRow(CursorState& s, long index);
+// Lets go of fetched values before rows are inserted or removed in the middle.
+void dropWindows(CursorState& s);
+// The tag key of row `index` (held values, else read from the table).
+const TagKey::Key& keyAt(CursorState& s, long index);
 // The SQL that reads a view with its parameter; params receives the parameter.
 std::string viewSql(const ViewDef& view);
 Params viewParams(CursorState& s);

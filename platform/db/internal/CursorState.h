@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/Cursor.h"
@@ -17,9 +18,19 @@ namespace orlex::db {
 
 class SessionCore;
 
+// A row in the cursor's order. Table cursors leave `values` empty until the row is
+// fetched with the rows around it (see RowWindow); views and queries hold every row's.
 struct CursorRow {
     std::int64_t recno = 0;
     std::vector<Value> values;
+};
+
+// A block of row positions whose values a table cursor fetched in one statement. The
+// cursor keeps a few (the pointer's, the grid's) and lets the least recently used go.
+struct RowWindow {
+    long from = 0;
+    long to = 0;             // one past the last position
+    std::uint64_t used = 0;  // the window clock at its last use
 };
 
 struct RowEdit {
@@ -65,8 +76,18 @@ struct CursorState {
     bool found = false;
     std::string order;
     TagKey orderKey;
-    std::vector<TagKey::Key> keys;
-    bool keysValid = false;
+    // keys of the positions a seek probed, until the rows change
+    std::unordered_map<long, TagKey::Key> probedKeys;
+
+    // table cursors: value windows, and the block of positions inside which moves do not
+    // ask whether other connections committed
+    bool windowed = false;
+    std::vector<RowWindow> windows;
+    std::uint64_t windowClock = 0;
+    long checkedFrom = 0;
+    long checkedTo = 0;
+    std::vector<Value> missingRow;  // shown for a row that vanished since the order was read
+    std::unique_ptr<Statement> fetchRange, fetchList, fetchKey;
 
     std::uint64_t generation = 0;
     std::int64_t dataVersion = -1;

@@ -284,7 +284,7 @@ DbResult SessionCore::prepareAround(const std::string& head, const std::string& 
 }
 
 DbResult SessionCore::materialize(const Cursor& cursor, const std::string& tempName) {
-    const CursorState& s = CursorFactory::state(cursor);
+    CursorState& s = CursorFactory::state(cursor);
     std::string cols, marks;
     for (const FieldDef& f : s.fields) {
         cols += quoteIdent(lowerName(f.name)) + " " + FieldCodec::columnDeclaration(f) + ", ";
@@ -301,8 +301,9 @@ DbResult SessionCore::materialize(const Cursor& cursor, const std::string& tempN
     for (std::size_t r = 0; r < s.rows.size(); ++r) {
         if (static_cast<long>(r) == s.ghost) continue;
         ins.reset();
+        const std::vector<Value>& values = cursorops::rowValues(s, static_cast<long>(r));
         for (int i = 0; i < n; ++i) {
-            const Value& v = s.rows[r].values[static_cast<std::size_t>(i)];
+            const Value& v = values[static_cast<std::size_t>(i)];
             if (v.isNull()) ins.bindNull(i + 1);
             else FieldCodec::bind(ins, i + 1, s.fields[static_cast<std::size_t>(i)], v);
         }
