@@ -8,6 +8,7 @@
 #include "data/reindex/MaintenanceProgress.h"
 #include "framework/editing/LibraryPicture.h"
 #include "framework/stdforms.h"
+#include "platform/db/DataSession.h"
 
 namespace orlex::framework {
 
@@ -67,7 +68,11 @@ gendbc::gendbc(stdforms& form, QWidget* parent, const QString& name) : QWidget(p
     Scmdbtn3 = button("Scmdbtn3", text("結構更新", "Data update"), "kvcopy5.bmp");
     Scmdbtn4 = button("Scmdbtn4", text("離     開", "Quit"), "kvexit.bmp");
     connect(Scmdbtn1, &QPushButton::clicked, this, [this] {
-        if (onMaintain) onMaintain();
+        if (onMaintain) {
+            onMaintain();
+        } else {
+            maintain();
+        }
     });
     connect(Scmdbtn3, &QPushButton::clicked, this, [this] {
         if (onStructureUpdate) onStructureUpdate();
@@ -116,6 +121,49 @@ void gendbc::resizeEvent(QResizeEvent* event) {
 }
 
 void gendbc::addButton(QWidget* button) { buttonRow_->insertWidget(buttonRow_->indexOf(Scmdbtn4), button); }
+
+void gendbc::inUseMessage() {
+    form_.messages().msgbox(form_.english() ? QStringLiteral("WThis system users, the user is offline, and then perform")
+                                            : QStringLiteral("W本系統目前有使用使用中,請使用者離線後,再執行"));
+}
+
+bool gendbc::maintain() {
+    if (pcheckdbf() == QStringLiteral("1")) {
+        inUseMessage();
+        return false;
+    }
+    const bool zap = boxText() == QStringLiteral("ZAP");
+    db::DataSession& session = form_.session();
+    const std::string container = cDbcname.trimmed().toLower().toStdString();
+    // Another workstation or session in the container: nothing is changed.
+    if (!session.openExclusive(container)) {
+        inUseMessage();
+        return false;
+    }
+    const std::string alias = "gendbc_table";
+    bool allDone = true;
+    const int total = int(cTables.size());
+    for (int i = 0; i < total; ++i) {
+        const QString table = cTables.at(i).trimmed();
+        db::DbResult done;
+        db::Cursor* c = session.use(container + "." + table.toLower().toStdString(), alias, &done);
+        if (c) {
+            done = c->pack();
+            if (done && zap && table.compare(QStringLiteral("helpkv"), Qt::CaseInsensitive) != 0) done = c->zap();
+            if (done) done = c->reindex();
+            session.close(alias);
+        }
+        if (!done) {
+            allDone = false;
+            form_.messages().msgbox(QStringLiteral("W") + table + QLatin1Char(' ') + QString::fromStdString(done.message));
+        }
+        showProgress({i + 1, total});
+    }
+    session.releaseExclusive(container);
+    form_.messages().msgbox(form_.english() ? QStringLiteral("SCompletion of the data index") : QStringLiteral("S資料索引完成"));
+    form_.release();
+    return allDone;
+}
 
 void gendbc::exitPanel() {
     cDbcname.clear();

@@ -1,7 +1,8 @@
 // The data maintenance panel: warning texts, the folder box "暫存目錄", the progress
-// display (a percentage box with a bar laid over it) and the run and exit buttons. The
-// placing form gives the two run buttons their procedures; the exit button releases the
-// table list and closes the form set.
+// display (a percentage box with a bar laid over it) and the run and exit buttons. A form
+// that only lists its tables gets the class's own Maintain (pack, "ZAP", re-index on the
+// container opened exclusively); a form may replace either run button's procedure. The
+// exit button releases the table list and closes the form set.
 #pragma once
 
 #include <QFrame>
@@ -49,9 +50,17 @@ public:
     QStringList cTables;
     std::function<void()> pTablelist;
 
-    // The run buttons' procedures; a button without one does nothing.
+    // The run buttons' procedures, replacing the class's own: Maintain runs maintain()
+    // without one; Structure update does nothing without one.
     std::function<void()> onMaintain;
     std::function<void()> onStructureUpdate;
+
+    // The class's Maintain over cDbcname and cTables: refused with the in-use message when
+    // a listed table is open in the form's session or another workstation uses the
+    // container; else each table packed, emptied when the box holds "ZAP" (never the help
+    // table HELPKV) and re-indexed, with the progress after each; then "S資料索引完成" and
+    // the form set closes. False when it was refused or a table failed.
+    bool maintain();
 
     // "1" when a listed table is open in the form's data session, else "0".
     QString pcheckdbf();
@@ -69,6 +78,7 @@ protected:
 
 private:
     void layOutBar();
+    void inUseMessage();
     stdforms& form_;
     QHBoxLayout* buttonRow_ = nullptr;
     int barDone_ = 0;

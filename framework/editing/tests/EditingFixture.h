@@ -195,6 +195,7 @@ private:
             {"PLAIN", plain, {}},
             {"DEPT", dept, {TagDef{"deptno", {TagPart::F("deptno")}, true, true}}},
             {"CARD", card, {TagDef{"cardno", {TagPart::F("cardno")}, true, true}}},
+            {"HELPKV", plain, {TagDef{"helpcode", {TagPart::F("code")}}}},
         };
         db::ViewDef header;
         header.name = "CHKAS_V";

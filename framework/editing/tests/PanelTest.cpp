@@ -1,0 +1,88 @@
+// The maintenance panel's own Maintain over a form's table list: refused while a listed
+// table is open here or another workstation uses the container, else pack, "ZAP" (never
+// the help table) and re-index with the progress after each table.
+#include "framework/editing/gendbc.h"
+#include "framework/editing/tests/EditingFixture.h"
+#include "framework/stdforms.h"
+#include "platform/ui/forms/testing/FormDriver.h"
+
+namespace orlex::framework::testing {
+namespace {
+
+using ui::testing::FormDriver;
+constexpr int kOk = 1;
+
+class PanelTest : public EditingFixture {
+protected:
+    gendbc* open(const QStringList& tables) {
+        host = std::make_unique<stdforms>(environment, QStringLiteral("autondx"));
+        host->start();
+        auto* p = new gendbc(*host, host->form1());
+        p->cDbcname = QStringLiteral("as");
+        p->pTablelist = [p, tables] { p->cTables = tables; };
+        FormDriver::showActive(host->form1());
+        QObject::connect(p->Stextbox1, &QLineEdit::textChanged, [this](const QString& t) { progress << t; });
+        return p;
+    }
+    long rowsWithDeleted(const char* table) {
+        db::DataSession reader;
+        EXPECT_TRUE(reader.attachContainer(dataFolder(), "as").ok());
+        return reader.use(table)->countWithDeleted();
+    }
+    void deleteFirst(const char* table) {
+        db::Cursor* c = session.use(table, "doomed");
+        c->goTop();
+        ASSERT_TRUE(c->deleteRecord().ok());
+        session.close("doomed");
+    }
+
+    std::unique_ptr<stdforms> host;
+    QStringList progress;
+};
+
+TEST_F(PanelTest, MaintainPacksZapsAndReindexesTheListedTables) {
+    insert("card", {{"cardno", text("C1")}});
+    insert("card", {{"cardno", text("C2")}});
+    addDept("D1", "總務部");
+    insert("helpkv", {{"code", text("H1")}});
+    deleteFirst("card");
+    ASSERT_EQ(rowsWithDeleted("card"), 2);
+
+    gendbc* panel = open({QStringLiteral("card"), QStringLiteral("dept")});
+    // Refused before anything changes: a listed table open here, then another workstation.
+    session.use("card");
+    messages.expect(QLatin1Char('W'), QStringLiteral("^本系統目前有使用使用中,請使用者離線後,再執行$"), kOk);
+    FormDriver::click(panel->Scmdbtn1);
+    session.close("card");
+    {
+        db::DataSession other;
+        ASSERT_TRUE(other.attachContainer(dataFolder(), "as").ok());
+        messages.expect(QLatin1Char('W'), QStringLiteral("^本系統目前有使用使用中,請使用者離線後,再執行$"), kOk);
+        FormDriver::click(panel->Scmdbtn1);
+    }
+    EXPECT_EQ(rowsWithDeleted("card"), 2);
+    EXPECT_FALSE(host->releasing());
+    EXPECT_TRUE(progress.isEmpty());
+
+    messages.expect(QLatin1Char('S'), QStringLiteral("^資料索引完成$"), kOk);
+    FormDriver::click(panel->Scmdbtn1);
+    EXPECT_EQ(progress, (QStringList{QStringLiteral("  50%"), QStringLiteral(" 100%")}));
+    EXPECT_EQ(rowsWithDeleted("card"), 1);
+    EXPECT_EQ(stored("dept", {"deptno"}, "deptno"), std::vector<std::string>{"D1"});
+    EXPECT_TRUE(host->releasing());
+    EXPECT_FALSE(session.holdsExclusive("as"));
+
+    // "ZAP" empties every listed table but the help table.
+    progress.clear();
+    panel = open({QStringLiteral("dept"), QStringLiteral("HELPKV")});
+    panel->setBoxText(QStringLiteral("  ZAP "));
+    messages.expect(QLatin1Char('S'), QStringLiteral("^資料索引完成$"), kOk);
+    FormDriver::click(panel->Scmdbtn1);
+    EXPECT_EQ(progress, (QStringList{QStringLiteral("  50%"), QStringLiteral(" 100%")}));
+    EXPECT_TRUE(stored("dept", {"deptno"}, "deptno").empty());
+    EXPECT_EQ(stored("helpkv", {"code"}, "code"), std::vector<std::string>{"H1"});
+    EXPECT_EQ(rowsWithDeleted("card"), 1);
+}
+
+}  // namespace
+}  // namespace orlex::framework::testing
