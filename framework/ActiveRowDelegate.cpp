@@ -10,7 +10,7 @@ ActiveRowDelegate::ActiveRowDelegate(QAbstractItemView* view) : QStyledItemDeleg
 
 QColor ActiveRowDelegate::background(const QModelIndex& index) const {
     if (rowColouring_) return index.row() == view_->currentIndex().row() ? activeColour() : QColor(Qt::white);
-    return index.column() == highlightColumn_ ? activeColour() : QColor(Qt::white);
+    return index.column() == highlightColumn_ ? highlightColour_ : QColor(Qt::white);
 }
 
 void ActiveRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -2,6 +2,7 @@
 // or, in browse windows, the column of the chosen sort order instead.
 #pragma once
 
+#include <QColor>
 #include <QStyledItemDelegate>
 
 class QAbstractItemView;
@@ -17,6 +18,8 @@ public:
     void setRowColouring(bool on) { rowColouring_ = on; }
     bool rowColouring() const { return rowColouring_; }
     void setHighlightColumn(int column) { highlightColumn_ = column; }
+    // The colour of the sort column in browse windows (light cyan unless a window says).
+    void setHighlightColour(const QColor& colour) { highlightColour_ = colour; }
     // The background a cell is painted with.
     QColor background(const QModelIndex& index) const;
 
@@ -26,6 +29,7 @@ private:
     QAbstractItemView* view_;
     bool rowColouring_ = true;
     int highlightColumn_ = -1;
+    QColor highlightColour_ = activeColour();
 };
 
 }  // namespace orlex::framework

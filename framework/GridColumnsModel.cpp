@@ -43,6 +43,10 @@ void GridColumnsModel::rebuild() {
     }
     for (const GridColumn& column : columns_) {
         int found = -1;
+        if (column.compute) {
+            map_.append(-1);
+            continue;
+        }
         for (int c = 0; c < count; ++c) {
             if (sourceModel()->headerData(c, Qt::Horizontal).toString().compare(column.field, Qt::CaseInsensitive) == 0) found = c;
         }
@@ -51,6 +55,9 @@ void GridColumnsModel::rebuild() {
 }
 
 int GridColumnsModel::columnOf(const QString& field) const {
+    for (int c = 0; c < columns_.size() && c < map_.size(); ++c) {
+        if (columns_.at(c).compute && columns_.at(c).field.compare(field, Qt::CaseInsensitive) == 0) return c;
+    }
     for (int c = 0; c < map_.size(); ++c) {
         const int source = map_.at(c);
         if (source >= 0 && sourceModel()->headerData(source, Qt::Horizontal).toString().compare(field, Qt::CaseInsensitive) == 0) {
@@ -83,7 +90,24 @@ QModelIndex GridColumnsModel::mapFromSource(const QModelIndex& source) const {
     return column < 0 ? QModelIndex() : index(source.row(), column);
 }
 
+int GridColumnsModel::sourceColumnOf(const QString& field) const {
+    if (!sourceModel()) return -1;
+    for (int c = 0; c < sourceModel()->columnCount(); ++c) {
+        if (sourceModel()->headerData(c, Qt::Horizontal).toString().compare(field, Qt::CaseInsensitive) == 0) return c;
+    }
+    return -1;
+}
+
 QVariant GridColumnsModel::data(const QModelIndex& idx, int role) const {
+    if (idx.isValid() && idx.column() < columns_.size() && columns_.at(idx.column()).compute) {
+        if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+        const int row = idx.row();
+        const RowValue value = [this, row](const QString& field) -> QVariant {
+            const int source = sourceColumnOf(field);
+            return source < 0 ? QVariant() : sourceModel()->index(row, source).data(Qt::EditRole);
+        };
+        return columns_.at(idx.column()).compute(value);
+    }
     const bool check = idx.isValid() && idx.column() < columns_.size() && columns_.at(idx.column()).checkBox;
     if (check) {
         if (role == Qt::CheckStateRole) return mapToSource(idx).data(Qt::EditRole).toBool() ? Qt::Checked : Qt::Unchecked;
@@ -93,6 +117,7 @@ QVariant GridColumnsModel::data(const QModelIndex& idx, int role) const {
 }
 
 bool GridColumnsModel::setData(const QModelIndex& idx, const QVariant& value, int role) {
+    if (!mapToSource(idx).isValid()) return false;
     if (role == Qt::CheckStateRole) {
         const bool ok = sourceModel()->setData(mapToSource(idx), value.toInt() == Qt::Checked, Qt::EditRole);
         if (ok) Q_EMIT dataChanged(idx, idx);

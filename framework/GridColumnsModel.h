@@ -5,13 +5,21 @@
 #include <QAbstractProxyModel>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace orlex::framework {
+
+// A row's value of a field by name (the cursor's edit value: text, number text, date
+// storage text, logical); invalid when the row has no such field.
+using RowValue = std::function<QVariant(const QString& field)>;
 
 struct GridColumn {
     QString field;
     QString header;
     bool checkBox = false;  // a logical field ticked in place (selection windows)
+    // A read-only column of text computed from its row (a name found by code, a composed
+    // text); `field` then names the field the column stands for in sort marks, if any.
+    std::function<QString(const RowValue& row)> compute;
 };
 
 class GridColumnsModel : public QAbstractProxyModel {
@@ -40,6 +48,7 @@ public:
 
 private:
     void rebuild();
+    int sourceColumnOf(const QString& field) const;
     QList<GridColumn> columns_;
     QList<int> map_;
 };

@@ -2,6 +2,7 @@
 // the family whose behaviour it follows.
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -12,8 +13,11 @@ namespace orlex::framework {
 
 struct SortChoice {
     QString caption;  // shown in the sort selector
-    QString tag;      // the cursor's tag
-    QString field;    // the column coloured while this order holds
+    QString tag;      // a table cursor's tag; empty: the list is re-read in `expression` order
+    QString field;    // the column coloured while this order holds, and the quick search's key
+    // The sort key as an SQL expression over the listed cursor's fields ("substr(astname, 1, 60)");
+    // empty: the field itself.
+    QString expression;
 };
 
 struct PickListDeclaration {
@@ -29,12 +33,17 @@ struct PickListDeclaration {
     QString caption;   // "部門資料查詢視窗"
     Family family = Family::Pick;
     QString view;      // Pick: the view opened in the caller's session ("dept_sv")
+    QString viewAlias; // Pick: the alias it is opened under; empty: the view's name
     QList<GridColumn> columns;
     bool centred = false;  // stays centred instead of taking the caller's position
     int keyWidth = 0;      // Result and Browse: the key handed back is cut to this width
     QList<SortChoice> sortChoices;   // Browse
-    // Result, Browse and Selection: receives what the window hands to its caller's variable.
+    QColor sortTint;                 // Browse: the sort column's cells; invalid: light cyan
+    // Result, Browse and Selection: receives what the window hands to its caller's variable
+    // (a Result list's cancel hands it `cancelKey` too).
     std::function<void(const QString&)> handBack;
+    // Pick, Result and Browse: what a cancel hands back.
+    QString cancelKey = QStringLiteral("NOSHOW");
 };
 
 }  // namespace orlex::framework

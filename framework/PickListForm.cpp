@@ -1,9 +1,11 @@
 // The list window families over the pick grid.
 #include "framework/PickListForm.h"
 
+#include <QFormLayout>
 #include <QVBoxLayout>
 
 #include "platform/text/Big5.h"
+#include "platform/text/StringFunctions.h"
 #include "platform/ui/forms/CharacterCellMetrics.h"
 
 namespace orlex::framework {
@@ -13,6 +15,7 @@ PickListForm::PickListForm(const FormEnvironment& environment, PickListDeclarati
 
 PickListForm::~PickListForm() {
     if (!openedAlias_.empty()) session().close(openedAlias_);
+    if (!sortedAlias_.empty()) session().close(sortedAlias_);
 }
 
 QString PickListForm::open(const FormEnvironment& environment, const PickListDeclaration& declaration,
@@ -38,22 +41,26 @@ void PickListForm::createMembers() {
     if (declaration_.family == Family::Browse) {
         Sortcombo1 = new QComboBox(form1());
         Sortcombo1->setObjectName(QStringLiteral("Sortcombo1"));
+        Sortcombo1->setEditable(true);  // a typed text that is no choice keeps the order
+        Sortcombo1->setInsertPolicy(QComboBox::NoInsert);
         for (const SortChoice& choice : declaration_.sortChoices) Sortcombo1->addItem(choice.caption);
         Quickseek1 = new QLineEdit(form1());
         Quickseek1->setObjectName(QStringLiteral("Quickseek1"));
-        layout->addWidget(Sortcombo1);
-        layout->addWidget(Quickseek1);
-        connect(Sortcombo1, &QComboBox::currentIndexChanged, this, &PickListForm::sortBy);
-        connect(Quickseek1, &QLineEdit::textEdited, this, &PickListForm::quickSearch);
+        auto* criteria = new QFormLayout;
+        criteria->addRow(english() ? QStringLiteral("Sort by") : QStringLiteral("排序欄位"), Sortcombo1);
+        criteria->addRow(english() ? QStringLiteral("Quick search") : QStringLiteral("速        查"), Quickseek1);
+        layout->addLayout(criteria);
+        connect(Sortcombo1, &QComboBox::currentTextChanged, this, &PickListForm::sortTextChanged);
+        connect(Quickseek1, &QLineEdit::editingFinished, this, &PickListForm::quickSearch);
     }
     Showgrid1 = new showgrid(*this, form1());
     layout->addWidget(Showgrid1, 1);
-    if (declaration_.family != Family::Pick) Showgrid1->chooseAction = [this] { chooseByFamily(); };
-    if (declaration_.family == Family::Browse || declaration_.family == Family::Selection) {
-        disconnect(Showgrid1->Command2, &QPushButton::clicked, Showgrid1, nullptr);
-        connect(Showgrid1->Command2, &QPushButton::clicked, this, &PickListForm::cancelByFamily);
+    Showgrid1->chooseAction = [this] { chooseByFamily(); };
+    Showgrid1->cancelAction = [this] { cancelByFamily(); };
+    if (declaration_.family == Family::Browse) {
+        Showgrid1->colours()->setRowColouring(false);
+        if (declaration_.sortTint.isValid()) Showgrid1->colours()->setHighlightColour(declaration_.sortTint);
     }
-    if (declaration_.family == Family::Browse) Showgrid1->colours()->setRowColouring(false);
 }
 
 void PickListForm::initFormSet(const QVariantList& arguments) {
@@ -64,16 +71,21 @@ void PickListForm::initFormSet(const QVariantList& arguments) {
         const auto provider = [this](const std::string&) -> std::optional<db::Value> {
             return db::Value::character(pKeyvalue.toStdString());
         };
-        listed = data.openView(declaration_.view.toStdString(), {}, false, provider);
+        listed = data.openView(declaration_.view.toStdString(), declaration_.viewAlias.toStdString(), false, provider);
         if (listed) {
             openedAlias_ = listed->alias();
             listed->requery();
         }
     } else {
         listed = data.selected();
+        if (listed) listedAlias_ = listed->alias();
     }
     Showgrid1->bind(listed, declaration_.columns);
-    if (declaration_.family == PickListDeclaration::Family::Browse && !declaration_.sortChoices.isEmpty()) sortBy(0);
+    if (declaration_.family == PickListDeclaration::Family::Browse && !declaration_.sortChoices.isEmpty()) {
+        const QSignalBlocker quiet(Sortcombo1);
+        Sortcombo1->setCurrentIndex(0);
+        sortBy(0);
+    }
     if (!declaration_.centred && arguments.size() >= 3) {
         const ui::CharacterCellMetrics cells(form1()->font());
         form1()->move(cells.toPixels(arguments.at(1).toDouble(), arguments.at(2).toDouble()));
@@ -85,11 +97,11 @@ void PickListForm::chooseByFamily() {
     QString answer = Showgrid1->keyOfActiveRow();
     db::Cursor* listed = Showgrid1->cursor();
     switch (declaration_.family) {
-    case Family::Pick: break;
+    case Family::Pick: answer = paddedKey(answer); break;
     case Family::Phrase: answer = answer.trimmed(); break;
     case Family::Result:
     case Family::Browse:
-        if (declaration_.keyWidth > 0) answer = QString::fromStdString(text::big5Cut(answer.toStdString(), declaration_.keyWidth));
+        answer = paddedKey(answer);
         if (declaration_.handBack) declaration_.handBack(answer);
         break;
     case Family::Selection: {
@@ -111,31 +123,105 @@ void PickListForm::chooseByFamily() {
     release();
 }
 
+QString PickListForm::paddedKey(const QString& key) const {
+    // The stored code comes back blank-padded (or cut) to the key's declared width.
+    int width = declaration_.keyWidth;
+    const db::Cursor* listed = Showgrid1->cursor();
+    if (width <= 0 && listed) {
+        const db::FieldDef* field = listed->field(declaration_.columns.value(0).field.toStdString());
+        if (field && field->type == db::FieldType::Character) width = field->width;
+    }
+    if (width <= 0) return key;
+    return QString::fromStdString(text::big5Pad(text::big5Cut(key.toStdString(), width), width));
+}
+
 // Browse and selection lists start from the alias of the cursor they show; a cancel
 // must not hand that alias back as if it were a chosen key.
 void PickListForm::cancelByFamily() {
+    using Family = PickListDeclaration::Family;
     pshowmark = false;
-    if (declaration_.family == PickListDeclaration::Family::Selection && declaration_.handBack)
-        declaration_.handBack(QString());
-    pKeyvalue = ui::noShow();
+    if (declaration_.family == Family::Selection) {
+        if (declaration_.handBack) declaration_.handBack(QString());
+        pKeyvalue = ui::noShow();
+    } else {
+        pKeyvalue = declaration_.cancelKey;
+        if (declaration_.family == Family::Result && declaration_.handBack) declaration_.handBack(declaration_.cancelKey);
+    }
     release();
 }
 
 void PickListForm::sortBy(int choice) {
-    db::Cursor* listed = Showgrid1->cursor();
-    if (!listed || choice < 0 || choice >= declaration_.sortChoices.size()) return;
+    if (choice < 0 || choice >= declaration_.sortChoices.size() || listedAlias_.empty()) return;
+    db::DataSession& data = session();
+    db::Cursor* listed = data.cursor(listedAlias_);
+    if (!listed) return;
     const SortChoice& sort = declaration_.sortChoices.at(choice);
-    listed->setOrder(sort.tag.toStdString());
+    db::Cursor* shown = listed;
+    if (!sort.tag.isEmpty() && listed->kind() == db::Cursor::Kind::Table) {
+        listed->setOrder(sort.tag.toStdString());
+    } else {
+        // The order lives in a re-read copy of the listed rows and goes with the window.
+        const QString key = sort.expression.isEmpty() ? sort.field : sort.expression;
+        if (sortedAlias_.empty()) sortedAlias_ = listedAlias_ + "_sorted";
+        const std::string selected = data.selectedAlias();
+        db::DbResult result;
+        db::Cursor* sorted = data.query("SELECT * FROM " + listedAlias_ + " ORDER BY " + key.toStdString() +
+                                            " COLLATE BIG5, rowid",
+                                        {}, sortedAlias_, &result);
+        if (!selected.empty()) data.select(selected);
+        if (sorted) shown = sorted;
+    }
+    sortChoice_ = choice;
+    if (shown != Showgrid1->cursor()) Showgrid1->bind(shown, declaration_.columns);
     Showgrid1->colours()->setHighlightColumn(Showgrid1->columns()->columnOf(sort.field));
+    goFirstRow();
+    const int column = Showgrid1->columns()->columnOf(sort.field);
+    if (column >= 0 && Showgrid1->columns()->rowCount() > 0) Showgrid1->Grid1->setCurrentIndex(Showgrid1->columns()->index(0, column));
     Showgrid1->Grid1->viewport()->update();
 }
 
-void PickListForm::quickSearch(const QString& typed) {
-    db::Cursor* listed = Showgrid1->cursor();
-    if (!listed) return;
-    listed->seek(db::Value::character(typed.toStdString()), db::SeekMode::Soft);
-    const int row = listed->currentModelRow();
-    if (row >= 0) Showgrid1->Grid1->setCurrentIndex(Showgrid1->columns()->index(row, 0));
+void PickListForm::sortTextChanged(const QString& text) {
+    for (int choice = 0; choice < declaration_.sortChoices.size(); ++choice) {
+        if (declaration_.sortChoices.at(choice).caption == text) {
+            sortBy(choice);
+            return;
+        }
+    }
+    // Not one of the choices: the order stays, nothing is marked.
+    sortChoice_ = -1;
+    Showgrid1->colours()->setHighlightColumn(-1);
+    goFirstRow();
+    Showgrid1->Grid1->viewport()->update();
+}
+
+void PickListForm::goFirstRow() {
+    db::Cursor* shown = Showgrid1->cursor();
+    if (!shown) return;
+    shown->goTop();
+    if (Showgrid1->columns()->rowCount() > 0) Showgrid1->Grid1->setCurrentIndex(Showgrid1->columns()->index(0, 0));
+}
+
+void PickListForm::quickSearch() {
+    db::Cursor* shown = Showgrid1->cursor();
+    if (!shown) return;
+    goFirstRow();
+    const std::string typed = text::rtrim(text::alltrim(Quickseek1->text().toStdString()));
+    if (typed.empty()) return;
+    const bool marked = sortChoice_ >= 0;
+    const std::string field =
+        (marked ? declaration_.sortChoices.at(sortChoice_).field : declaration_.columns.value(0).field).toStdString();
+    // The first row, in the order shown, whose key is not below the text.
+    shown->locate([&](const db::Cursor& row) { return text::big5Compare(text::rtrim(row.value(field).display()), typed) >= 0; });
+    const int row = shown->eof() ? -1 : shown->currentModelRow();
+    const int column = marked ? Showgrid1->columns()->columnOf(QString::fromStdString(field)) : 0;
+    if (row < 0) {
+        Showgrid1->Grid1->setCurrentIndex(QModelIndex());
+        Showgrid1->Grid1->clearSelection();
+    } else {
+        Showgrid1->Grid1->setCurrentIndex(Showgrid1->columns()->index(row, column < 0 ? 0 : column));
+    }
+    if (marked) Showgrid1->Grid1->setFocus();
+    Showgrid1->Grid1->viewport()->update();
 }
 
 }  // namespace orlex::framework

@@ -41,10 +41,16 @@ private:
     void chooseByFamily();
     void cancelByFamily();
     void sortBy(int choice);
-    void quickSearch(const QString& text);
+    void sortTextChanged(const QString& text);
+    void quickSearch();
+    void goFirstRow();
+    QString paddedKey(const QString& key) const;
 
     PickListDeclaration declaration_;
     std::string openedAlias_;
+    std::string listedAlias_;  // Browse: the cursor the window was given
+    std::string sortedAlias_;  // Browse: that cursor re-read in the chosen order
+    int sortChoice_ = -1;
 };
 
 }  // namespace orlex::framework

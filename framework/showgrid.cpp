@@ -1,12 +1,12 @@
 // Pick grid: choose, cancel, keys and row colours.
 #include "framework/showgrid.h"
 
-#include <QFile>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "framework/PictureButton.h"
 #include "framework/stdforms.h"
 #include "platform/db/Cursor.h"
 #include "platform/ui/forms/PickRequest.h"
@@ -28,16 +28,10 @@ showgrid::showgrid(stdforms& form, QWidget* parent, const QString& name) : QWidg
     Grid1->installEventFilter(this);
     connect(Grid1, &QAbstractItemView::doubleClicked, this, &showgrid::cellDoubleClicked);
 
-    const auto pictureButton = [this, &form](const QString& objectName, const QString& picture, const QString& tip) {
-        auto* button = new QPushButton(this);
-        button->setObjectName(objectName);
-        const QString path = form.state().workPath(QStringLiteral("jpg/") + picture);
-        if (QFile::exists(path)) button->setIcon(QIcon(path));
-        button->setToolTip(tip);
-        return button;
-    };
-    Command1 = pictureButton(QStringLiteral("Command1"), QStringLiteral("kvsure.bmp"), QStringLiteral("確定"));
-    Command2 = pictureButton(QStringLiteral("Command2"), QStringLiteral("kvquit.bmp"), QStringLiteral("取消"));
+    Command1 = pictureButton(form.state(), this, QStringLiteral("Command1"), QStringLiteral("kvsure.bmp"),
+                             QStyle::SP_DialogOkButton, QStringLiteral("確定"));
+    Command2 = pictureButton(form.state(), this, QStringLiteral("Command2"), QStringLiteral("kvquit.bmp"),
+                             QStyle::SP_DialogCancelButton, QStringLiteral("取消"));
     connect(Command1, &QPushButton::clicked, this, &showgrid::choose);
     connect(Command2, &QPushButton::clicked, this, &showgrid::cancel);
 
@@ -49,6 +43,7 @@ showgrid::showgrid(stdforms& form, QWidget* parent, const QString& name) : QWidg
     layout->addWidget(Grid1, 1);
     layout->addLayout(buttons);
     chooseAction = [this] { chooseAsClass(); };
+    cancelAction = [this] { cancelAsClass(); };
 }
 
 void showgrid::bind(db::Cursor* cursor, const QList<GridColumn>& columns) {
@@ -80,7 +75,9 @@ void showgrid::chooseAsClass() {
     form_.release();
 }
 
-void showgrid::cancel() {
+void showgrid::cancel() { cancelAction(); }
+
+void showgrid::cancelAsClass() {
     form_.pshowmark = false;
     form_.pKeyvalue = ui::noShow();
     form_.release();

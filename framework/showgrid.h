@@ -35,6 +35,8 @@ public:
 
     // The choose action; by default the class's own (key into pKeyvalue, close).
     std::function<void()> chooseAction;
+    // The cancel action (cancel button and Esc); by default "NOSHOW" into pKeyvalue, close.
+    std::function<void()> cancelAction;
     void choose();
     void cancel();
 
@@ -47,6 +49,7 @@ protected:
 
 private:
     void chooseAsClass();
+    void cancelAsClass();
     void cellDoubleClicked(const QModelIndex& index);
     stdforms& form_;
     db::Cursor* cursor_ = nullptr;

@@ -79,7 +79,7 @@ TEST_F(PickListTest, EveryChoiceHandsBackTheKeyOfColumnOne) {
         auto form = open(QString());
         way.choose(*form);
         EXPECT_TRUE(form->releasing());
-        EXPECT_EQ(form->pKeyvalue, QStringLiteral("D2"));
+        EXPECT_EQ(form->pKeyvalue, QStringLiteral("D2  ")) << "handed back padded to the view's width";
         EXPECT_TRUE(form->pshowmark);
     }
 }
@@ -166,6 +166,7 @@ TEST_F(PickListTest, SelectionCollectsTickedCodesAndBrowseSearchesQuickly) {
     FormDriver::showActive(browsing.form1());
     FormDriver::focus(browsing.Quickseek1);
     FormDriver::type(QStringLiteral("C2"));
+    FormDriver::press(Qt::Key_Return, Qt::NoModifier, browsing.Quickseek1);  // the search runs as the box is left
     EXPECT_EQ(browsing.Showgrid1->keyOfActiveRow(), QStringLiteral("C2"));
     EXPECT_FALSE(browsing.Showgrid1->colours()->rowColouring());
     EXPECT_EQ(browsing.Showgrid1->colours()->background(browsing.Showgrid1->Grid1->model()->index(0, 0)),

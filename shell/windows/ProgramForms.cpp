@@ -3,8 +3,8 @@
 #include "shell/windows/ProgramForms.h"
 
 #include "framework/stdforms.h"
+#include "reference/forms/ReferenceResultLists.h"
 #include "shell/desktop/DesktopFormServices.h"
-#include "shell/users/UsersForms.h"
 #include "shell/users/UsersForms.h"
 
 namespace orlex::shell {
@@ -33,6 +33,7 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
     });
 
     // ---- reference data
+    reference::registerReferenceLists(desktop.pickLists(), desktop.environment());
 
     // ---- asset register
 

@@ -1,0 +1,17 @@
+// Grid columns that show a name found by code in a table of the data session, as the
+// name look-ups do: blank when the code has no row.
+#pragma once
+
+#include "framework/GridColumnsModel.h"
+
+namespace orlex::db { class DataSession; }
+
+namespace orlex::framework {
+
+// The column shows `nameField` of the first `table` row whose `keyField` equals the row's
+// `codeField`. The session must outlive the grid. Names are read once per code while the
+// column lives (a list window's lifetime).
+GridColumn lookupColumn(db::DataSession& session, const QString& header, const QString& codeField,
+                        const QString& table, const QString& keyField, const QString& nameField);
+
+}  // namespace orlex::framework
