@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/db/DataSession.h"
+#include "platform/text/NumberMask.h"
 #include "platform/text/StringFunctions.h"
 
 namespace orlex::framework {
@@ -31,6 +32,18 @@ GridColumn lookupColumn(db::DataSession& session, const QString& header, const Q
         }
         names->insert(code, name);
         return name;
+    };
+    return column;
+}
+
+GridColumn maskedColumn(const QString& field, const QString& header, const QString& mask) {
+    GridColumn column;
+    column.field = field;
+    column.header = header;
+    const std::string shape = mask.toStdString();
+    column.compute = [field, shape](const RowValue& row) -> QString {
+        const auto number = text::Decimal::parse(row(field).toString().trimmed().toStdString());
+        return number ? QString::fromStdString(text::formatMask(*number, shape)) : QString();
     };
     return column;
 }

@@ -14,4 +14,7 @@ namespace orlex::framework {
 GridColumn lookupColumn(db::DataSession& session, const QString& header, const QString& codeField,
                         const QString& table, const QString& keyField, const QString& nameField);
 
+// The column shows a numeric field through a display mask (getpiccomma), right-aligned.
+GridColumn maskedColumn(const QString& field, const QString& header, const QString& mask);
+
 }  // namespace orlex::framework

@@ -4,6 +4,7 @@
 
 #include "framework/stdforms.h"
 #include "reference/forms/ReferenceResultLists.h"
+#include "register/forms/AssetLists.h"
 #include "shell/desktop/DesktopFormServices.h"
 #include "shell/users/UsersForms.h"
 
@@ -36,6 +37,7 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
     reference::registerReferenceLists(desktop.pickLists(), desktop.environment());
 
     // ---- asset register
+    assets::registerAssetLists(desktop.pickLists(), desktop.environment());
 
     // ---- depreciation
 
