@@ -1,4 +1,4 @@
-// How a transfer rule ended, with the messages the caller shows in order.
+// How a transfer rule ended, and how it asks the user a question while it runs.
 #pragma once
 
 #include <functional>
@@ -8,7 +8,8 @@ namespace orlex::accounting {
 
 enum class TransferStatus {
     Done,       // the rule ran to its end
-    Refused,    // a check stopped it, or the user answered No; nothing was written
+    Refused,    // a check stopped it or the user answered No; nothing of the slip was
+                // written (numbers already taken stay spent)
     Failed,     // a write failed and was rolled back
 };
 

@@ -11,7 +11,7 @@ namespace orlex::accounting {
 
 struct TransferSettings {
     std::string dateType = "1";            // mark 31: "0" counts years in the ROC calendar
-    std::string slipMode = "2";            // mark 340: "0" serial, "1" typed, "2"/"3" by period
+    std::string slipMode = "0";            // mark 340: "0" serial, "1" typed, "2"/"3" by period
     std::string slipLetter = " ";          // mark 341, a blank when unset
     std::string voucherFormat = "0";       // mark 342: "0" to "3"
     std::string voucherDateSource = "0";   // mark 343: "0" transfer date, "1" each voucher's own

@@ -9,6 +9,7 @@ namespace orlex::accounting::testing {
 namespace {
 
 using strings = std::vector<std::string>;
+using db::FaultInjection;
 
 class DeleteTest : public SaveFixture {
 protected:
@@ -58,6 +59,20 @@ TEST_F(DeleteTest, StandsOnTheFollowingSlipOrTheLast) {
     EXPECT_EQ(remove("").status, TransferStatus::Refused);
     EXPECT_TRUE(questions.empty());
     EXPECT_EQ(count("astacc"), 1);
+}
+
+TEST_F(DeleteTest, AFailedWriteRemovesNothingAndClearsNoMark) {
+    ASSERT_EQ(save(s1()).status, TransferStatus::Done);
+    const std::string saved = snapshot();
+    for (const FaultInjection& fault : {FaultInjection{1, false}, FaultInjection{4, false}, FaultInjection{0, true}}) {
+        session->setFaultInjection(fault);
+        const DeleteResult r = remove("T24030008");
+        session->setFaultInjection({});
+        EXPECT_EQ(r.status, TransferStatus::Failed);
+        EXPECT_EQ(r.messages, strings{std::string(messages::kSaveFailed)});
+        EXPECT_EQ(r.standOn, "T24030008");
+        EXPECT_EQ(snapshot(), saved);
+    }
 }
 
 TEST_F(DeleteTest, AVanishedScheduleRowIsReportedAndTheDeleteGoesOn) {

@@ -81,6 +81,23 @@ TEST_F(SaveFixture, ARowMarkedElsewhereBeforeTheCommitRollsEverythingBack) {
     EXPECT_EQ(snapshot(), "0/0/0/0/0/01 as:24030008 ga:2024031502");
 }
 
+TEST_F(SaveFixture, ATypedNumberTakenElsewhereBeforeTheCommitIsRefused) {
+    settings.slipMode = "1";
+    TransferSlip slip = s1();
+    slip.header.astaccno = "X002";
+    hook = [this] {
+        db::DataSession other;
+        attach(other);
+        db::Cursor* c = other.use("astacc", "a");
+        ASSERT_TRUE(c->appendBlank().ok());
+        ASSERT_TRUE(c->replace("astaccno", txt("X002")).ok());
+    };
+    const SaveResult r = save(slip);
+    EXPECT_EQ(r.status, TransferStatus::Refused);
+    EXPECT_EQ(r.messages, strings{std::string(messages::kSlipNumberExists)});
+    EXPECT_EQ(snapshot(), "1/0/0/0/0/00 as:24030007 ga:2024031502");
+}
+
 // Saves the slip in a session of its own; 0 saved, 1 refused or failed by the marks check.
 int saveInChild(const std::filesystem::path& data, const TransferSlip& slip, const TransferSettings& settings) {
     db::setNoWaitForTests(false);
