@@ -9,6 +9,7 @@
 
 #include "core/common/SettingsStore.h"
 #include "framework/slabel.h"
+#include "shell/users/AsteriskEcho.h"
 
 namespace orlex::shell::users {
 namespace {
@@ -48,7 +49,7 @@ void setpass::createMembers() {
     grid->addWidget(new framework::slabel(form1(), QStringLiteral("使用者密碼")), 1, 0);
     Password = new QLineEdit(form1());
     Password->setObjectName(QStringLiteral("Password"));
-    Password->setEchoMode(QLineEdit::Password);
+    showAsterisks(Password);
     Password->setMaxLength(15);
     grid->addWidget(Password, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("(密碼最長15碼)"), form1()), 1, 2);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "framework/slabel.h"
+#include "shell/users/AsteriskEcho.h"
 #include "platform/db/Cursor.h"
 
 namespace orlex::shell::users {
@@ -77,7 +78,7 @@ void usermark::createMembers() {
     Textget1->setSource(QStringLiteral("usermark_v.rem"));
     Password1 = new QLineEdit(form1());
     Password1->setObjectName(QStringLiteral("Password1"));
-    Password1->setEchoMode(QLineEdit::Password);
+    showAsterisks(Password1);
     Password1->setMaxLength(kPasswordLength);
 
     Cmdmenu1 = new UsersToolbar(*this, form1());

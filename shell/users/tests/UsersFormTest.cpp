@@ -25,7 +25,7 @@ TEST_F(UsersFormTest, NewUserGetsEveryCatalogueFunctionAndLogsInWithTheTypedPass
                                           QStringLiteral("09-02,片語資料建立,1111111111"),
                                           QStringLiteral("09-04,系統權限設定,1111111111")}));
     EXPECT_EQ(messages.statusTexts().last().text, QStringLiteral("功能表整理中,請稍待!"));
-    EXPECT_EQ(form->Password1->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(form->Password1->displayText(), QStringLiteral("********")) << "blanks around the password count as typed";
     FormDriver::click(form->Cmdmenu1->savebtn);
     EXPECT_EQ(form->pCondflag(), 2);
     EXPECT_TRUE(form->Password1->text().isEmpty()) << "the box is blank once a user is shown";
@@ -198,6 +198,41 @@ TEST_F(UsersFormTest, PasswordsOnNewAndEdit) {
     EXPECT_NE(storedVerifier("NEWBIE"), before) << "a fresh salt every time";
     EXPECT_EQ(login(QStringLiteral("NEWBIE"), QStringLiteral("first"), rights), LoginCheck::Result::WrongPassword);
     EXPECT_EQ(login(QStringLiteral("NEWBIE"), QStringLiteral("second"), rights), LoginCheck::Result::Accepted);
+}
+
+TEST_F(UsersFormTest, FailedSaveRollsBackBothViewsAndDeleteTakesTheRightsAlong) {
+    storeUser("U1", {QStringLiteral("01-01,資產增加單管理系統,1111111111")});
+    storeUser("U2", {QStringLiteral("01-01,資產增加單管理系統,1000000000")});
+    open();
+    // The second write (the first rights row) fails: nothing of the user is kept.
+    beginNewUser(QStringLiteral("U3"), QStringLiteral("新人"), QStringLiteral("pw"));
+    session.setFaultInjection({2, false});
+    messages.expect(QLatin1Char('S'), QStringLiteral("存檔不成功!請檢查及重新輸入!\\(10111111111\\)"), 1);
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    session.setFaultInjection({});
+    messages.verifyAllConsumed();
+    EXPECT_EQ(form->pCondflag(), 2);
+    EXPECT_TRUE(storedVerifier("U3").isEmpty());
+    EXPECT_TRUE(storedRights("U3").isEmpty());
+    EXPECT_EQ(session.cursor("usermark_v")->count(), 2);
+
+    // The pick list of the code field is the user list.
+    FormDriver::click(form->Cmdmenu1->newbtn);
+    typeInto(form->Fgetkey1->Text1, QStringLiteral("U"));
+    dialogs.expectPick(QStringLiteral("seekuser"), ui::noShow());
+    FormDriver::press(Qt::Key_F2);
+    dialogs.verifyAllConsumed();
+    FormDriver::click(form->Cmdmenu1->abortbtn);
+
+    form->Fpointer1->first();
+    ASSERT_EQ(form->typedCode(), QStringLiteral("U1"));
+    messages.expect(QLatin1Char('Y'), QStringLiteral("是否確定刪除"), 6);
+    FormDriver::click(form->Cmdmenu1->delbtn);
+    messages.verifyAllConsumed();
+    EXPECT_TRUE(storedVerifier("U1").isEmpty());
+    EXPECT_TRUE(storedRights("U1").isEmpty());
+    EXPECT_EQ(storedRights("U2"), QStringList{QStringLiteral("01-01,資產增加單管理系統,1000000000")});
+    EXPECT_EQ(form->typedCode(), QStringLiteral("U2"));
 }
 
 TEST_F(UsersFormTest, MissingCatalogueStopsNewAndEditWritingNothing) {
