@@ -49,6 +49,10 @@ QString formatValue(const SettingValue& v) {
     return {};
 }
 
+// The most elements an array variable may declare; the largest the program keeps (the
+// rights matrix) has 12000.
+constexpr int kMaxArrayCells = 1000000;
+
 // Reads tokens from one line; a quoted token is unescaped.
 class LineReader {
 public:
@@ -135,7 +139,9 @@ public:
             bool okColumns = false;
             const int rows = r ? r->toInt(&okRows) : 0;
             const int columns = c ? c->toInt(&okColumns) : 0;
-            if (!okRows || !okColumns || rows < 0 || columns < 0 || rows * columns > 1000000) {
+            // Each bound alone, so that the product cannot overflow.
+            if (!okRows || !okColumns || rows < 0 || columns < 0 || rows > kMaxArrayCells || columns > kMaxArrayCells ||
+                qint64(rows) * columns > kMaxArrayCells) {
                 return std::nullopt;
             }
             std::vector<SettingValue> elements;

@@ -104,6 +104,21 @@ struct ContainerDef {
 
 namespace orlex::db {
 
+// The engine's limits on a definition. Catalogs are input (a restored or linked container,
+// a saved table), so they are checked against these when they are read.
+struct SchemaLimits {
+    static constexpr int kMaxCharWidth = 65535;  // C, in Big5 bytes
+    static constexpr int kMaxNumberWidth = 64;   // N and every other type
+    static constexpr int kMaxDecimals = 18;
+    static constexpr int kMaxTables = 1000;      // and views
+    static constexpr int kMaxFields = 1999;      // SQLite's 2000 columns less the deleted flag
+    static constexpr int kMaxTags = 256;         // per table
+    static constexpr int kMaxTagParts = 64;
+};
+// "" when the definition keeps within SchemaLimits; otherwise what breaks them, naming
+// the table (or view) and field: "table ASSET, field cost: decimals 1000000000 beyond 18".
+std::string schemaLimitProblem(const ContainerDef& container);
+
 // The type in the notation of the table lists: "C(10)", "N(14,4)", "N(5)", "D", "M", "L", "I".
 std::string typeNotation(const FieldDef& field);
 // The tag expression as text: "tradeno+str(pkno,5,0)".

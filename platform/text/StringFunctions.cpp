@@ -30,6 +30,7 @@ void forEachCharacter(std::string_view s, Visit visit) {
 
 std::string str(const Decimal& n, int width, int decimals) {
     if (width <= 0) return {};
+    width = std::min(width, kMaxWidth);
     decimals = std::clamp(decimals, 0, Decimal::kScale);
     std::string text = n.rounded(decimals).toString(decimals);
     if (text.size() > std::size_t(width)) return std::string(std::size_t(width), '*');
@@ -64,16 +65,18 @@ std::string ltrim(std::string_view s) {
 
 std::string alltrim(std::string_view s) { return ltrim(rtrim(s)); }
 
-std::string padr(std::string_view s, int width) { return big5Pad(s, width); }
+std::string padr(std::string_view s, int width) { return big5Pad(s, std::min(width, kMaxWidth)); }
 
 std::string padl(std::string_view s, int width) {
     if (width <= 0) return {};
+    width = std::min(width, kMaxWidth);
     std::string cut = big5Cut(s, width);
     return std::string(std::size_t(width - big5Width(cut)), ' ') + cut;
 }
 
 std::string padc(std::string_view s, int width) {
     if (width <= 0) return {};
+    width = std::min(width, kMaxWidth);
     std::string cut = big5Cut(s, width);
     const int room = width - big5Width(cut);
     return std::string(std::size_t(room / 2), ' ') + cut + std::string(std::size_t(room - room / 2), ' ');
@@ -130,11 +133,13 @@ int at(std::string_view needle, std::string_view haystack, int occurrence) {
     return result;
 }
 
-std::string space(int n) { return n > 0 ? std::string(std::size_t(n), ' ') : std::string(); }
+std::string space(int n) { return n > 0 ? std::string(std::size_t(std::min(n, kMaxWidth)), ' ') : std::string(); }
 
 std::string replicate(std::string_view s, int times) {
     std::string out;
-    if (times <= 0) return out;
+    if (times <= 0 || s.empty()) return out;
+    constexpr std::size_t kMaxBytes = std::size_t(kMaxWidth) * 256;
+    times = int(std::min<std::size_t>(std::size_t(times), kMaxBytes / s.size()));
     out.reserve(s.size() * std::size_t(times));
     for (int k = 0; k < times; ++k) out.append(s);
     return out;

@@ -9,6 +9,11 @@
 
 namespace orlex::text {
 
+// The widest text (in Big5 bytes) that a width-taking function builds: str, padr, padl,
+// padc and space cut a wider ask to it, and replicate stops at kMaxWidth * 256 bytes, so
+// a width read from a layout, a script or a catalog cannot ask for gigabytes.
+inline constexpr int kMaxWidth = 65535;
+
 // Right-aligned in `width` characters with `decimals` decimals, halves rounded
 // away from zero; `width` asterisks when the number does not fit.
 std::string str(const Decimal& n, int width = 10, int decimals = 0);

@@ -1,7 +1,10 @@
 // Writing and reading the catalog; views are kept as JSON text of their whole definition.
 #include "platform/db/internal/Catalog.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +20,10 @@ namespace orlex::db {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+// A JSON number as an int; one beyond int stays beyond every limit instead of turning 0.
+int jsonInt(const QJsonValue& v) {
+    return static_cast<int>(std::clamp(v.toDouble(), double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+}
 std::string s(const QJsonValue& v) { return v.toString().toStdString(); }
 
 QJsonObject fieldJson(const FieldDef& f) {
@@ -29,8 +36,8 @@ FieldDef fieldFrom(const QJsonObject& o) {
     FieldDef f;
     f.name = s(o.value(QStringLiteral("name")));
     f.type = static_cast<FieldType>(o.value(QStringLiteral("type")).toInt());
-    f.width = o.value(QStringLiteral("width")).toInt();
-    f.decimals = o.value(QStringLiteral("decimals")).toInt();
+    f.width = jsonInt(o.value(QStringLiteral("width")));
+    f.decimals = jsonInt(o.value(QStringLiteral("decimals")));
     return f;
 }
 
@@ -113,8 +120,8 @@ std::vector<TagPart> partsFrom(std::string_view json) {
     QJsonArray a = QJsonDocument::fromJson(QByteArray(json.data(), static_cast<qsizetype>(json.size()))).array();
     for (const QJsonValue& v : a) {
         QJsonObject o = v.toObject();
-        out.push_back({s(o.value(QStringLiteral("field"))), o.value(QStringLiteral("strWidth")).toInt(),
-                       o.value(QStringLiteral("strDecimals")).toInt()});
+        out.push_back({s(o.value(QStringLiteral("field"))), jsonInt(o.value(QStringLiteral("strWidth"))),
+                       jsonInt(o.value(QStringLiteral("strDecimals")))});
     }
     return out;
 }
@@ -211,6 +218,11 @@ DbResult Catalog::addView(sqlite3* db, const std::string& schema, int ordinal, c
 }
 
 namespace {
+// A stored width or count as an int; values beyond int stay beyond every limit.
+int clampedInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 FieldType typeFromLetter(std::string_view l) {
     switch (l.empty() ? 'C' : l[0]) {
     case 'N': return FieldType::Numeric;
@@ -242,24 +254,40 @@ DbResult Catalog::read(sqlite3* db, const std::string& schema, ContainerDef* out
                            "_catalog_tags WHERE table_name = ? ORDER BY ordinal");
     if (!tables.valid() || !fields.valid() || !tags.valid())
         return DbResult::failure(DbCode::Error, tables.error() + fields.error() + tags.error());
+    const auto tooMany = [&](const std::string& what, int limit) {
+        return DbResult::failure(DbCode::InvalidValue,
+                                 schema + ": " + what + ": more than " + std::to_string(limit) + " in the catalog");
+    };
     while (tables.step() == SQLITE_ROW) {
+        if (def.tables.size() >= std::size_t(SchemaLimits::kMaxTables)) return tooMany("tables", SchemaLimits::kMaxTables);
         TableDef t;
         t.name = std::string(tables.columnText(0));
         fields.reset();
         fields.bindText(1, t.name);
-        while (fields.step() == SQLITE_ROW)
+        while (fields.step() == SQLITE_ROW) {
+            if (t.fields.size() >= std::size_t(SchemaLimits::kMaxFields))
+                return tooMany("table " + t.name + ": fields", SchemaLimits::kMaxFields);
             t.fields.push_back({std::string(fields.columnText(0)), typeFromLetter(fields.columnText(1)),
-                                static_cast<int>(fields.columnInt(2)), static_cast<int>(fields.columnInt(3))});
+                                clampedInt(fields.columnInt(2)), clampedInt(fields.columnInt(3))});
+        }
         tags.reset();
         tags.bindText(1, t.name);
-        while (tags.step() == SQLITE_ROW)
+        while (tags.step() == SQLITE_ROW) {
+            if (t.tags.size() >= std::size_t(SchemaLimits::kMaxTags))
+                return tooMany("table " + t.name + ": tags", SchemaLimits::kMaxTags);
             t.tags.push_back({std::string(tags.columnText(0)), partsFrom(tags.columnText(1)), tags.columnInt(2) != 0,
                               tags.columnInt(3) != 0});
+        }
         def.tables.push_back(std::move(t));
     }
     Statement views(db, "SELECT definition FROM " + p + "_catalog_views ORDER BY ordinal");
     if (!views.valid()) return DbResult::failure(DbCode::Error, views.error());
-    while (views.step() == SQLITE_ROW) def.views.push_back(viewFrom(views.columnText(0)));
+    while (views.step() == SQLITE_ROW) {
+        if (def.views.size() >= std::size_t(SchemaLimits::kMaxTables)) return tooMany("views", SchemaLimits::kMaxTables);
+        def.views.push_back(viewFrom(views.columnText(0)));
+    }
+    if (const std::string problem = schemaLimitProblem(def); !problem.empty())
+        return DbResult::failure(DbCode::InvalidValue, schema + ": " + problem);
     *out = std::move(def);
     return DbResult::success();
 }

@@ -118,7 +118,7 @@ DbResult SessionCore::attach(const std::filesystem::path& file, const std::strin
     if (auto r = Catalog::read(db_, f->schema, &f->def); !r) {
         execSql(db_, "DETACH DATABASE " + s);
         locks_->closeShared(f->lockFile);
-        return r;
+        return DbResult::failure(r.code, "cannot open " + file.string() + ": " + r.message);
     }
     createLiveViews(*f);
     files_.push_back(std::move(f));

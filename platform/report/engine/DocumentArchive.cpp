@@ -2,6 +2,8 @@
 // as exact decimal text, dates as YYYYMMDD.
 #include "platform/report/engine/DocumentArchive.h"
 
+#include "platform/report/engine/Layout.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QIODevice>
@@ -21,6 +23,16 @@ QString valueText(const ReportValue& v) {
     default: return QString::fromUtf8(v.asText());
     }
 }
+
+bool withinLength(qint64 v) { return v >= -kMaxLength && v <= kMaxLength; }
+
+// A saved page item whose place, size, pen or font lies beyond what any layout makes.
+bool damaged(const PageItem& it) {
+    return !withinLength(it.x) || !withinLength(it.y) || !withinLength(it.width) || !withinLength(it.height) ||
+           !withinLength(it.penWidth) || !(it.font.pointSize >= 0 && it.font.pointSize <= kMaxPointSize);
+}
+
+bool damagedPage(qint64 width, qint64 height) { return width < 0 || height < 0 || !withinLength(width) || !withinLength(height); }
 
 ReportValue valueFrom(int type, const QString& text) {
     const std::string utf8 = text.toStdString();
@@ -68,6 +80,7 @@ ReportResult DocumentArchive::fromBinary(const QByteArray& bytes, ReportDocument
     if (version != kVersion) return readFailure(QStringLiteral("version %1 is not supported").arg(version));
     ReportDocument doc;
     in >> doc.layoutName >> width >> height >> doc.landscape >> pageCount;
+    if (damagedPage(width, height)) return readFailure(QStringLiteral("damaged page size"));
     doc.pageWidth = width;
     doc.pageHeight = height;
     for (quint32 p = 0; p < pageCount && in.status() == QDataStream::Ok; ++p) {
@@ -94,6 +107,7 @@ ReportResult DocumentArchive::fromBinary(const QByteArray& bytes, ReportDocument
             it.penWidth = pen;
             it.color = color;
             it.fill = fill;
+            if (in.status() == QDataStream::Ok && damaged(it)) return readFailure(QStringLiteral("damaged item"));
             page.items.push_back(std::move(it));
         }
         doc.pages.push_back(std::move(page));
@@ -162,6 +176,8 @@ ReportResult DocumentArchive::fromXml(const QByteArray& bytes, ReportDocument& d
     doc.pageWidth = attrs(u"width").toInt();
     doc.pageHeight = attrs(u"height").toInt();
     doc.landscape = attrs(u"landscape") == u"1";
+    if (damagedPage(attrs(u"width").toLongLong(), attrs(u"height").toLongLong()))
+        return readFailure(QStringLiteral("damaged page size"));
     while (xml.readNextStartElement()) {
         if (xml.name() != u"page") return readFailure(QStringLiteral("unexpected <%1>").arg(xml.name().toString()));
         ReportPage page;
@@ -193,7 +209,12 @@ ReportResult DocumentArchive::fromXml(const QByteArray& bytes, ReportDocument& d
             it.symbology = attrs(u"symbology").toString();
             it.showBarcodeText = attrs(u"showText") == u"1";
             it.image = QByteArray::fromBase64(attrs(u"image").toLatin1());
+            // attributes beyond int would be read as 0 by toInt
+            const bool inRange = withinLength(attrs(u"x").toLongLong()) && withinLength(attrs(u"y").toLongLong()) &&
+                                 withinLength(attrs(u"w").toLongLong()) && withinLength(attrs(u"h").toLongLong()) &&
+                                 withinLength(attrs(u"pen").toLongLong());
             it.text = xml.readElementText();
+            if (!inRange || damaged(it)) return readFailure(QStringLiteral("damaged item"));
             page.items.push_back(std::move(it));
         }
         doc.pages.push_back(std::move(page));

@@ -14,6 +14,11 @@
 
 namespace orlex::report {
 
+// No position or size in a layout or a saved document lies beyond ten metres either way,
+// so that sums of them stay far inside int; readers refuse what does.
+inline constexpr int kMaxLength = 1000000;
+inline constexpr double kMaxPointSize = 1000;
+
 struct Layout {
     QString name;
     int pageWidth = 21000;

@@ -2,6 +2,7 @@
 #include "platform/report/engine/LayoutReader.h"
 
 #include <QColor>
+#include <cmath>
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -51,12 +52,24 @@ private:
 
     QString attr(QStringView name) const { return xml_.attributes().value(name.toString()).toString(); }
 
-    int number(QStringView name, int fallback) {
+    // Positions and sizes within kMaxLength, label counts within kMaxCount.
+    static constexpr int kMaxCount = 1000;
+
+    int number(QStringView name, int fallback, int limit = kMaxLength) {
         const QString text = attr(name);
         if (text.isEmpty()) return fallback;
         bool parsed = false;
         const double value = text.toDouble(&parsed);
-        if (!parsed) fail(QStringLiteral("%1=\"%2\" is not a number").arg(name.toString(), text));
+        if (!parsed || !std::isfinite(value)) {
+            fail(QStringLiteral("<%1> %2=\"%3\" is not a number").arg(xml_.name().toString(), name.toString(), text));
+            return fallback;
+        }
+        if (value < -limit || value > limit) {
+            fail(QStringLiteral("<%1> %2=\"%3\" is out of range (-%4 to %4)")
+                     .arg(xml_.name().toString(), name.toString(), text)
+                     .arg(limit));
+            return fallback;
+        }
         return int(value);
     }
 
@@ -82,7 +95,12 @@ private:
         if (const QString size = attr(u"size"); !size.isEmpty()) {
             bool parsed = false;
             font.pointSize = size.toDouble(&parsed);
-            if (!parsed || font.pointSize <= 0) fail(QStringLiteral("font size \"%1\" is not a positive number").arg(size));
+            if (!parsed || !(font.pointSize > 0 && font.pointSize <= kMaxPointSize)) {
+                fail(QStringLiteral("<%1> font size \"%2\" is not a number above 0 and up to %3")
+                         .arg(xml_.name().toString(), size)
+                         .arg(kMaxPointSize));
+                font.pointSize = 10;
+            }
         }
         font.bold = flag(u"bold", font.bold);
         font.italic = flag(u"italic", font.italic);
@@ -108,8 +126,8 @@ private:
 
     void readLabels(Layout& layout) {
         LabelGrid grid;
-        grid.columns = number(u"columns", 1);
-        grid.rows = number(u"rows", 1);
+        grid.columns = number(u"columns", 1, kMaxCount);
+        grid.rows = number(u"rows", 1, kMaxCount);
         grid.labelWidth = number(u"width", 0);
         grid.labelHeight = number(u"height", 0);
         grid.columnGap = number(u"columnGap", 0);

@@ -2,6 +2,8 @@
 // left of it, the point starts the decimals.
 #include "platform/report/engine/ValueFormatter.h"
 
+#include "platform/text/StringFunctions.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -9,7 +11,8 @@ namespace orlex::report {
 
 std::string ValueFormatter::str(text::Decimal n, int width, int decimals) {
     if (width <= 0) return {};
-    std::string digits = n.toString(std::max(0, decimals));
+    width = std::min(width, text::kMaxWidth);
+    std::string digits = n.toString(std::clamp(decimals, 0, width));
     if (int(digits.size()) > width) return std::string(size_t(width), '*');
     return std::string(size_t(width) - digits.size(), ' ') + digits;
 }

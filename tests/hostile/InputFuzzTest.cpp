@@ -1,0 +1,196 @@
+// A short, seeded mutation run over the readers of outside files: the seed CSV reader, the
+// settings file, layouts, saved report documents and saved tables (container files).
+// Every mutant must come back as a value, success or failure, without crash or hang;
+// under the sanitizer build it also shows memory and overflow faults. Bounded to a few
+// seconds; scripts/fuzz-readers runs the same with more rounds.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include "core/common/SettingsFile.h"
+#include "data/seed/CsvRows.h"
+#include "platform/db/Container.h"
+#include "platform/db/ContainerFile.h"
+#include "platform/db/DataSession.h"
+#include "platform/report/engine/BuiltinExpressionEvaluator.h"
+#include "platform/report/engine/DocumentArchive.h"
+#include "platform/report/engine/LayoutPass.h"
+#include "platform/report/engine/LayoutReader.h"
+#include "platform/report/engine/MemoryReportSource.h"
+
+namespace orlex {
+namespace {
+
+int rounds() {
+    const char* asked = std::getenv("ORLEX_FUZZ_ROUNDS");
+    const int n = asked ? std::atoi(asked) : 0;
+    return n > 0 ? n : 150;
+}
+
+// Byte flips, cuts, repeats and splices of tokens that readers treat specially.
+class Mutator {
+public:
+    explicit Mutator(unsigned seed) : random_(seed) {}
+
+    std::string mutate(std::string s) {
+        const int steps = 1 + pick(4);
+        for (int i = 0; i < steps; ++i) {
+            if (s.empty()) s = "0";
+            const std::size_t at = std::size_t(pick(int(s.size())));
+            switch (pick(6)) {
+            case 0: s[at] = char(pick(256)); break;
+            case 1: s.erase(at, std::size_t(1 + pick(16))); break;
+            case 2: s.insert(at, s.substr(at, std::size_t(1 + pick(64)))); break;
+            case 3: s.insert(at, kTokens[pick(int(std::size(kTokens)))]); break;
+            case 4: s.resize(at); break;
+            default: {
+                const std::size_t digit = s.find_first_of("0123456789", at);
+                if (digit != std::string::npos) s.replace(digit, 1, kTokens[pick(4)]);
+            }
+            }
+        }
+        return s;
+    }
+
+private:
+    static constexpr const char* kTokens[] = {"99999999999", "2147483648", "-1", "1e308", "\"", "\\", ",", "<", ">",
+                                              "&#0;", "\n", "A 9 9 ", "\xff\xfe", "\xe6\xb8\xac", "nan", "]", "}"};
+    int pick(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    std::mt19937 random_;
+};
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Feeds rounds() / share mutants of seed to reader.
+void fuzz(const std::string& seed, unsigned mutatorSeed, const std::function<void(const std::string&)>& reader,
+          int share = 1) {
+    Mutator m(mutatorSeed);
+    reader(seed);
+    for (int i = 0; i < std::max(1, rounds() / share); ++i) reader(m.mutate(seed));
+}
+
+const char* const kLayout = R"xml(<layout name="fuzz" version="1">
+  <page width="21000" height="29700" marginLeft="1000" marginTop="1000" marginRight="1000" marginBottom="1000"/>
+  <font family="Noto Sans CJK TC" size="10"/>
+  <variable name="total" expression="amount" calculation="sum" reset="report"/>
+  <group name="g" expression="kind"><band kind="header" height="500"><field x="0" y="0" width="3000" height="500" expression="kind"/></band></group>
+  <band kind="detail" height="500"><field x="0" y="0" width="3000" height="500" expression="str(amount, 10, 2)" mask="999,999.99"/>
+    <line x="0" y="0" width="5000" height="0" pen="20"/><box x="100" y="100" width="100" height="100"/></band>
+  <band kind="summary" height="500"><field x="0" y="0" width="3000" height="500" expression="total"/></band>
+</layout>)xml";
+
+report::MemoryReportSource reportRows() {
+    report::MemoryReportSource source({{"kind", report::ValueType::Text}, {"amount", report::ValueType::Number}});
+    source.addRow({report::ReportValue::text("A"), report::ReportValue::number(text::Decimal(12))});
+    source.addRow({report::ReportValue::text("B"), report::ReportValue::number(text::Decimal(3))});
+    return source;
+}
+
+class InputFuzzTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    std::filesystem::path file(const char* name) const { return std::filesystem::path(dir_.path().toStdString()) / name; }
+    QTemporaryDir dir_;
+};
+
+TEST_F(InputFuzzTest, SettingsAndCsvReadersReturnOnEveryMutant) {
+    const std::filesystem::path settings = file("sysinit.ovl");
+    core::SettingsFile::Variables variables = {
+        {QStringLiteral("_xtitle"), core::SettingValue::text(QStringLiteral("測試 \"公司\"\n"))},
+        {QStringLiteral("_xtop1"), core::SettingValue::number(text::Decimal::fromScaled(25, 2))},
+        {QStringLiteral("_xday"), core::SettingValue::date(*text::Date::fromDtos("20240115"))},
+        {QStringLiteral("_xflag"), core::SettingValue::logical(true)},
+        {QStringLiteral("_xarr"), core::SettingValue::array(2, 2, {core::SettingValue::text(QStringLiteral("a")),
+                                                                   core::SettingValue::number(text::Decimal(1)),
+                                                                   core::SettingValue::logical(false),
+                                                                   core::SettingValue::text(QStringLiteral("b"))})}};
+    ASSERT_TRUE(core::SettingsFile::write(QString::fromStdString(settings.string()), variables).ok());
+    fuzz(readFile(settings), 1, [&](const std::string& bytes) {
+        writeFile(settings, bytes);
+        core::SettingsFile::Contents contents;
+        core::SettingsFile::read(QString::fromStdString(settings.string()), &contents);
+    });
+
+    const std::filesystem::path csv = file("astkind.csv");
+    fuzz("kindno,kindname,life\n\"A1\",\"機器, \"\"甲\"\"\",5.5\nA2,車輛,10\n", 2, [&](const std::string& bytes) {
+        writeFile(csv, bytes);
+        data::CsvTable table;
+        data::readCsv(csv, table);
+    });
+}
+
+TEST_F(InputFuzzTest, LayoutAndSavedDocumentReadersReturnOnEveryMutant) {
+    const report::MemoryReportSource source = reportRows();
+    fuzz(kLayout, 3, [&](const std::string& bytes) {
+        report::Layout layout;
+        if (!report::LayoutReader::readXml(QByteArray::fromStdString(bytes), layout).ok()) return;
+        report::BuiltinExpressionEvaluator evaluator;
+        report::ReportDocument document;
+        report::LayoutPass(layout, source, evaluator).run(document);
+    });
+
+    report::Layout layout;
+    ASSERT_TRUE(report::LayoutReader::readXml(kLayout, layout).ok());
+    report::BuiltinExpressionEvaluator evaluator;
+    report::ReportDocument document;
+    ASSERT_TRUE(report::LayoutPass(layout, source, evaluator).run(document).ok());
+    const QByteArray binary = report::DocumentArchive::toBinary(document);
+    fuzz(binary.toStdString(), 4, [](const std::string& bytes) {
+        report::ReportDocument read;
+        report::DocumentArchive::fromBinary(QByteArray::fromStdString(bytes), read);
+    });
+    fuzz(report::DocumentArchive::toXml(document).toStdString(), 5, [](const std::string& bytes) {
+        report::ReportDocument read;
+        report::DocumentArchive::fromXml(QByteArray::fromStdString(bytes), read);
+    });
+}
+
+TEST_F(InputFuzzTest, SavedTableReaderReturnsOnEveryMutant) {
+    const std::filesystem::path folder = dir_.path().toStdString();
+    db::ContainerDef def{"saved",
+                         1,
+                         {db::TableDef{"ASTKIND",
+                                       {db::FieldDef::C("kindno", 10), db::FieldDef::N("life", 5, 1), db::FieldDef::D("buydate")},
+                                       {db::TagDef{"kindn", {db::TagPart::F("kindno")}}}}},
+                         {}};
+    std::string error;
+    ASSERT_TRUE(db::buildContainer(folder, def, {}, &error)) << error;
+    const std::filesystem::path saved = db::containerPath(folder, "saved");
+    {
+        db::DataSession session;
+        db::Cursor* c = session.useFreeTable(saved);
+        ASSERT_NE(c, nullptr);
+        for (int i = 0; i < 20; ++i) {
+            ASSERT_TRUE(c->appendBlank().ok());
+            ASSERT_TRUE(c->replace("kindno", db::Value::character("K" + std::to_string(i))).ok());
+        }
+    }
+    const std::string seed = readFile(saved);
+    const std::filesystem::path mutant = file("mutant.db");
+    fuzz(seed, 6, [&](const std::string& bytes) {
+        writeFile(mutant, bytes);
+        db::verifyContainerFile(mutant);
+        db::DataSession session;
+        if (db::Cursor* c = session.useFreeTable(mutant, "m")) {
+            for (c->goTop(); !c->eof(); c->skip()) c->value("kindno");
+        }
+    }, 3);  // each mutant is a whole SQLite file: fewer of them
+}
+
+}  // namespace
+}  // namespace orlex

@@ -1,0 +1,1 @@
+UPDATE _catalog_fields SET width = 4294967296 WHERE name = 'kindname';

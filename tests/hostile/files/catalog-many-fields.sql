@@ -1,0 +1,2 @@
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)
+INSERT INTO _catalog_fields SELECT 'ASTKIND', 100 + i, 'f' || i, 'C', 1, 0 FROM n;
