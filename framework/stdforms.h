@@ -149,10 +149,13 @@ protected:
     virtual void initFormSet(const QVariantList& arguments);
     // The adjustment script's path in prg, or empty when there is none.
     QString adjustmentScriptPath() const;
+    // Steps of the first form's initialisation, for forms that replace it.
+    void applyColour();
+    // Runs the adjustment script when there is one; a failing script is told, and the
+    // start goes on.
+    void runAdjustmentScript();
 
 private:
-    void applyColour();
-    void runAdjustmentScript();
     void writeEntryRecord();
     void place();
     void applyState();

@@ -16,4 +16,14 @@ Outcome DesktopOpener::open(const QString& file) {
     return Outcome::success();
 }
 
+Outcome DesktopOpener::openAddress(const QString& address) {
+    const QString url = address.trimmed();
+    if (url.isEmpty() || url.startsWith(QLatin1Char('-')))
+        return Outcome::failure(Outcome::Code::Failed, QStringLiteral("網址未設定"));
+    const QString opener = launcher_.findProgram(QStringLiteral("xdg-open"));
+    if (opener.isEmpty() || !launcher_.startDetached(opener, {url}))
+        return Outcome::failure(Outcome::Code::Failed, QStringLiteral("無法開啟網址(%1)").arg(url));
+    return Outcome::success();
+}
+
 }  // namespace orlex::core

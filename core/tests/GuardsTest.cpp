@@ -46,6 +46,16 @@ TEST(OpenFormRegistry, NameBeforeTheFirstPointCounts) {
     EXPECT_FALSE(forms.isnullobj(QStringLiteral("desset.form1.name")));
     forms.released(QStringLiteral("asset"));
     EXPECT_FALSE(forms.isnullobj(QStringLiteral("asset.form1.name")));
+
+    // Two copies: the name stays open until the last one goes.
+    forms.opened(QStringLiteral("asset"));
+    forms.opened(QStringLiteral("asset"));
+    forms.released(QStringLiteral("asset"));
+    EXPECT_TRUE(forms.isnullobj(QStringLiteral("asset")));
+    forms.released(QStringLiteral("asset"));
+    EXPECT_FALSE(forms.isnullobj(QStringLiteral("asset")));
+    forms.released(QStringLiteral("asset"));
+    EXPECT_EQ(forms.copies(QStringLiteral("asset")), 0);
 }
 
 TEST(CalendarHelpers, CapdateAndMonthLengths) {

@@ -43,6 +43,9 @@ public:
     void openAdjustWindow(const QString& formName, stdforms& caller);
 
     void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
+    // The editor and check behind the windows, for adjust buttons that edit a script
+    // without a window.
+    const AdjustServices& services() const { return services_; }
 
 private:
     AdjustServices services_;

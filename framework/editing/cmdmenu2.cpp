@@ -103,11 +103,12 @@ bool cmdmenu2::saveAction() {
     bool saved = false;
     if (c) {
         session.select(alias);
-        db::DbResult dropped = c->deleteWhere(pdelkey.toStdString());
         {
             LockWaitPrompt waits(form_.messages(), form_.english());
-            if (dropped && session.begin()) {
-                saved = c->tableUpdate(db::UpdateScope::AllRows, true) && session.commit();
+            if (session.begin()) {
+                beforeWrite(*c);
+                saved = c->deleteWhere(pdelkey.toStdString()) && c->tableUpdate(db::UpdateScope::AllRows, true) &&
+                        session.commit();
                 if (!saved) session.rollback();
             }
         }

@@ -10,6 +10,8 @@
 #include "framework/EditStateMachine.h"
 #include "framework/GatedButton.h"
 
+namespace orlex::db { class Cursor; }
+
 namespace orlex::framework {
 
 class AdjustWindows;
@@ -52,6 +54,11 @@ public:
     virtual void printAction();
     virtual void closeAction();
     virtual void adjustAction();
+
+protected:
+    // Runs inside the save's transaction, before the blank rows are dropped and the rows
+    // written: a form's own numbering from the stored rows. A failed save reverts it.
+    virtual void beforeWrite(db::Cursor& rows) { (void)rows; }
 
 private:
     void toBrowse(std::initializer_list<EditEvent> events);

@@ -14,6 +14,11 @@ bool DesktopProgramLauncher::startDetached(const QString& program, const QString
     return QProcess::startDetached(program, arguments);
 }
 
+bool DesktopProgramLauncher::startDetachedIn(const QString& program, const QStringList& arguments,
+                                             const QString& workingFolder) {
+    return QProcess::startDetached(program, arguments, workingFolder);
+}
+
 ProgramRun DesktopProgramLauncher::run(const QString& program, const QStringList& arguments, int timeoutMs) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);

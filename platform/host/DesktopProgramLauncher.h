@@ -9,6 +9,7 @@ class DesktopProgramLauncher final : public ProgramLauncher {
 public:
     QString findProgram(const QString& name) const override;
     bool startDetached(const QString& program, const QStringList& arguments) override;
+    bool startDetachedIn(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
     ProgramRun run(const QString& program, const QStringList& arguments, int timeoutMs) override;
 };
 

@@ -2,6 +2,7 @@
 // Arguments go to the program as a list, never through a shell.
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,15 @@ public:
     virtual QString findProgram(const QString& name) const = 0;
     // Starts the program and returns at once; false when it could not be started.
     virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
+    // The same with `workingFolder` as the program's current folder; the caller's own
+    // current folder is the same afterwards.
+    virtual bool startDetachedIn(const QString& program, const QStringList& arguments, const QString& workingFolder) {
+        const QString own = QDir::currentPath();
+        if (!QDir::setCurrent(workingFolder)) return false;
+        const bool started = startDetached(program, arguments);
+        QDir::setCurrent(own);
+        return started;
+    }
     // Runs the program to its end, at most `timeoutMs` milliseconds.
     virtual ProgramRun run(const QString& program, const QStringList& arguments, int timeoutMs) = 0;
 };

@@ -8,6 +8,12 @@ bool ScriptedProgramLauncher::startDetached(const QString& program, const QStrin
     return startSucceeds_;
 }
 
+bool ScriptedProgramLauncher::startDetachedIn(const QString& program, const QStringList& arguments,
+                                              const QString& workingFolder) {
+    calls_.push_back({program, arguments, true, workingFolder});
+    return startSucceeds_;
+}
+
 ProgramRun ScriptedProgramLauncher::run(const QString& program, const QStringList& arguments, int) {
     calls_.push_back({program, arguments, false});
     if (runs_.empty()) return {};

@@ -17,6 +17,7 @@ public:
         QString program;
         QStringList arguments;
         bool detached = false;
+        QString folder;  // the working folder a start was given; empty otherwise
     };
 
     // Makes `name` findable as `path`.
@@ -30,6 +31,7 @@ public:
 
     QString findProgram(const QString& name) const override { return programs_.value(name); }
     bool startDetached(const QString& program, const QStringList& arguments) override;
+    bool startDetachedIn(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
     ProgramRun run(const QString& program, const QStringList& arguments, int timeoutMs) override;
 
 private:

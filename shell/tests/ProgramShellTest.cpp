@@ -18,7 +18,7 @@
 #include "platform/ui/forms/testing/FormDriver.h"
 #include "shell/StartupSequence.h"
 #include "shell/tests/ShellFixture.h"
-#include "shell/windows/HomeForm.h"
+#include "shell/home/fmenu.h"
 #include "shell/windows/ProgramShell.h"
 #include "shell/windows/ShellMainWindow.h"
 #include "shell/windows/ShellMenuBar.h"
@@ -87,7 +87,8 @@ TEST_F(ProgramShellTest, EmptyFolderStartsWithDefaultsAndTheMenuExitEndsTheRun) 
         current->opener().open(QStringLiteral("asset"), std::make_pair(1, 1));
         window.workspace().setActiveSubWindow(window.workspace().subWindowList().first());
         ui::testing::FormDriver::settle();
-        homeAtBottom = window.workspace().subWindowList(QMdiArea::StackingOrder).first()->widget() == current->homeForm();
+        homeAtBottom = window.workspace().subWindowList(QMdiArea::StackingOrder).first()->widget() ==
+                       current->homeForm()->form1()->parentWidget();
         EXPECT_EQ(state._xtop1, text::Decimal::fromScaled(25, 2));
         EXPECT_EQ(state._xtop2, text::Decimal(3));
         EXPECT_EQ(state._xleft3 - state._xleft1, text::Decimal::fromScaled(2675, 2));

@@ -40,6 +40,8 @@ public:
         environment_ = environment;
         services_ = services;
     }
+    const framework::FormEnvironment* environment() const { return environment_; }
+    DesktopFormServices* services() const { return services_; }
 
 private:
     QHash<QString, Factory> factories_;

@@ -17,7 +17,9 @@
 #include "shell/desktop/FormSetWindow.h"
 #include "framework/stdforms.h"
 #include "shell/StartupSequence.h"
-#include "shell/windows/HomeForm.h"
+#include "framework/adjust/AdjustWindowRegistry.h"
+#include "shell/desktop/DesktopFormServices.h"
+#include "shell/home/fmenu.h"
 #include "shell/windows/LoginDialog.h"
 #include "shell/windows/ShellMainWindow.h"
 #include "shell/windows/ShellMenuBar.h"
@@ -162,10 +164,11 @@ bool ProgramShell::attachContainers(db::DataSession& session) {
 }
 
 bool ProgramShell::closeWorkForms() {
-    if (home_) home_->close();
+    if (home::fmenu* home = homeForm()) home->release();
     QMdiArea& workspace = parts_.window->workspace();
     QStringList editing;
     for (QMdiSubWindow* window : workspace.subWindowList()) {
+        if (window == home_) continue;
         auto* form = qobject_cast<FormSetWindow*>(window->widget());
         if (form && form->formSet().pCondflag() != int(framework::EditState::Browse)) editing << window->windowTitle();
     }
@@ -253,15 +256,35 @@ bool ProgramShell::runLogin() {
 }
 
 void ProgramShell::openHomeForm() {
-    auto* home = new HomeForm(*parts_.state, [this] { exitRun(); });
-    home_ = home->placeIn(parts_.window->workspace());
+    const framework::FormEnvironment* environment = parts_.forms->environment();
+    if (!environment) {
+        homeEnvironment_.state = parts_.state;
+        homeEnvironment_.ui = parts_.services;
+        homeEnvironment_.session = &session_;
+        homeEnvironment_.workspace = &parts_.window->workspace();
+        homeEnvironment_.openPrivateSession = [this] { return openSession(); };
+        environment = &homeEnvironment_;
+    }
+    home::HomeLinks links;
+    links.openForm = [this](const QString& form, std::optional<std::pair<int, int>> pair) { opener_->open(form, pair); };
+    links.exitRun = [this] { exitRun(); };
+    links.operatingSystem = operatingSystemText();
+    if (DesktopFormServices* desktop = parts_.forms->services()) links.adjust = desktop->adjustWindows().services();
+    auto form = std::make_unique<home::fmenu>(*environment, std::move(links));
+    home::fmenu* home = form.get();
+    home->start();
+    home_ = home->placeIn(parts_.window->workspace(), new FormSetWindow(std::move(form)));
 }
 
-HomeForm* ProgramShell::homeForm() const { return home_ ? qobject_cast<HomeForm*>(home_->widget()) : nullptr; }
+home::fmenu* ProgramShell::homeForm() const {
+    auto* host = home_ ? qobject_cast<FormSetWindow*>(home_->widget()) : nullptr;
+    return host ? qobject_cast<home::fmenu*>(&host->formSet()) : nullptr;
+}
 
 void ProgramShell::runEventLoop() { parts_.loop->exec(); }
 
 void ProgramShell::closeWindows() {
+    if (home::fmenu* home = homeForm()) home->release();
     parts_.window->workspace().closeAllSubWindows();
     menu_.reset();
     parts_.window->menuBar()->clear();

@@ -11,6 +11,7 @@
 #include "core/common/Messages.h"
 #include "core/common/OpenFormRegistry.h"
 #include "core/common/RightsGuard.h"
+#include "framework/FormEnvironment.h"
 #include "platform/db/DataSession.h"
 #include "platform/host/SystemFacts.h"
 #include "platform/ui/UiServices.h"
@@ -24,7 +25,7 @@ class QMdiSubWindow;
 
 namespace orlex::shell {
 
-class HomeForm;
+namespace home { class fmenu; }
 class LoginDialog;
 class ShellMainWindow;
 class ShellMenuBar;
@@ -83,7 +84,7 @@ public:
     core::OpenFormRegistry& openForms() { return openForms_; }
     FormOpener& opener() { return *opener_; }
     ShellMenuBar* menu() const { return menu_.get(); }
-    HomeForm* homeForm() const;
+    home::fmenu* homeForm() const;
 
 private:
     void chooseBar(const MenuBarEntry& bar);
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<FormOpener> opener_;
     std::unique_ptr<ShellMenuBar> menu_;
     QPointer<QMdiSubWindow> home_;
+    framework::FormEnvironment homeEnvironment_;  // when the registry was given no services
     LoginRunner loginRunner_;
 };
 

@@ -9,6 +9,7 @@
 #include "data/reindex/script/ScriptCommandRunner.h"
 #include "shell/CoreChangeLog.h"
 #include "shell/desktop/DesktopFormServices.h"
+#include "shell/home/HomeForms.h"
 #include "shell/windows/ConsoleWindowRunner.h"
 #include "shell/windows/FormRegistry.h"
 #include "shell/windows/ProgramForms.h"
@@ -79,6 +80,14 @@ ProgramWiring::ProgramWiring(const QString& workdir, const ui::UiServices& servi
     desktop_->installLockWaitHook();
     forms_->setServices(&desktop_->environment(), desktop_.get());
     registerProgramForms(*forms_, *desktop_);
+    // The shell's own forms: the bulletin editor, the About window and the picture map.
+    home::HomeLinks shellLinks;
+    shellLinks.openForm = [this](const QString& form, std::optional<std::pair<int, int>> pair) {
+        shell_->opener().open(form, pair);
+    };
+    shellLinks.exitRun = [this] { shell_->exitRun(); };
+    home::registerHomeForms(*forms_, shellLinks);
+    home::registerHomeDialogs(desktop_->pickLists(), desktop_->environment());
     // Maintenance commands typed in the re-index form run as statements of the program's script host.
     maintenanceCommands_ = std::make_unique<data::ScriptCommandRunner>(desktop_->scripts());
     reindex_->setCommandRunner(maintenanceCommands_.get());
