@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -31,9 +33,11 @@ bool DesktopHelpTopics::readTopics(std::vector<Topic>* topics, QString* error) c
         *error = QStringLiteral("helpkv 缺少 helpno 或 topic 欄位");
         return false;
     }
+    const bool withText = rows->fieldIndex("helptext") >= 0;
     for (rows->goTop(); !rows->eof(); rows->skip())
         topics->push_back({QString::fromStdString(rows->value("helpno").display()).trimmed(),
-                           QString::fromStdString(rows->value("topic").display()).trimmed()});
+                           QString::fromStdString(rows->value("topic").display()).trimmed(),
+                           withText ? QString::fromStdString(rows->value("helptext").text()) : QString()});
     std::stable_sort(topics->begin(), topics->end(), [](const Topic& a, const Topic& b) { return a.number < b.number; });
     return true;
 }
@@ -67,16 +71,30 @@ void DesktopHelpTopics::showTopic(const QString& topic) {
         list->setItem(row, 1, new QTableWidgetItem(topics[size_t(row)].title));
         if (topics[size_t(row)].number.compare(topic.trimmed(), Qt::CaseInsensitive) == 0) current = row;
     }
+    auto* text = new QTextBrowser(&window);
+    text->setObjectName(QStringLiteral("text"));
+    const auto showText = [text, &topics](int row) {
+        if (row < 0 || row >= static_cast<int>(topics.size())) return;
+        const Topic& t = topics[size_t(row)];
+        text->setPlainText(t.text.trimmed().isEmpty() ? t.title + QStringLiteral("\n\n本主題尚無說明內容") : t.text);
+    };
+    QObject::connect(list, &QTableWidget::currentCellChanged, text, [showText](int row) { showText(row); });
     list->setCurrentCell(current, 0);
+    showText(current);
+    list->scrollToItem(list->item(current, 0), QAbstractItemView::PositionAtTop);
     list->resizeColumnToContents(0);
     auto* buttons = new QDialogButtonBox(&window);
     QPushButton* close = buttons->addButton(QStringLiteral("結 束"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("close"));
     QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+    auto* panes = new QSplitter(&window);
+    panes->addWidget(list);
+    panes->addWidget(text);
+    panes->setStretchFactor(1, 2);
     auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(list);
+    layout->addWidget(panes);
     layout->addWidget(buttons);
-    window.resize(480, 360);
+    window.resize(720, 420);
     if (modalRun_) modalRun_(window);
     else window.exec();
 }

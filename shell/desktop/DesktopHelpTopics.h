@@ -1,6 +1,8 @@
 // The help bar's help window in the running program: the topics of the help table
 // "helpkv.db" in the working folder, read through the engine and listed in a modal
-// window at the asked topic; without a table or rows a message says there is no help.
+// window at the asked topic, whose text the window shows beside the list (the memo
+// field "helptext"; a topic without text shows a note saying so). Without a table or
+// rows a message says there is no help.
 #pragma once
 
 #include <QString>
@@ -21,6 +23,7 @@ public:
     struct Topic {
         QString number;  // helpno
         QString title;   // topic
+        QString text;    // helptext, empty when the table has no such field
     };
     // Runs the shown window to its end; by default modally (exec).
     using ModalRun = std::function<void(QDialog& window)>;
