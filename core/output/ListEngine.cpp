@@ -374,10 +374,27 @@ void ListEngine::eprint_l() { listdata(7, QStringLiteral("#@#00,00,ctmname#@#@#@
 
 void ListEngine::excelon(const QString& visible) {
     Q_UNUSED(visible);  // nothing is on screen before the workbook is finished
+    openWorkbook(false);
+}
+
+void ListEngine::openWorkbook(bool streaming) {
     const QString path = temp_.tempfile(QStringLiteral("F")) + QStringLiteral(".xlsx");
     QDir().mkpath(QFileInfo(path).absolutePath());
-    workbook_ = std::make_unique<XlsxWorkbook>(path, opener_, state_.switches.dateFormat());
+    workbook_ = std::make_unique<XlsxWorkbook>(path, opener_, state_.switches.dateFormat(), streaming);
     scripts_.setSpreadsheet(workbook_.get());
+}
+
+bool ListEngine::writesRowsInOrder() {
+    // a hook's script may write any cell of the sheet; without hooks the list writes each
+    // row once, in order
+    static const QStringList hooks = {QStringLiteral("cTitleprg"),  QStringLiteral("cFuncprg"),  QStringLiteral("cHeadprg"),
+                                      QStringLiteral("cContentprg"), QStringLiteral("cbelowprg"), QStringLiteral("cSubtotprg"),
+                                      QStringLiteral("cEndprg"),    QStringLiteral("cPlistprg"), QStringLiteral("cListprg")};
+    for (const QString& hook : hooks) {
+        const QString code = text(hook).trimmed();
+        if (!code.isEmpty() && code != QStringLiteral("*")) return false;
+    }
+    return true;
 }
 
 Outcome ListEngine::exceloff(const QString& visible) {
@@ -420,7 +437,8 @@ Outcome ListEngine::eprint() {
 
     messages_.msgbox(state_.englishTexts() ? QStringLiteral("C MS.Excel please wait for data conversion....")
                                            : QStringLiteral("C MS.Excel資料轉檔中,請稍待..........."));
-    excelon(state_.getmark(77, 1) == QStringLiteral("0") ? QStringLiteral("1") : QStringLiteral("0"));
+    // the sheet streams to the file unless a hook may write out of order
+    openWorkbook(writesRowsInOrder());
     for (std::size_t i = 0; i < columns_.size(); ++i) workbook_->setColumnWidth(int(i) + 1, columns_[i].width());
     workbook_->setRowsPerPage(number(QStringLiteral("nejectrow")));
 

@@ -78,6 +78,9 @@ private:
     void publishColumns();
     void publishSums();
     bool runHook(const QString& variable);
+    void openWorkbook(bool streaming);
+    // Whether the list's layout writes every row once and in order (no hook may write).
+    bool writesRowsInOrder();
     void reselectList();
     QJSValue evaluate(const QString& expression);
     QVariant evaluateVariant(const QString& expression);

@@ -1,12 +1,15 @@
-// libxlsxwriter needs each cell's format when the cell is written, so the whole sheet
-// is kept until finish(); equal formats share one workbook format.
+// libxlsxwriter needs each cell's format when the cell is written, so cells wait until
+// they can change no more: to finish() when kept whole, kStreamLag rows when streaming.
+// Equal formats share one workbook format.
 #include "core/output/XlsxWorkbook.h"
 
 #include <xlsxwriter.h>
 
 #include <QDate>
 #include <QHash>
+#include <climits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace orlex::core {
@@ -70,21 +73,59 @@ bool inSheet(int row, int column) { return row >= 1 && row <= kMaxRow && column 
 
 }  // namespace
 
-XlsxWorkbook::XlsxWorkbook(QString path, DesktopOpener opener, text::DateFormat dates)
-    : path_(std::move(path)), opener_(opener), dates_(dates) {}
+struct XlsxWorkbook::Book {
+    lxw_workbook* book = nullptr;
+    lxw_worksheet* sheet = nullptr;
+    QHash<QString, lxw_format*> formats;
+    ~Book() {
+        if (book) workbook_close(book);
+    }
+};
 
-XlsxWorkbook::Cell& XlsxWorkbook::cell(int row, int column) { return cells_[{row, column}]; }
+XlsxWorkbook::XlsxWorkbook(QString path, DesktopOpener opener, text::DateFormat dates, bool streaming)
+    : path_(std::move(path)), opener_(opener), dates_(dates), streaming_(streaming) {
+    if (streaming_) error_ = open();
+}
+
+XlsxWorkbook::~XlsxWorkbook() = default;
+
+QString XlsxWorkbook::open() {
+    auto book = std::make_unique<Book>();
+    lxw_workbook_options options{};
+    options.constant_memory = streaming_ ? LXW_TRUE : LXW_FALSE;
+    book->book = workbook_new_opt(path_.toUtf8().constData(), &options);
+    if (!book->book) return QStringLiteral("無法建立試算表檔案(%1)").arg(path_);
+    book->sheet = workbook_add_worksheet(book->book, nullptr);
+    worksheet_gridlines(book->sheet, LXW_HIDE_ALL_GRIDLINES);
+    book_ = std::move(book);
+    return {};
+}
+
+XlsxWorkbook::Cell* XlsxWorkbook::cell(int row, int column) {
+    if (streaming_) {
+        if (row <= written_) {
+            if (error_.isEmpty())
+                error_ = QStringLiteral("試算表第%1列已寫出，無法再改(此清單需要隨機寫入)").arg(row);
+            return nullptr;
+        }
+        if (row - kStreamLag > written_) flushThrough(row - kStreamLag);
+    }
+    return &cells_[{row, column}];
+}
 
 void XlsxWorkbook::writeText(int row, int column, const QString& text) {
-    if (inSheet(row, column)) cell(row, column).value = text;
+    if (!inSheet(row, column)) return;
+    if (Cell* c = cell(row, column)) c->value = text;
 }
 
 void XlsxWorkbook::writeNumber(int row, int column, double number) {
-    if (inSheet(row, column)) cell(row, column).value = number;
+    if (!inSheet(row, column)) return;
+    if (Cell* c = cell(row, column)) c->value = number;
 }
 
 void XlsxWorkbook::writeDate(int row, int column, const QDate& date) {
-    if (inSheet(row, column) && date.isValid()) cell(row, column).value = date;
+    if (!inSheet(row, column) || !date.isValid()) return;
+    if (Cell* c = cell(row, column)) c->value = date;
 }
 
 void XlsxWorkbook::setColumnWidth(int column, double width) {
@@ -93,7 +134,9 @@ void XlsxWorkbook::setColumnWidth(int column, double width) {
 
 void XlsxWorkbook::setCellFormat(int row, int column, const script::SpreadsheetCellFormat& format) {
     if (!inSheet(row, column)) return;
-    script::SpreadsheetCellFormat& f = cell(row, column).format;
+    Cell* c = cell(row, column);
+    if (!c) return;
+    script::SpreadsheetCellFormat& f = c->format;
     if (!format.fontName.isEmpty()) f.fontName = format.fontName;
     if (format.fontSize) f.fontSize = format.fontSize;
     if (format.bold) f.bold = format.bold;
@@ -106,31 +149,22 @@ void XlsxWorkbook::setCellFormat(int row, int column, const script::SpreadsheetC
     f.textFormat = f.textFormat || format.textFormat;
 }
 
-QString XlsxWorkbook::write() const {
-    std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> book(workbook_new(path_.toUtf8().constData()),
-                                                                 [](lxw_workbook* b) {
-                                                                     if (b) workbook_close(b);
-                                                                 });
-    if (!book) return QStringLiteral("無法建立試算表檔案(%1)").arg(path_);
-    lxw_worksheet* sheet = workbook_add_worksheet(book.get(), nullptr);
-    worksheet_gridlines(sheet, LXW_HIDE_ALL_GRIDLINES);
-    for (auto it = widths_.cbegin(); it != widths_.cend(); ++it)
-        worksheet_set_column(sheet, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(), nullptr);
-
+void XlsxWorkbook::flushThrough(int last) {
+    if (!book_) return;
     const script::SpreadsheetCellFormat plain;
-    QHash<QString, lxw_format*> formats;
-    int lastRow = 0;
-    for (auto it = cells_.cbegin(); it != cells_.cend(); ++it) {
+    lxw_worksheet* sheet = book_->sheet;
+    for (auto it = cells_.begin(); it != cells_.end() && it.key().first <= last; it = cells_.erase(it)) {
         const auto row = lxw_row_t(it.key().first - 1);
         const auto column = lxw_col_t(it.key().second - 1);
-        lastRow = std::max(lastRow, it.key().first);
+        lastRow_ = std::max(lastRow_, it.key().first);
         const Cell& c = it.value();
         const bool date = c.value.typeId() == QMetaType::QDate;
         lxw_format* format = nullptr;
         if (date || !(c.format == plain)) {
             const QString key = formatKey(c.format, date);
-            format = formats.value(key);
-            if (!format) formats.insert(key, format = makeFormat(book.get(), c.format, date ? dateFormatCode(dates_) : nullptr));
+            format = book_->formats.value(key);
+            if (!format)
+                book_->formats.insert(key, format = makeFormat(book_->book, c.format, date ? dateFormatCode(dates_) : nullptr));
         }
         if (date) {
             const QDate d = c.value.toDate();
@@ -144,13 +178,25 @@ QString XlsxWorkbook::write() const {
             worksheet_write_blank(sheet, row, column, format);
         }
     }
+    written_ = std::max(written_, last);
+}
+
+QString XlsxWorkbook::write() {
+    if (!error_.isEmpty()) return error_;
+    if (!book_)
+        if (QString opened = open(); !opened.isEmpty()) return opened;
+    for (auto it = widths_.cbegin(); it != widths_.cend(); ++it)
+        worksheet_set_column(book_->sheet, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(), nullptr);
+    flushThrough(INT_MAX);
     std::vector<lxw_row_t> breaks;
-    for (int r = rowsPerPage_; rowsPerPage_ > 0 && r < lastRow && breaks.size() < 1023; r += rowsPerPage_)
+    for (int r = rowsPerPage_; rowsPerPage_ > 0 && r < lastRow_ && breaks.size() < 1023; r += rowsPerPage_)
         breaks.push_back(lxw_row_t(r));
     breaks.push_back(0);
-    if (breaks.size() > 1) worksheet_set_h_pagebreaks(sheet, breaks.data());
+    if (breaks.size() > 1) worksheet_set_h_pagebreaks(book_->sheet, breaks.data());
 
-    const lxw_error closed = workbook_close(book.release());
+    lxw_workbook* book = std::exchange(book_->book, nullptr);
+    book_.reset();
+    const lxw_error closed = workbook_close(book);
     if (closed != LXW_NO_ERROR)
         return QStringLiteral("無法寫入試算表檔案(%1): %2").arg(path_, QString::fromUtf8(lxw_strerror(closed)));
     return {};

@@ -1,8 +1,13 @@
-// The workbook of the spreadsheet list: cells, widths and formats are kept in memory
-// while the list is built (any order, formats merged), and written as one .xlsx file
-// with libxlsxwriter when the list is finished; the file then opens in the desktop's
-// spreadsheet program when asked.
+// The workbook of the spreadsheet list, written with libxlsxwriter; the file then opens
+// in the desktop's spreadsheet program when asked. Cells may come in any order and
+// their formats merge. Kept whole, every cell waits in memory until the list is
+// finished. Streaming, the file is written in libxlsxwriter's constant-memory mode: only
+// the last rows wait (a cell may still be changed while it is fewer than kStreamLag rows
+// behind the newest written), so memory does not grow with the rows; a cell written
+// further back is refused and finish() reports it.
 #pragma once
+
+#include <memory>
 
 #include <QMap>
 #include <QPair>
@@ -17,8 +22,11 @@ namespace orlex::core {
 
 class XlsxWorkbook final : public script::SpreadsheetSink {
 public:
+    static constexpr int kStreamLag = 64;
+
     // `path` is the file to write; `dates` the program's date format for date cells.
-    XlsxWorkbook(QString path, DesktopOpener opener, text::DateFormat dates);
+    XlsxWorkbook(QString path, DesktopOpener opener, text::DateFormat dates, bool streaming = false);
+    ~XlsxWorkbook() override;
 
     void writeText(int row, int column, const QString& text) override;
     void writeNumber(int row, int column, double number) override;
@@ -39,12 +47,22 @@ private:
         QVariant value;  // QString, double or QDate; invalid: formatted only
         script::SpreadsheetCellFormat format;
     };
-    Cell& cell(int row, int column);
-    QString write() const;
+    struct Book;
+    // The cell to change; nullptr (and the error noted) when streaming wrote its row already.
+    Cell* cell(int row, int column);
+    QString open();
+    // Writes the waiting cells of the rows up to `row` (all of them for INT_MAX).
+    void flushThrough(int row);
+    QString write();
 
     QString path_;
     DesktopOpener opener_;
     text::DateFormat dates_;
+    bool streaming_ = false;
+    std::unique_ptr<Book> book_;
+    QString error_;
+    int written_ = 0;  // rows up to this one are in the file (streaming)
+    int lastRow_ = 0;
     QMap<QPair<int, int>, Cell> cells_;
     QMap<int, double> widths_;
     int rowsPerPage_ = 0;

@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "core/output/ListEngine.h"
+#include "core/output/XlsxWorkbook.h"
 #include "core/output/tests/XlsxSheet.h"
 #include "platform/db/Cursor.h"
 #include "platform/host/ScriptedProgramLauncher.h"
@@ -337,4 +339,54 @@ TEST_F(ListEngineTest, FilesOpenThroughTheDesktopOpener) {
 }
 
 }  // namespace
+}  // namespace orlex::core::testing
+
+namespace orlex::core::testing {
+namespace {
+
+// The same calls into a workbook kept whole and a streaming one; one late write too.
+void fill(XlsxWorkbook& book) {
+    book.setColumnWidth(1, 12);
+    script::SpreadsheetCellFormat bold;
+    bold.bold = true;
+    for (int row = 1; row <= 300; ++row) {
+        book.writeText(row, 2, QStringLiteral("列%1").arg(row));
+        book.writeNumber(row, 1, row * 1.5);
+        if (row > 10) book.setCellFormat(row - 10, 2, bold);  // still within the rows that wait
+        if (row % 50 == 0) book.writeDate(row, 3, QDate(2024, 1, row / 50));
+    }
+    book.setRowsPerPage(100);
+}
+
+}  // namespace
+
+TEST(XlsxWorkbookTest, StreamingWritesWhatTheWholeBookWritesAndRefusesALateCell) {
+    QTemporaryDir dir;
+    host::ScriptedProgramLauncher launcher;
+    const QString whole = dir.filePath(QStringLiteral("whole.xlsx")), streamed = dir.filePath(QStringLiteral("streamed.xlsx"));
+    {
+        XlsxWorkbook a(whole, DesktopOpener(launcher), text::DateFormat::YearMonthDay);
+        XlsxWorkbook b(streamed, DesktopOpener(launcher), text::DateFormat::YearMonthDay, true);
+        fill(a);
+        fill(b);
+        ASSERT_EQ(a.finish(false), QString());
+        ASSERT_EQ(b.finish(false), QString());
+    }
+    XlsxSheet sa, sb;
+    ASSERT_TRUE(sa.load(whole));
+    ASSERT_TRUE(sb.load(streamed));
+    ASSERT_EQ(sb.lastRow(), 300);
+    for (int row = 1; row <= 300; ++row) ASSERT_EQ(sa.row(row), sb.row(row)) << row;
+    EXPECT_TRUE(sb.cell(QStringLiteral("B290")).bold);
+    EXPECT_FALSE(sb.cell(QStringLiteral("B291")).bold);
+    EXPECT_EQ(sb.cell(QStringLiteral("C100")).numberFormat, sa.cell(QStringLiteral("C100")).numberFormat);
+    EXPECT_EQ(sb.rowBreaks(), sa.rowBreaks());
+    EXPECT_EQ(sb.columnWidth(1), sa.columnWidth(1));
+
+    XlsxWorkbook late(dir.filePath(QStringLiteral("late.xlsx")), DesktopOpener(launcher), text::DateFormat::YearMonthDay, true);
+    fill(late);
+    late.writeText(300 - XlsxWorkbook::kStreamLag - 1, 1, QStringLiteral("late"));
+    EXPECT_TRUE(late.finish(false).contains(QStringLiteral("第%1列").arg(300 - XlsxWorkbook::kStreamLag - 1)));
+}
+
 }  // namespace orlex::core::testing
