@@ -86,6 +86,8 @@ void RightsGrid::invertColumn(int column) {
 
 bool RightsGrid::eventFilter(QObject* watched, QEvent* event) {
     QHeaderView* header = Grid1->horizontalHeader();
+    // The header's right click is the inversion, never the form's edit menu.
+    if (watched == header->viewport() && event->type() == QEvent::ContextMenu) return true;
     if (watched == header->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {

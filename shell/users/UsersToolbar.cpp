@@ -57,6 +57,11 @@ void UsersToolbar::newAction() {
 }
 
 void UsersToolbar::editAction() {
+    // With no user shown there is nothing to edit (the framework's own refusal).
+    if (db::Cursor* shown = users_.session().cursor("usermark_v"); !shown || shown->eof()) {
+        users_.messages().msgbox(QStringLiteral("S 無資料可修改，請點選新增功能"));
+        return;
+    }
     std::vector<RightsRow> catalogue;
     if (!readCatalogue(&catalogue)) return;
     cmdmenu::editAction();

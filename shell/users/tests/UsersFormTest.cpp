@@ -152,6 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FlagCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(UsersFormTest, PasswordsOnNewAndEdit) {
+    open();
+    messages.expect(QLatin1Char('S'), QStringLiteral("無資料可修改"), 1);
+    FormDriver::click(form->Cmdmenu1->editbtn);
+    EXPECT_EQ(form->pCondflag(), 2) << "no user, nothing to edit";
+    messages.verifyAllConsumed();
+    form.reset();
     storeUser("LONGUSER0123", {QStringLiteral("01-01,資產增加單管理系統,1111111111")});
     open();
     // Codes and passwords hold what the login reads.
