@@ -57,6 +57,11 @@ SavePlan planSave(const TransferSlip& slip, const std::string& slipNumber,
         line.priceb = ledgerAmount(line.priceb);
     }
 
+    // The kept rows' depreciation dates by asset and period (the first row of each).
+    std::map<std::pair<std::string, text::Decimal>, text::Date> keptDates;
+    for (const SlipRow& row : plan.rows)
+        if (const std::optional<text::Decimal> period = periodNumber(row.secno))
+            keptDates.try_emplace({text::rtrim(row.astno), *period}, row.depdate);
     std::set<std::pair<std::string, text::Decimal>> marked;
     for (const VoucherGroup& group : groupVouchers(plan.lines)) {
         const VoucherLine& first = plan.lines[group.lines.front()];
@@ -70,13 +75,8 @@ SavePlan planSave(const TransferSlip& slip, const std::string& slipNumber,
 
         const std::optional<text::Decimal> period = periodNumber(first.secno);
         if (!period || !marked.insert({text::rtrim(first.astno), *period}).second) continue;
-        ScheduleMark mark{first.astno, first.secno, *period, {}};
-        for (const SlipRow& row : plan.rows)
-            if (text::exactEquals(row.astno, first.astno) && periodNumber(row.secno) == period) {
-                mark.depdate = row.depdate;
-                break;
-            }
-        plan.marks.push_back(std::move(mark));
+        const auto kept = keptDates.find({text::rtrim(first.astno), *period});
+        plan.marks.push_back({first.astno, first.secno, *period, kept == keptDates.end() ? text::Date() : kept->second});
     }
     return plan;
 }

@@ -70,6 +70,7 @@ DeleteResult TransferDeleter::remove(const std::string& astaccno, const Question
     }
 
     TransferWrites writes(session_);
+    std::vector<TransferWrites::RowKey> clear;
     for (const NamedRow& row : named) {
         const std::optional<text::Decimal> period = periodNumber(row.secno);
         db::Params key;
@@ -82,9 +83,10 @@ DeleteResult TransferDeleter::remove(const std::string& astaccno, const Question
                                       std::string(messages::kRowMissingOnDelete));
             continue;
         }
-        long changed = 0;
-        if (!writes.setMark(row.astno, *period, 1, 0, text::Date(), &changed)) return fail();
+        clear.push_back({row.astno, *period});
     }
+    long changed = 0;
+    if (!writes.setMarks(clear, 1, 0, text::Date(), &changed)) return fail();
     for (const char* table : {"astacc", "astaitem", "accitem"})
         if (!writes.removeWhere(table, "astaccno", number)) return fail();
     if (!guard.commit()) return fail();

@@ -212,12 +212,17 @@ SaveResult TransferSaver::save(const TransferSlip& slip, const Question& ask) {
     TransferWrites writes(session_);
     if (!writes.append("astacc", {headerRecord(plan.header)})) return fail({text(messages::kSaveFailed)});
     if (!writes.append("astaitem", rowRecords(plan.rows))) return fail({text(messages::kSaveFailed)});
-    for (const ScheduleMark& mark : plan.marks) {
+    // Rows that another workstation marked since the checks change no more.
+    std::map<text::Date, std::vector<TransferWrites::RowKey>> byDate;
+    for (const ScheduleMark& mark : plan.marks) byDate[mark.depdate].push_back({mark.astno, mark.period});
+    long marked = 0;
+    for (const auto& [depdate, rows] : byDate) {
         long changed = 0;
-        if (!writes.setMark(mark.astno, mark.period, 0, 1, mark.depdate, &changed))
-            return fail({text(messages::kSaveFailed)});
-        if (changed == 0) return fail({text(messages::kAlreadyTransferred), text(messages::kSaveFailed)});
+        if (!writes.setMarks(rows, 0, 1, depdate, &changed)) return fail({text(messages::kSaveFailed)});
+        marked += changed;
     }
+    if (marked < long(plan.marks.size()))
+        return fail({text(messages::kAlreadyTransferred), text(messages::kSaveFailed)});
     if (!writes.append("accitem", lineRecords(plan.lines)) || !writes.append("acc", voucherRecords(plan.vouchers)) ||
         !writes.append("acitem", ledgerLineRecords(plan.lines)))
         return fail({text(messages::kSaveFailed)});

@@ -25,18 +25,30 @@ db::DbResult TransferWrites::append(const std::string& table, const std::vector<
     return written.result;
 }
 
-db::DbResult TransferWrites::setMark(const std::string& astno, const text::Decimal& period, int from, int to,
-                                     text::Date depdate, long* changed) {
+db::DbResult TransferWrites::setMarks(const std::vector<RowKey>& rows, int from, int to, text::Date depdate,
+                                      long* changed) {
+    constexpr std::size_t kChunk = 200;
+    *changed = 0;
     std::vector<db::FieldAssignment> assignments{db::FieldAssignment::set("accmark", db::Value::numeric(to))};
     if (!depdate.isEmpty()) assignments.push_back(db::FieldAssignment::set("depdate", db::Value::date(depdate)));
-    db::Params params;
-    params.set("astno", db::Value::character(astno));
-    params.set("secno", db::Value::numeric(period));
-    params.set("mark", db::Value::numeric(from));
-    const db::WriteCount written = db::updateWhere(session_, "aspitem", assignments,
-                                                   "astno = :astno AND secno = :secno AND accmark = :mark", params);
-    *changed = written.rows;
-    return written.result;
+    for (std::size_t start = 0; start < rows.size(); start += kChunk) {
+        db::Params params;
+        params.set("mark", db::Value::numeric(from));
+        std::string astnos, pairs;
+        for (std::size_t i = start; i < rows.size() && i < start + kChunk; ++i) {
+            const std::string n = std::to_string(i - start);
+            astnos += (astnos.empty() ? ":a" : ", :a") + n;
+            pairs += (pairs.empty() ? "(:a" : ", (:a") + n + ", :s" + n + ")";
+            params.set("a" + n, db::Value::character(rows[i].astno));
+            params.set("s" + n, db::Value::numeric(rows[i].period));
+        }
+        const db::WriteCount written = db::updateWhere(
+            session_, "aspitem", assignments,
+            "accmark = :mark AND astno IN (" + astnos + ") AND (astno, secno) IN (VALUES " + pairs + ")", params);
+        if (!written.ok()) return written.result;
+        *changed += written.rows;
+    }
+    return db::DbResult::success();
 }
 
 db::DbResult TransferWrites::removeWhere(const std::string& table, const std::string& field, const std::string& value) {

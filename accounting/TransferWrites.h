@@ -25,10 +25,15 @@ public:
     // Appends the rows to the table; fields a record does not name stay empty.
     db::DbResult append(const std::string& table, const std::vector<db::Record>& rows);
 
-    // UPDATE aspitem SET accmark = to[, depdate = depdate] WHERE astno = ? AND secno = ?
-    // AND accmark = from; the empty date leaves depdate alone. *changed counts the rows.
-    db::DbResult setMark(const std::string& astno, const text::Decimal& period, int from, int to,
-                         text::Date depdate, long* changed);
+    // A schedule row by asset number and period number.
+    struct RowKey {
+        std::string astno;
+        text::Decimal period;
+    };
+    // UPDATE aspitem SET accmark = to[, depdate = depdate] WHERE (astno, secno) is one of
+    // the rows AND accmark = from; the empty date leaves depdate alone. *changed counts
+    // the rows changed.
+    db::DbResult setMarks(const std::vector<RowKey>& rows, int from, int to, text::Date depdate, long* changed);
 
     // Removes the rows whose field equals the value.
     db::DbResult removeWhere(const std::string& table, const std::string& field, const std::string& value);
