@@ -33,6 +33,7 @@ CodeLookup CodeBox::lookup() const {
 }
 
 void CodeBox::pick() {
+    if (pshowform.trimmed().isEmpty()) return;  // a code field without a list
     stdforms& form = formSet();
     const auto* dialogs = form.environment().ui.dialogs;
     if (!dialogs || !dialogs->picks) return;

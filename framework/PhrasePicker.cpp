@@ -16,13 +16,20 @@ std::optional<QString> PhrasePicker::run(stdforms& form, const PhraseRequest& re
     core::TempFiles temp(form.state());
     const std::string alias = temp.tempfile(QStringLiteral("C")).toStdString();
 
+    // A group supplies the field when its stored name, blank-padded, begins with the name
+    // looked for: a group named by the label's first character, or a blank one, does not.
     db::Params params;
     params.set("own", db::Value::character(request.group.trimmed().toStdString()));
     params.set("shared", db::Value::character(request.sharedGroup.toStdString()));
     params.set("common", db::Value::character("COMMDATA"));
+    params.set("pad", db::Value::character(std::string(40, ' ') + "."));
+    const auto begins = [](const char* name) {
+        const std::string p = std::string(":") + name;
+        return "(length(" + p + ") > 0 AND substr(phmstno || :pad, 1, length(" + p + ")) = " + p + ")";
+    };
     db::DbResult result;
-    session.query("SELECT * FROM phrase WHERE qeq(phmstno, :own) OR qeq(phmstno, :shared) OR qeq(phmstno, :common)"
-                  " ORDER BY phrasename",
+    session.query("SELECT * FROM phrase WHERE " + begins("own") + " OR " + begins("shared") + " OR " + begins("common") +
+                      " ORDER BY phrasename",
                   params, alias, &result);
     QString chosen = ui::noShow();
     if (result) {

@@ -35,6 +35,22 @@ protected:
     std::unique_ptr<SampleCardForm> form;
 };
 
+TEST_F(PhrasePickerTest, AGroupSuppliesAFieldOnlyWhenItsNameBeginsWithTheLabel) {
+    addPhrase("P6", "首字", "發");
+    addPhrase("P7", "無名", "");
+    form->setPCondflag(3);
+    TextBox* box = form->remark->Text1;
+    FormDriver::focus(box);
+    QStringList offered;
+    dialogs.expectPick(QStringLiteral("lookphrase"), ui::noShow(), capture(&offered));
+    FormDriver::doubleClick(box);
+    EXPECT_FALSE(offered.contains(QStringLiteral("首字"))) << "a group of the label's first character";
+    EXPECT_FALSE(offered.contains(QStringLiteral("無名"))) << "a blank group";
+    EXPECT_TRUE(offered.contains(QStringLiteral("新竹市"))) << "the label followed by more text";
+    EXPECT_TRUE(offered.contains(QStringLiteral("通用"))) << "COMMDATA supplies every field";
+    dialogs.verifyAllConsumed();
+}
+
 TEST_F(PhrasePickerTest, OffersOwnSharedAndCommonGroupsAndAppendsWithinTheWidth) {
     form->setPCondflag(3);
     TextBox* box = form->remark->Text1;

@@ -4,6 +4,7 @@
 
 #include "framework/stdforms.h"
 #include "reference/forms/ReferenceResultLists.h"
+#include "reference/forms/phrase.h"
 #include "register/forms/AssetLists.h"
 #include "shell/desktop/DesktopFormServices.h"
 #include "shell/users/UsersForms.h"
@@ -35,6 +36,9 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
 
     // ---- reference data
     reference::registerReferenceLists(desktop.pickLists(), desktop.environment());
+    forms.add(QStringLiteral("phrase"), formSetFactory([](const FormRequest& request) {
+                  return std::make_unique<reference::phrase>(*request.environment);
+              }));
 
     // ---- asset register
     assets::registerAssetLists(desktop.pickLists(), desktop.environment());

@@ -24,6 +24,8 @@
 #include "shell/desktop/FormSetWindow.h"
 #include "shell/desktop/LockWaitPrompt.h"
 #include "shell/tests/ShellFixture.h"
+#include "framework/PickListTable.h"
+#include "shell/windows/ProgramForms.h"
 #include "shell/windows/ProgramShell.h"
 #include "shell/windows/ShellMainWindow.h"
 
@@ -161,6 +163,28 @@ TEST_F(DesktopFormServicesTest, RegisteredFormOpensFromItsMenuPairWithTheRealSer
     EXPECT_EQ(caption, QStringLiteral("調整後的樣本"));
     EXPECT_EQ(logRows(QStringLiteral("Form1")), QStringList{QStringLiteral("調整後的樣本|進入處理")});
     EXPECT_TRUE(closed);
+}
+
+TEST_F(DesktopFormServicesTest, TheProgramsFormsAndListsAreRegistered) {
+    writeSettings({});
+    bool phraseOpened = false;
+    QStringList unregistered;
+    run([&](ProgramShell& shell, DesktopFormServices& desktop) {
+        registerProgramForms(forms, desktop);
+        for (const framework::PickListDeclaration& list : framework::PickListTable::declarations())
+            if (!desktop.pickLists().contains(list.name)) unregistered << list.name;
+        for (const char* name : {"lookasno", "looksup", "looksupbrs", "lookaset", "lookassetbrs", "seekasset"})
+            if (!desktop.pickLists().contains(QString::fromLatin1(name))) unregistered << QString::fromLatin1(name);
+        QMdiSubWindow* window = shell.opener().open(QStringLiteral("phrase"), std::make_pair(9, 2));
+        ASSERT_NE(window, nullptr);
+        auto* host = qobject_cast<FormSetWindow*>(window->widget());
+        ASSERT_NE(host, nullptr) << "the real form, not the placeholder";
+        phraseOpened = host->formSet().formSetName() == QStringLiteral("phrase");
+        host->formSet().release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    EXPECT_TRUE(phraseOpened);
+    EXPECT_TRUE(unregistered.isEmpty()) << unregistered.join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(DesktopFormServicesTest, FailingAdjustmentScriptIsToldAndTheFormStillOpens) {
