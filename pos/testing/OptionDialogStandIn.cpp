@@ -7,6 +7,7 @@
 #include "framework/stextbox.h"
 #include "pos/widgets/GroupButton.h"
 #include "pos/widgets/Pager.h"
+#include "pos/widgets/gmenubtn.h"
 #include "pos/widgets/gmenubtns.h"
 
 namespace orlex::pos::testing {
@@ -55,11 +56,13 @@ void OptionDialogStandIn::createMembers() {
     for (int n = 1; n <= 4; ++n) {
         auto* box = new framework::stextbox(*this, summary, QStringLiteral("stextbox%1").arg(n));
         box->setEnabled(false);
-        row->addWidget(box, n % 2 ? 3 : 1);
+        setBoxTextColour(box, 0);
+        row->addWidget(box, n <= 2 ? 3 : 1);
     }
     okbtn = new QPushButton(QStringLiteral("確定"), summary);
     okbtn->setObjectName(QStringLiteral("okbtn"));
     row->addWidget(okbtn);
+    layout->addStretch();
     layout->addWidget(summary);
     connect(okbtn, &QPushButton::clicked, this, [this] {
         results_.lRet = true;

@@ -24,7 +24,8 @@ void OrderingStandIn::createMembers() {
     }, new pointbtn(nullptr)));
     layout->addWidget(page(form1(), "goodctn", state_.pgtotbtn, 5, [this](QWidget* p, int k) {
         return new gmenubtn(*this, p, QStringLiteral("gbtn%1").arg(k));
-    }, new pointbtn(nullptr)), 1);
+    }, new pointbtn(nullptr)));
+    layout->addStretch();
     PanelPlans plans(pos(), catalog());
     const MenuPlan plan = plans.firstMenuPage(state_);
     applyOrderingPlan(*this, plan, true);

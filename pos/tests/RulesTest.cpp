@@ -2,9 +2,14 @@
 // captions, option keys and memos.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "data/Containers.h"
+
 #include "pos/core/ButtonStyle.h"
 #include "pos/core/OptionKeys.h"
 #include "pos/core/PagingRule.h"
+#include "pos/testing/fixture/PosCatalogue.h"
 
 using namespace orlex;
 using namespace orlex::pos;
@@ -114,4 +119,17 @@ TEST(OptionKeys, KeysAndMemoElements) {
     memo = withoutElement(memo, key);
     EXPECT_FALSE(memo.contains(key));
     EXPECT_TRUE(memo.startsWith(QLatin1Char(',') + optionKey(QStringLiteral("P"), 2)));
+}
+
+// The catalogue belongs to the point-of-sale host: none of the program's containers
+// holds one of its tables.
+TEST(PosBoundary, TheProgramsContainersHoldNoCatalogueTable) {
+    std::vector<std::string> catalogue;
+    for (const db::TableDef& t : pos::testing::PosCatalogue::tables()) catalogue.push_back(db::lowerName(t.name));
+    for (const db::ContainerDef& container : {data::asContainer(), data::stContainer(), data::gaContainer(), data::sgContainer()}) {
+        for (const db::TableDef& t : container.tables) {
+            EXPECT_EQ(std::find(catalogue.begin(), catalogue.end(), db::lowerName(t.name)), catalogue.end())
+                << container.name << "." << t.name;
+        }
+    }
 }

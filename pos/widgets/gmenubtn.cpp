@@ -13,12 +13,21 @@ void setBoxTextColour(QWidget* box, int rgb) {
     box->setPalette(p);
 }
 
+void setTransparentBase(QWidget* box) {
+    // A touch on the box is a touch on the button beneath it.
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, Qt::transparent);
+    box->setPalette(p);
+}
+
 namespace {
 framework::stextbox* displayBox(framework::stdforms& form, QWidget* parent, const char* name) {
     auto* box = new framework::stextbox(form, parent, QString::fromLatin1(name));
     box->setEnabled(false);
     box->setFrame(false);
     box->setAlignment(Qt::AlignRight);
+    setTransparentBase(box);
     return box;
 }
 }  // namespace
@@ -26,6 +35,7 @@ framework::stextbox* displayBox(framework::stdforms& form, QWidget* parent, cons
 gmenubtn::gmenubtn(framework::stdforms& form, QWidget* parent, const QString& name) : PanelSlot(parent, name) {
     gnote = displayBox(form, this, "gnote");
     gprice = displayBox(form, this, "gprice");
+    setMinimumHeight(72);
 }
 
 void gmenubtn::clearSlot(const SlotStyle& cleared, bool resetStyle) {

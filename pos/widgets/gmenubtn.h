@@ -31,7 +31,8 @@ protected:
     void placeMembers() override;
 };
 
-// The disabled text colour of a display box.
+// The disabled text colour of a display box, and a box that shows the button through.
 void setBoxTextColour(QWidget* box, int rgb);
+void setTransparentBase(QWidget* box);
 
 }  // namespace orlex::pos

@@ -5,6 +5,7 @@
 #include "framework/stextbox.h"
 #include "pos/widgets/ClickSurface.h"
 #include "pos/widgets/PanelHost.h"
+#include "pos/widgets/gmenubtn.h"
 
 namespace orlex::pos {
 namespace {
@@ -40,6 +41,8 @@ gmenubtns::gmenubtns(framework::stdforms& form, QWidget* parent, const QString& 
         *box = new framework::stextbox(form, this, box == &gnote ? QStringLiteral("gnote") : QStringLiteral("gprice"));
         (*box)->setEnabled(false);
         (*box)->setFrame(false);
+        setTransparentBase(*box);
+        setBoxTextColour(*box, 0);
     }
     gprice->setAlignment(Qt::AlignRight);
 }
