@@ -1,6 +1,7 @@
 // Rights test of a gated button.
 #include "framework/GatedButton.h"
 
+#include "core/common/RightsGuard.h"
 #include "framework/stdforms.h"
 #include "platform/ui/forms/KeyMap.h"
 
@@ -12,8 +13,7 @@ GatedButton::GatedButton(stdforms& form, int position, const QString& designedCa
 bool GatedButton::entryTest() {
     if (hiddenForGood_) return false;
     if (!form_.rightsControl()) return true;
-    const QString rights = form_.pUserright;
-    if (position_ >= 1 && position_ <= rights.size() && rights.at(position_ - 1) == QLatin1Char('0')) {
+    if (position_ >= 1 && !core::RightsGuard::granted(form_.pUserright, position_)) {
         setEnabled(false);
         hiddenForGood_ = true;
         QPushButton::setVisible(false);

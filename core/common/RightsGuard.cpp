@@ -6,7 +6,7 @@ namespace orlex::core {
 bool RightsGuard::isgetright(int menu, int bar) const {
     if (!rightsControl()) return false;
     const QString cell = state_._xur.cell(menu, bar);
-    return cell.isEmpty() || cell.startsWith(QLatin1Char('0'));
+    return !granted(cell, 1);
 }
 
 QString RightsGuard::formRights(int menu, int bar) const {

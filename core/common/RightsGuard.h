@@ -18,8 +18,14 @@ public:
 
     bool rightsControl() const { return state_.getmark(40, 1) == QStringLiteral("1"); }
 
+    // A position (1-based) of a rights string grants only when it holds "1": a blank, any
+    // other character or a position past the end of a right-trimmed string refuses.
+    static bool granted(const QString& rights, int position) {
+        return position >= 1 && position <= rights.size() && rights.at(position - 1) == QLatin1Char('1');
+    }
+
     // True when the bar of (menu, bar) must be skipped: under rights control, a cell
-    // that is empty or whose first character is "0".
+    // whose first position does not grant (empty, "0" or anything but "1").
     bool isgetright(int menu, int bar) const;
 
     // The ten-character rights string a form set opened with (menu, bar) copies: every

@@ -21,6 +21,8 @@ TEST(RightsGuard, SkipsAndFormRightsOverRightsControlAndCells) {
         {'1', "", true, "0000000000"},  // no rights row: refused
         {'1', "0111111111", true, "0111111111"},
         {'1', "1000000000", false, "1000000000"},
+        {'1', " 111111111", true, " 111111111"},  // only "1" grants
+        {'1', "x111111111", true, "x111111111"},
     };
     for (const Case& c : cases) {
         AppState state;
@@ -35,6 +37,20 @@ TEST(RightsGuard, SkipsAndFormRightsOverRightsControlAndCells) {
     outside.marks.setString(QString(), QString(39, QLatin1Char('0')) + QLatin1Char('1'));
     EXPECT_TRUE(RightsGuard(outside).isgetright(61, 1));
     EXPECT_TRUE(RightsGuard(outside).isgetright(1, 0));
+}
+
+TEST(RightsGuard, APositionGrantsOnlyWhenItHoldsOne) {
+    const struct {
+        const char* rights;
+        int position;
+        bool granted;
+    } cases[] = {
+        {"1111111111", 1, true},   {"1111111111", 10, true}, {"1011111111", 2, false},
+        {"1 11111111", 2, false},  {"1x11111111", 2, false}, {"11", 3, false},  // a right-trimmed string
+        {"", 1, false},            {"1111111111", 0, false}, {"1111111111", 11, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RightsGuard::granted(QString::fromLatin1(c.rights), c.position), c.granted) << c.rights << " " << c.position;
 }
 
 TEST(OpenFormRegistry, NameBeforeTheFirstPointCounts) {

@@ -103,11 +103,20 @@ TEST_F(FormSetTest, RefusedButtonHidesAtActivationAndStaysHidden) {
     form.activate();
     EXPECT_TRUE(form.newbtn->isHidden());
 
+    // A stored string cut short after its trailing blanks grants none of the missing positions.
+    state._xur.setCell(4, 12, QStringLiteral("1"));
+    SampleCardForm trimmed(environment);
+    trimmed.start({4, 12});
+    trimmed.show();
+    area.setActiveSubWindow(area.subWindowList().value(1));
+    FormDriver::settle();
+    EXPECT_TRUE(trimmed.newbtn->hiddenByRights());
+
     setMark(40, QStringLiteral("0"));
     SampleCardForm open(environment);
     open.start({4, 12});
     open.show();
-    area.setActiveSubWindow(area.subWindowList().value(1));
+    area.setActiveSubWindow(area.subWindowList().value(2));
     FormDriver::settle();
     EXPECT_FALSE(open.newbtn->isHidden());
 }

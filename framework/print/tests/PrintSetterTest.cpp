@@ -100,7 +100,7 @@ TEST_F(PrintSetterTest, RightsHideTheGatedButtonsAtActivation) {
         {"no print, placed as Prtseter1", "1", {4, 12}, "1011111111", "110111", "Prtseter1"},
         {"print only", "1", {4, 12}, "1100000000", "001000"},
         {"no adjust or export", "1", {4, 12}, "11111001", "111100"},
-        {"short string grants the rest", "1", {4, 12}, "10", "110111"},
+        {"a short string grants nothing past its end", "1", {4, 12}, "1111", "111000"},
         {"rights control off", "0", {4, 12}, "0000000000", "111111"},
         {"slip print without a menu position", "1", {}, "0000000000", "111111"},
     };
