@@ -43,9 +43,9 @@ StartupDataCheck::Finding StartupDataCheck::inspect(const QString& workdir, cons
     Finding finding;
     for (const QString& leftover : {QStringLiteral("data.old"), QStringLiteral("data.new")}) {
         if (!hasFolder(workdir, leftover)) continue;
-        finding.refusal = QStringLiteral("W上次資料結構更新未完成:工作目錄中留有 ") + leftover +
-                          QStringLiteral(" 目錄。\r請檢查 data、data.old、data.new 及 bak 目錄,確認 data 目錄的資料完整後,"
-                                         "將 data.old 與 data.new 移出工作目錄,再進入系統");
+        finding.refusal = QStringLiteral("W資料結構更新未完成或正在進行中:工作目錄中留有 ") + leftover +
+                          QStringLiteral(" 目錄。\r請確認無工作站正在執行系統資料索引,再檢查 data、data.old、data.new 及 bak 目錄,"
+                                         "確認 data 目錄的資料完整後,將 data.old 與 data.new 移出工作目錄,再進入系統");
         return finding;
     }
 

@@ -26,7 +26,9 @@ db::DbResult SavedTableSource::open(const std::filesystem::path& folder, std::un
     if (ec) return db::DbResult::failure(db::DbCode::Error, "cannot read folder " + folder.string() + ": " + ec.message());
     for (const char* container : {"as", "st", "ga", "sg"}) {
         if (!std::filesystem::is_regular_file(db::containerPath(folder, container), ec)) continue;
-        if (auto r = source->session_.attachContainer(folder, container); !r) return r;
+        // The folder is there; a container file in it that cannot be read is an error of its own.
+        if (auto r = source->session_.attachContainer(folder, container); !r)
+            return db::DbResult::failure(db::DbCode::Error, std::string(container) + ".db: " + r.message);
         source->containers_.insert(container);
     }
     *out = std::move(source);

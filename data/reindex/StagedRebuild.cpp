@@ -152,7 +152,7 @@ db::DbResult StagedRebuild::verify() const {
     for (const std::string& name : built_) {
         const auto expected = expected_.find(name);
         if (auto r = ContainerCheck::verify(staging_, name, expected == expected_.end() ? ContainerCheck::RowCounts{} : expected->second); !r)
-            return failure("the rebuilt container does not check out: " + r.message);
+            return failure("重建的資料庫檢查不符:" + r.message);
     }
     return {};
 }
@@ -161,8 +161,7 @@ db::DbResult StagedRebuild::swap() {
     std::vector<std::string> files;
     for (const std::string& name : built_) {
         if (hotJournal(data_, name))
-            return failure("data/" + name + ".db has an unfinished transaction journal (" + name +
-                           ".db-journal); it was not replaced");
+            return failure("data/" + name + ".db 有未完成的交易記錄檔(" + name + ".db-journal),未予取代");
         const std::string file = db::containerPath({}, name).filename().string();
         files.push_back(file);
         files.push_back(journalPath(file).string());

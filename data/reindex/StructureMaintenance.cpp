@@ -255,7 +255,7 @@ bool StructureMaintenance::checkSource(const std::filesystem::path& folder, bool
         return false;
     }
     if (!opened) {
-        msgbox(QStringLiteral("W來源目錄無法讀取:") + fromStd(opened.message));
+        msgbox(QStringLiteral("W來源目錄無法讀取:") + RunReport::words(opened.message));
         return false;
     }
     if (mustHoldTables && !source->holdsAny()) {
@@ -311,7 +311,7 @@ bool StructureMaintenance::backUp(RunReport* report, bool refreshLatest, std::fi
     const auto note = [this](const QString& text) { msgbox(QStringLiteral("C") + text); };
     if (auto r = backup.run(env_.clock->now(), note, dated, refreshLatest); !r) {
         report->failure = r.message;
-        msgbox(QStringLiteral("W資料備份失敗,未作任何變更:\r") + fromStd(r.message));
+        msgbox(QStringLiteral("W資料備份失敗,未作任何變更:\r") + RunReport::words(r.message));
         return false;
     }
     return true;

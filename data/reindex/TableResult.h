@@ -33,6 +33,10 @@ struct RunReport {
     // One line per table that failed or had values converted, and the run's failure;
     // lines separated by "\r" as the message boxes break them.
     QString describe() const;
+
+    // An engine message as a user reads it: the statement the engine quotes for its
+    // developers is left out, and a file that holds no catalog is said to be no container.
+    static QString words(const std::string& engineMessage);
 };
 
 }  // namespace orlex::data

@@ -196,7 +196,7 @@ TEST_F(ProgramRunTest, StartUpRefusesADataFolderThatLostAContainerOrAnUpdateHalf
          [&] { QFile::rename(saved, dataPath + QStringLiteral("/ga.db")); },
          QStringLiteral("^資料庫檔案遺失:data/ga\\.db\\(其他資料庫檔案仍在")},
         {"data.old left over", [&] { QDir(dir.path()).mkdir(QStringLiteral("data.old")); },
-         [&] { QDir(dir.path()).rmdir(QStringLiteral("data.old")); }, QStringLiteral("^上次資料結構更新未完成:工作目錄中留有 data\\.old")},
+         [&] { QDir(dir.path()).rmdir(QStringLiteral("data.old")); }, QStringLiteral("^資料結構更新未完成或正在進行中:工作目錄中留有 data\\.old")},
         {"data.new left over", [&] { QDir(dir.path()).mkdir(QStringLiteral("data.new")); },
          [&] { QDir(dir.path()).rmdir(QStringLiteral("data.new")); }, QStringLiteral("留有 data\\.new")},
         {"zero-byte container",

@@ -102,6 +102,14 @@ TEST_F(DataSafety, LeftoverDataOldAndHotJournalStopTheUpdateBeforeAnyChange) {
     EXPECT_TRUE(snapshot(workdir()) == before);
 }
 
+TEST_F(DataSafety, UnreadableSourceIsToldInWordsBeforeAnyChange) {
+    std::filesystem::resize_file(workdir() / "saved" / "as.db", 0);
+    const FolderSnapshot before = snapshot(dataFolder());
+    script.expect(QLatin1Char('W'), QStringLiteral("^來源目錄無法讀取:as\\.db 檔案不是本系統的資料庫檔案,或檔案已損壞$"), kOk);
+    EXPECT_FALSE(engine().structureUpdate(saved()).succeeded);
+    EXPECT_TRUE(snapshot(dataFolder()) == before);
+}
+
 TEST_F(DataSafety, SampleLoadKeepsUsersAndRightsFromTheBackup) {
     std::filesystem::copy(kDist / "smp", workdir() / "smp");
     script.expect(QLatin1Char('Y'), QStringLiteral("^載入範例"), kYes);
