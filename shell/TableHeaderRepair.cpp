@@ -53,6 +53,15 @@ int TableHeaderRepair::UFIXDBF(const QString& path) {
     return type;
 }
 
+std::function<QString()> TableHeaderRepair::fileChooser(ui::FileDialogService& files, bool english) {
+    const ui::FileRequest request =
+        english ? ui::FileRequest{QStringLiteral("Select need to fix table"), QStringLiteral("All files (*)"),
+                                  QStringLiteral("Table name"), QStringLiteral("Select")}
+                : ui::FileRequest{QStringLiteral("選擇需要修復的表格"), QStringLiteral("所有檔案 (*)"), QStringLiteral("表格名稱"),
+                                  QStringLiteral("選定")};
+    return [&files, request] { return files.openFile(request); };
+}
+
 int TableHeaderRepair::FixTable(const QString& path, bool backup, bool display, core::Messages* messages,
                                 const std::function<QString()>& chooseFile, bool english) {
     const auto show = [&](const QString& text) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/common/Messages.h"
+#include "platform/ui/forms/FileDialogService.h"
 
 namespace orlex::shell {
 
@@ -31,6 +32,11 @@ public:
     // the repairs made (0 to 2), -1 when no file was chosen, -2 when it cannot be opened.
     static int FixTable(const QString& path, bool backup, bool display, core::Messages* messages,
                         const std::function<QString()>& chooseFile = {}, bool english = false);
+
+    // FixTable's chooser over the host's file dialog: any file, titled "選擇需要修復的表格"
+    // with "表格名稱" beside the name box and the open button "選定" (English texts with
+    // `english`). The service must outlive the chooser.
+    static std::function<QString()> fileChooser(ui::FileDialogService& files, bool english = false);
 
     // Sets the memo file's next free block from its length: 0, or a negative open error
     // (kTooShort for a file shorter than its 8 header bytes, left unchanged).

@@ -6,6 +6,7 @@
 
 #include "shell/HeaderBytes.h"
 #include "shell/TableHeaderRepair.h"
+#include "platform/ui/forms/ScriptedDialogService.h"
 #include "shell/tests/ShellFixture.h"
 
 namespace orlex::shell {
@@ -81,6 +82,24 @@ TEST_F(HeaderRepairTest, FixTableRepairsTypeAndCountAndKeepsABackup) {
 
     EXPECT_EQ(TableHeaderRepair::FixTable(QString(), false, false, nullptr, [] { return QString(); }), -1);
     EXPECT_EQ(TableHeaderRepair::FixTable(dir.filePath(QStringLiteral("none.dbf")), false, false, nullptr), -2);
+}
+
+// Without a path the file dialog of the host's service asks for the table, with the
+// repair's own title, name label and open button; a cancel repairs nothing.
+TEST_F(HeaderRepairTest, FixTableAsksForTheFileThroughTheFileDialog) {
+    ui::ScriptedDialogService files([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
+    const QString path = put(QStringLiteral("asset.dbf"), tableFile(0x00, 2, 4, false));
+    files.expectFile(path);
+    EXPECT_EQ(TableHeaderRepair::FixTable(QString(), false, false, nullptr, TableHeaderRepair::fileChooser(files)), 2);
+    ASSERT_EQ(files.calls().size(), 1);
+    const ui::FileRequest& asked = files.calls().first().file;
+    EXPECT_EQ(asked.caption, QStringLiteral("選擇需要修復的表格"));
+    EXPECT_EQ(asked.nameLabel, QStringLiteral("表格名稱"));
+    EXPECT_EQ(asked.acceptLabel, QStringLiteral("選定"));
+    files.expectFile(QString());
+    EXPECT_EQ(TableHeaderRepair::FixTable(QString(), false, false, nullptr, TableHeaderRepair::fileChooser(files, true)), -1);
+    EXPECT_EQ(files.calls().last().file.caption, QStringLiteral("Select need to fix table"));
+    EXPECT_EQ(files.calls().last().file.acceptLabel, QStringLiteral("Select"));
 }
 
 TEST_F(HeaderRepairTest, MemoNextFreeBlockFromTheLength) {

@@ -5,11 +5,22 @@
 
 namespace orlex::ui {
 
+// A dialog whose name box and open button carry the caller's own texts.
+struct FileRequest {
+    QString caption;
+    QString filter;       // Qt notation; empty: every file
+    QString nameLabel;    // beside the name box; empty: the platform's
+    QString acceptLabel;  // the open button; empty: the platform's
+};
+
 class FileDialogService {
 public:
     virtual ~FileDialogService() = default;
     // `filter` in Qt notation ("All files (*)"); the path uses "/" separators.
     virtual QString openFile(const QString& caption, const QString& filter) = 0;
+    // The same with the request's labels; a service that cannot label its dialog shows
+    // the plain one.
+    virtual QString openFile(const FileRequest& request) { return openFile(request.caption, request.filter); }
 };
 
 }  // namespace orlex::ui

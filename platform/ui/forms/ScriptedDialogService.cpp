@@ -77,10 +77,14 @@ QString ScriptedDialogService::pick(const PickRequest& request) {
     return e.answer;
 }
 
-QString ScriptedDialogService::openFile(const QString& caption, const QString&) {
-    calls_.append({Kind::File, {}, caption, {}});
+QString ScriptedDialogService::openFile(const QString& caption, const QString& filter) {
+    return openFile(FileRequest{caption, filter, {}, {}});
+}
+
+QString ScriptedDialogService::openFile(const FileRequest& request) {
+    calls_.append({Kind::File, {}, request.caption, {}, request});
     Expectation e;
-    return take(Kind::File, {}, caption, &e) ? e.answer : QString();
+    return take(Kind::File, {}, request.caption, &e) ? e.answer : QString();
 }
 
 QDate ScriptedDialogService::pickDate(const QDate& start) {

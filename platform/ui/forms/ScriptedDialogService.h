@@ -27,6 +27,7 @@ public:
         PickRequest pick;     // Pick
         QString text;         // File: caption; MonthCalendar: caption; Help: topic
         QDate date;           // Date: start
+        FileRequest file;     // File: the whole request
     };
 
     explicit ScriptedDialogService(FailureHandler onFailure = abortOnFailure);
@@ -43,6 +44,7 @@ public:
 
     QString pick(const PickRequest& request) override;
     QString openFile(const QString& caption, const QString& filter) override;
+    QString openFile(const FileRequest& request) override;
     QDate pickDate(const QDate& start) override;
     void showMonthCalendar(const QString& caption, const QColor& background) override;
     void showTopic(const QString& topic) override;

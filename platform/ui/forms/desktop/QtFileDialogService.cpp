@@ -9,4 +9,14 @@ QString QtFileDialogService::openFile(const QString& caption, const QString& fil
     return QFileDialog::getOpenFileName(parent_, caption, QString(), filter);
 }
 
+QString QtFileDialogService::openFile(const FileRequest& request) {
+    QFileDialog dialog(parent_, request.caption, QString(), request.filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!request.nameLabel.isEmpty()) dialog.setLabelText(QFileDialog::FileName, request.nameLabel);
+    if (!request.acceptLabel.isEmpty()) dialog.setLabelText(QFileDialog::Accept, request.acceptLabel);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 }  // namespace orlex::ui

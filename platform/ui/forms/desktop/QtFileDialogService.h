@@ -11,6 +11,8 @@ class QtFileDialogService final : public FileDialogService {
 public:
     explicit QtFileDialogService(QWidget* parent) : parent_(parent) {}
     QString openFile(const QString& caption, const QString& filter) override;
+    // Qt's own dialog, which takes the labels (the desktop's native one would not).
+    QString openFile(const FileRequest& request) override;
 
 private:
     QWidget* parent_;
