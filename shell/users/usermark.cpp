@@ -2,11 +2,13 @@
 #include "shell/users/usermark.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "framework/slabel.h"
 #include "shell/users/AsteriskEcho.h"
 #include "platform/db/Cursor.h"
+#include "platform/ui/forms/KeyMap.h"
 
 namespace orlex::shell::users {
 
@@ -79,6 +81,7 @@ void usermark::createMembers() {
     Password1 = new QLineEdit(form1());
     Password1->setObjectName(QStringLiteral("Password1"));
     showAsterisks(Password1);
+    Password1->installEventFilter(this);
     Password1->setMaxLength(kPasswordLength);
 
     Cmdmenu1 = new UsersToolbar(*this, form1());
@@ -106,6 +109,18 @@ void usermark::createMembers() {
     connect(this, &stdforms::stateChanged, this, &usermark::followState);
     connect(users, &db::Cursor::pointerMoved, Password1, &QLineEdit::clear);
     followState(pCondflag());
+}
+
+bool usermark::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Password1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const ui::KeyMap::Hit hit = ui::KeyMap::actionFor(key->key(), key->modifiers());
+        if (hit.action == ui::KeyMap::Action::Save || hit.action == ui::KeyMap::Action::Undo) {
+            pressToolbarKey(hit.action);
+            return true;
+        }
+    }
+    return stdforms::eventFilter(watched, event);
 }
 
 void usermark::followState(int state) {

@@ -56,6 +56,8 @@ public:
 
 protected:
     void createMembers() override;
+    // The password box takes F3 and F4 like the bound fields.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void placeFields();

@@ -26,7 +26,7 @@ TEST_F(UsersFormTest, NewUserGetsEveryCatalogueFunctionAndLogsInWithTheTypedPass
                                           QStringLiteral("09-04,系統權限設定,1111111111")}));
     EXPECT_EQ(messages.statusTexts().last().text, QStringLiteral("功能表整理中,請稍待!"));
     EXPECT_EQ(form->Password1->displayText(), QStringLiteral("********")) << "blanks around the password count as typed";
-    FormDriver::click(form->Cmdmenu1->savebtn);
+    FormDriver::press(Qt::Key_F3, Qt::NoModifier, form->Password1);
     EXPECT_EQ(form->pCondflag(), 2);
     EXPECT_TRUE(form->Password1->text().isEmpty()) << "the box is blank once a user is shown";
     EXPECT_EQ(storedRights("CLERK"), (QStringList{QStringLiteral("01-01,資產增加單管理系統,1111111111"),
