@@ -75,6 +75,13 @@ TEST_P(MenuPanelTest, TheHostFillsItsFirstMenuPage) {
     EXPECT_FALSE(pager("menuctn")->isHidden());
     FormDriver::click(pager("menuctn")->nextbtn);
     EXPECT_EQ(shown("menuctn", "mbtn", 2), QStringList{QStringLiteral("飲料")});
+    // Slots are found by name in any case.
+    EXPECT_EQ(slotAt(*host_, QStringLiteral("MenuCtn"), QStringLiteral("MBTN"), 1), slot("menuctn", "mbtn", 1));
+    // A page of fewer than 2 slots is a host fault: it stays empty.
+    open(1);
+    EXPECT_EQ(state().ptsmpage, 0);
+    EXPECT_TRUE(shown("menuctn", "mbtn", 1).isEmpty());
+    EXPECT_TRUE(pager("menuctn")->isHidden());
 }
 
 TEST_P(MenuPanelTest, AMenuTouchFillsKindsAndTheFirstKindsGoods) {
