@@ -1,6 +1,7 @@
 // Editability, masks and code checks of the detail grid's cells.
 #include "framework/editing/DetailGridModel.h"
 
+#include "platform/db/Cursor.h"
 #include "platform/text/NumberMask.h"
 
 namespace orlex::framework {
@@ -30,7 +31,18 @@ Qt::ItemFlags DetailGridModel::flags(const QModelIndex& index) const {
     return f;
 }
 
+bool DetailGridModel::isDateColumn(int column) const {
+    const auto* cursor = qobject_cast<const db::Cursor*>(sourceModel());
+    const int source = sourceColumn(column);
+    return cursor && source >= 0 && source < int(cursor->fields().size()) &&
+           cursor->fields()[size_t(source)].type == db::FieldType::Date;
+}
+
 QVariant DetailGridModel::data(const QModelIndex& index, int role) const {
+    if (dateFormat_ && (role == Qt::DisplayRole || role == Qt::EditRole) && isDateColumn(index.column())) {
+        const auto stored = text::Date::fromDtos(GridColumnsModel::data(index, Qt::EditRole).toString().toStdString());
+        return QString::fromStdString(text::dtoc(stored.value_or(text::Date()), *dateFormat_));
+    }
     const QString m = mask(index.column());
     if (role == Qt::DisplayRole && !m.isEmpty()) {
         const QVariant raw = GridColumnsModel::data(index, Qt::EditRole);
@@ -50,6 +62,11 @@ bool DetailGridModel::setData(const QModelIndex& index, const QVariant& value, i
     }
     if (role != Qt::EditRole) return false;
     QVariant written = value;
+    if (dateFormat_ && isDateColumn(index.column())) {
+        const auto date = text::parseDate(value.toString().trimmed().toStdString(), *dateFormat_);
+        if (!date) return false;
+        written = QString::fromStdString(date->storageText());
+    }
     const QString m = mask(index.column());
     if (!m.isEmpty()) {
         const auto n = text::parseMask(value.toString().toStdString(), m.toStdString());

@@ -70,7 +70,7 @@ pubmsg::pubmsg(const framework::FormEnvironment& environment)
 void pubmsg::createMembers() {
     if (db::Cursor* view = session().openView(kView.toStdString())) view->setBuffering(db::Buffering::OptimisticTable);
     form1()->setWindowTitle(QStringLiteral("布告欄建立系統"));
-    form1()->resize(820, 480);
+    form1()->setMinimumSize(780, 440);
     auto* layout = new QVBoxLayout(form1());
     toolbar_ = new BulletinToolbar(*this, form1());
     toolbar_->ptablename = kView;
@@ -82,6 +82,10 @@ void pubmsg::createMembers() {
     }
     grid_ = new BulletinGrid(*this, form1());
     grid_->pbrowselect = kView;
+    // The line buttons carry their tooltips as captions.
+    for (QPushButton* line : {static_cast<QPushButton*>(grid_->Scmdbtn1), static_cast<QPushButton*>(grid_->Scmdbtn2),
+                              static_cast<QPushButton*>(grid_->Scmdbtn3)})
+        line->setText(line->toolTip());
     grid_->pbrowmark = QStringLiteral("1101011");
     grid_->bind({{QStringLiteral("pubdate"), QStringLiteral("發佈日期")},
                  {QStringLiteral("pubrem"), QStringLiteral("公佈內容/訊息內容")},
@@ -90,6 +94,7 @@ void pubmsg::createMembers() {
                  {QStringLiteral("pkno"), QStringLiteral("序")},
                  {QStringLiteral("runmark"), QStringLiteral("訊息"), true},
                  {QStringLiteral("runorder"), QStringLiteral("訊息序")}});
+    grid_->model()->setDateFormat(dateFormat());
     QHeaderView* header = grid_->Grid1->horizontalHeader();
     header->setSectionResizeMode(1, QHeaderView::Stretch);
     const int widths[] = {96, 0, 56, 48, 48, 48, 64};

@@ -109,6 +109,22 @@ TEST_F(HomeFormTest, BoardListsTheFifteenNewestPublishedMessagesAndTheTickerRuns
     EXPECT_FALSE(home->tickerBox()->isEnabled());
 }
 
+TEST_F(HomeFormTest, TickerShowsTheFirstRowReadOfAnOrderAndNothingWithoutOrderOne) {
+    addMessage(1, "20240101", QStringLiteral("TWO"), {}, 0, 1, 2);
+    {
+        auto home = open();
+        home->tickerTimer()->stop();
+        for (int n = 0; n < 5; ++n) home->tickTicker();
+        EXPECT_TRUE(home->tickerBox()->text().isEmpty()) << "no row with order 1";
+    }
+    addMessage(2, "20240101", QStringLiteral("XYZ"), {}, 0, 1, 1);
+    addMessage(3, "20240102", QStringLiteral("ABC"), {}, 0, 1, 1);
+    auto home = open();
+    home->tickerTimer()->stop();
+    for (int n = 0; n < 3; ++n) home->tickTicker();
+    EXPECT_EQ(home->tickerBox()->text(), QStringLiteral("ＸＹＺ"));
+}
+
 TEST_F(HomeFormTest, EmptyBoardAndClicksThatFindNoFullText) {
     {
         auto empty = open();

@@ -112,10 +112,16 @@ TEST_F(PubmsgTest, FirstRowOfAnEmptyTableIsOneAndACopyGetsANewNumber) {
     FormDriver::click(form->toolbar()->editbtn);
     FormDriver::focus(form->grid()->Grid1);  // an empty view gets one blank row
     ASSERT_EQ(view(*form)->count(), 1);
-    ASSERT_TRUE(view(*form)->replace("pubdate", db::Value::date(*text::Date::make(2024, 5, 1))).ok());
+    typeCell(form->grid()->Grid1, 0, 0, QStringLiteral("113.05.01"));  // the session's date format
     typeCell(form->grid()->Grid1, 0, 1, QStringLiteral("第一則"));
+    QAbstractItemModel* model = form->grid()->Grid1->model();
+    EXPECT_TRUE(model->setData(model->index(0, 5), Qt::Checked, Qt::CheckStateRole));  // 訊息
+    EXPECT_FALSE(model->setData(model->index(0, 4), 9, Qt::EditRole)) << "序 is read-only";
+    EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("113.05.01"));
     save(*form);
     EXPECT_EQ(numbers(), QStringList{QStringLiteral("1:第一則")});
+    EXPECT_EQ(storedMessages()[0].section(QLatin1Char('|'), 1, 1), QStringLiteral("20240501"));
+    EXPECT_EQ(storedMessages()[0].section(QLatin1Char('|'), 4, 4), QStringLiteral("1"));
 
     FormDriver::click(form->toolbar()->editbtn);
     FormDriver::clickCell(form->grid()->Grid1, 0, 1);
