@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QToolBar>
 
 #include "OutputFixture.h"
 #include "platform/host/ScriptedProgramLauncher.h"
@@ -51,6 +52,25 @@ protected:
 };
 
 }  // namespace
+
+// The toolbar floats in a window of its own; its buttons show our pictures, the open
+// button without a tooltip.
+TEST_F(PreviewWindowTest, ToolbarFloatsWithPictureButtons) {
+    QToolBar* bar = window_->toolBar();
+    EXPECT_TRUE(bar->isWindow());
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->windowTitle(), QStringLiteral("報表預覽器 V1.0"));
+    for (const char* name : {"列印文件", "Seek string data", "結束", "開啟報表文件", "轉EXCEL", "轉WORD", "轉英文PDF", "轉HTML",
+                             "轉JPG", "轉文字檔TXT", "E-MAIL電子郵件"}) {
+        QAction* a = window_->action(QString::fromUtf8(name));
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_FALSE(a->icon().pixmap(32, 32).isNull()) << name;
+    }
+    EXPECT_TRUE(window_->action(QStringLiteral("開啟報表文件"))->toolTip().isEmpty());
+    EXPECT_EQ(window_->action(QStringLiteral("轉英文PDF"))->toolTip(), QStringLiteral("轉英文PDF"));
+    window_->hide();
+    EXPECT_FALSE(bar->isVisible());
+}
 
 TEST_F(PreviewWindowTest, ShowsTheReportMaximisedAndFindsText) {
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("報表預覽器 V1.0"));

@@ -2,6 +2,7 @@
 #include "platform/report/widgets/ReportPreviewWindow.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
@@ -21,33 +22,42 @@ ReportPreviewWindow::ReportPreviewWindow(PreviewActions actions, QWidget* parent
     setModal(true);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
     auto* pageLabel = new QLabel;
-    add(QStringLiteral("列印文件"), QStringLiteral("列印"), [this] { actions_.print(); });
+    add(QStringLiteral("列印文件"), QStringLiteral("列印"), QStringLiteral("kvprint.bmp"), [this] { actions_.print(); });
     toolBar_->addWidget(findBox_);
-    add(QStringLiteral("Seek string data"), QStringLiteral("尋找"), [this] { find(); });
-    add(QStringLiteral("第一頁"), QStringLiteral("|<"), [this] { preview_->firstPage(); });
-    add(QStringLiteral("上一頁"), QStringLiteral("<"), [this] { preview_->previousPage(); });
-    add(QStringLiteral("下一頁"), QStringLiteral(">"), [this] { preview_->nextPage(); });
-    add(QStringLiteral("最後頁"), QStringLiteral(">|"), [this] { preview_->lastPage(); });
+    add(QStringLiteral("Seek string data"), QStringLiteral("尋找"), QStringLiteral("kvfind.bmp"), [this] { find(); });
+    add(QStringLiteral("第一頁"), QStringLiteral("|<"), {}, [this] { preview_->firstPage(); });
+    add(QStringLiteral("上一頁"), QStringLiteral("<"), {}, [this] { preview_->previousPage(); });
+    add(QStringLiteral("下一頁"), QStringLiteral(">"), {}, [this] { preview_->nextPage(); });
+    add(QStringLiteral("最後頁"), QStringLiteral(">|"), {}, [this] { preview_->lastPage(); });
     toolBar_->addWidget(pageLabel);
-    add(QStringLiteral("放大"), QStringLiteral("+"), [this] { preview_->zoomIn(); });
-    add(QStringLiteral("縮小"), QStringLiteral("-"), [this] { preview_->zoomOut(); });
+    add(QStringLiteral("放大"), QStringLiteral("+"), {}, [this] { preview_->zoomIn(); });
+    add(QStringLiteral("縮小"), QStringLiteral("-"), {}, [this] { preview_->zoomOut(); });
     toolBar_->addSeparator();
-    add(QStringLiteral("開啟報表文件"), QStringLiteral("開啟"), [this] { openDocument(); });
-    const std::pair<const char*, const char*> exports[] = {
-        {"轉EXCEL", "XLS"}, {"轉WORD", "DOC"}, {"轉英文PDF", "PDF"}, {"轉HTML", "HTML"}, {"轉JPG", "JPG"}, {"轉文字檔TXT", "TXT"}};
-    for (const auto& [tip, code] : exports) {
-        const QString format = QString::fromUtf8(code);
-        add(QString::fromUtf8(tip), format, [this, format] { actions_.exportAs(format); });
+    // The open button carries no tooltip: no text either, which Qt would show instead.
+    add(QStringLiteral("開啟報表文件"), QString(), QStringLiteral("open.bmp"), [this] { openDocument(); })->setToolTip(QString());
+    struct Export {
+        const char* tip;
+        const char* code;
+        const char* picture;
+    };
+    const Export exports[] = {{"轉EXCEL", "XLS", "excel.bmp"},   {"轉WORD", "DOC", "word.bmp"},  {"轉英文PDF", "PDF", "pdf.bmp"},
+                              {"轉HTML", "HTML", "html.bmp"},    {"轉JPG", "JPG", "tif.bmp"},    {"轉文字檔TXT", "TXT", "kvtxt2.bmp"}};
+    for (const Export& e : exports) {
+        const QString format = QString::fromUtf8(e.code);
+        add(QString::fromUtf8(e.tip), format, QString::fromUtf8(e.picture), [this, format] { actions_.exportAs(format); });
     }
     add(QStringLiteral("轉") + DocumentArchive::shortCode + QStringLiteral("行動報表檔"), DocumentArchive::shortCode,
-        [this] { actions_.exportAs(DocumentArchive::shortCode); });
-    add(QStringLiteral("E-MAIL電子郵件"), QStringLiteral("E-MAIL"), [this] { actions_.mail(); });
+        QStringLiteral("kvdoc.bmp"), [this] { actions_.exportAs(DocumentArchive::shortCode); });
+    add(QStringLiteral("E-MAIL電子郵件"), QStringLiteral("E-MAIL"), QStringLiteral("kvemail.ico"), [this] { actions_.mail(); });
     toolBar_->addSeparator();
-    add(QStringLiteral("結束"), QStringLiteral("結束"), [this] { accept(); });
+    add(QStringLiteral("結束"), QStringLiteral("結束"), QStringLiteral("kvquit.bmp"), [this] { accept(); });
 
+    // The toolbar floats: a tool window of its own above the preview, movable by its title.
+    toolBar_->setParent(this, Qt::Tool | Qt::WindowTitleHint);
+    toolBar_->setFloatable(true);
+    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(toolBar_);
     layout->addWidget(preview_, 1);
     connect(findBox_, &QLineEdit::returnPressed, this, &ReportPreviewWindow::find);
     connect(preview_, &ReportPreviewWidget::pageChanged, pageLabel,
@@ -58,18 +68,33 @@ ReportPreviewWindow::ReportPreviewWindow(PreviewActions actions, QWidget* parent
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-QAction* ReportPreviewWindow::add(const QString& toolTip, const QString& text, std::function<void()> run) {
+QAction* ReportPreviewWindow::add(const QString& toolTip, const QString& text, const QString& picture,
+                                  std::function<void()> run) {
     QAction* action = toolBar_->addAction(text);
     action->setToolTip(toolTip);
     action->setObjectName(toolTip);
+    // A picture button shows no caption; the text stays for the accessibility name.
+    if (!picture.isEmpty()) action->setIcon(QIcon(QStringLiteral(":/preview/") + picture));
     connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
     return action;
 }
 
 QAction* ReportPreviewWindow::action(const QString& toolTip) const {
     for (QAction* a : toolBar_->actions())
-        if (a->toolTip() == toolTip) return a;
+        if (a->objectName() == toolTip) return a;
     return nullptr;
+}
+
+void ReportPreviewWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    toolBar_->adjustSize();
+    toolBar_->move(mapToGlobal(QPoint(0, 0)));
+    toolBar_->show();
+}
+
+void ReportPreviewWindow::hideEvent(QHideEvent* event) {
+    toolBar_->hide();
+    QDialog::hideEvent(event);
 }
 
 void ReportPreviewWindow::find() {
