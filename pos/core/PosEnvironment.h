@@ -39,7 +39,8 @@ struct PosEnvironment {
     int lnTgbtn_default_color = 0xF0F0F0;
     int lnTsmbtn_default_color = 0xE8F0E8;
 
-    // Server waits: a pause between tries and the Tab key that gives them up.
+    // Server waits: a pause between tries and the Tab key that gives them up (without a
+    // probe a failed look-up gives up after its first try).
     std::function<void()> pauseBetweenTries;
     std::function<bool()> tabPressed;
 

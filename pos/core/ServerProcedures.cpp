@@ -43,7 +43,8 @@ db::Value ServerProcedures::lookUp(const std::string& sql, const std::vector<db:
         }
         env_.msgbox(wait + QString::number(step));
         if (retries > 0 && attempt >= retries) break;
-        if (env_.tabPressed && env_.tabPressed()) break;
+        // Without a Tab probe nothing could end an unlimited wait: give up at once.
+        if (!env_.tabPressed || env_.tabPressed()) break;
         if (env_.pauseBetweenTries) env_.pauseBetweenTries();
     }
     return db::Value::character({});

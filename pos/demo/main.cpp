@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include "platform/ui/SystemClock.h"
@@ -18,6 +19,7 @@
 #include "pos/demo/DemoHostDialogs.h"
 #include "pos/testing/OrderingStandIn.h"
 #include "pos/testing/fixture/PosCatalogue.h"
+#include "pos/widgets/TabKeyWatcher.h"
 #include "pos/widgets/gmenubtn.h"
 
 using namespace orlex;
@@ -56,6 +58,9 @@ int main(int argc, char** argv) {
         env.server = &link;
     }
     env.lcFont_Default_mark = QStringLiteral("1");
+    TabKeyWatcher tab;
+    env.tabPressed = [&tab] { return tab.pressed(); };
+    env.pauseBetweenTries = [] { QThread::msleep(300); };
     QWidget window;
     window.setWindowTitle(QStringLiteral("posdemo"));
     ui::DialogMessageService messages(&window);

@@ -10,6 +10,7 @@
 #include "pos/tests/PosTestFixture.h"
 #include "pos/widgets/ClickSurface.h"
 #include "pos/widgets/GroupButton.h"
+#include "pos/widgets/TabKeyWatcher.h"
 #include "pos/widgets/gmenubtns.h"
 #include "pos/widgets/udfbtn.h"
 
@@ -143,4 +144,14 @@ TEST_F(HostDialogsTest, TheGenericButtonRunsItsProcedure) {
     messages.expect(QLatin1Char('W'), QStringLiteral("mybtn_click"), 1);
     FormDriver::click(button);
     EXPECT_EQ(messages.messages().last().request.title, QStringLiteral("Message window"));
+}
+
+TEST_F(HostDialogsTest, TabGivesUpAServerWait) {
+    TabKeyWatcher tab;
+    QWidget window;
+    FormDriver::showActive(&window);
+    EXPECT_FALSE(tab.pressed());
+    FormDriver::press(Qt::Key_Tab, Qt::NoModifier, &window);
+    EXPECT_TRUE(tab.pressed());
+    EXPECT_FALSE(tab.pressed());
 }

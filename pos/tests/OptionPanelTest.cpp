@@ -161,6 +161,19 @@ TEST_P(OptionPanelTest, ItemPagesTurnByTheRule) {
     EXPECT_EQ(shown("menuctnoi", "gbtnoi", 5), (QStringList{QStringLiteral("甜度5"), QStringLiteral("甜度6")}));
 }
 
+TEST_P(OptionPanelTest, ItemSlotsTakeTheirRowsLookUnderMark6Position55) {
+    open(Kind::SizeAndSeasoning, 1);
+    touch(group("menuctno", "gbtno", 2));
+    EXPECT_EQ(seasoning(3)->palette().color(QPalette::Window), colourOf(env.lnTsmbtn_default_color));
+    setMark(QStringLiteral("6"), 55, QStringLiteral("1"));
+    touch(group("menuctno", "gbtno", 2));
+    EXPECT_EQ(seasoning(3)->palette().color(QPalette::Window), colourOf(65535));
+    EXPECT_EQ(seasoning(3)->gname->palette().color(QPalette::WindowText), colourOf(255));
+    EXPECT_EQ(seasoning(3)->gname->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(seasoning(3)->gname->font().pointSize(), 9);
+    EXPECT_EQ(seasoning(1)->palette().color(QPalette::Window), colourOf(env.lnTsmbtn_default_color));
+}
+
 TEST_P(OptionPanelTest, SeasoningRules) {
     open(Kind::SizeAndSeasoning, 1);
     touch(group("menuctno", "gbtno", 2));  // S2: at most 2 items, 12.6 and 5 add-on

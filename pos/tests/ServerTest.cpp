@@ -54,11 +54,12 @@ TEST_F(ServerTest, BothSourcesGiveTheSameRowsInTheSameOrder) {
 }
 
 TEST_F(ServerTest, KeysArePaddedOrCutToTheirWidthAtACharacterBoundary) {
-    const CatalogKey key = menuKey("tsmno", QStringLiteral("午餐午餐午餐"));
-    const CatalogQuery query{"tsmmk", {key}, {}, {}};
-    EXPECT_EQ(local.count(query), 0);
-    EXPECT_EQ(server.count(query), 0);
+    // "M01", six blanks and a Chinese character: 11 Big5 bytes, cut before the character.
+    const CatalogQuery cut = queries::kinds(QStringLiteral("M01      午"));
+    EXPECT_EQ(local.count(cut), 9);
+    EXPECT_EQ(server.count(cut), 9);
     EXPECT_EQ(server.count(queries::kinds(QStringLiteral("M01   "))), 9);
+    EXPECT_EQ(server.count(queries::kinds(QStringLiteral("M0"))), 0);
 }
 
 TEST_F(ServerTest, AFailedReadIsNoRows) {
@@ -77,11 +78,15 @@ TEST_F(ServerTest, GetsqlnameReadsOneValueAndRetriesAsTheMarkSays) {
     EXPECT_EQ(procedures.getsqlname(db::Value(), "ts_tstst", "gtstno", "gtstname", "gtstname").text(), "");
     EXPECT_TRUE(messages.statusTexts().isEmpty());
 
-    // A missing result field is step 1; two retries after the first try.
+    // A missing result field is step 1; without a Tab probe the look-up gives up at once.
+    EXPECT_EQ(procedures.getsqlname(key, "ts_tstst", "gtstno", "gtstno", "gtstname").text(), "");
+    ASSERT_EQ(messages.statusTexts().size(), 1);
+    EXPECT_EQ(messages.statusTexts().front().text, QStringLiteral("遠端存取中.........#1"));
+    // Two retries after the first try.
+    env.tabPressed = [] { return false; };
     setMark(QString(), 101, QStringLiteral("  2"));
     EXPECT_EQ(procedures.getsqlname(key, "ts_tstst", "gtstno", "gtstno", "gtstname").text(), "");
-    ASSERT_EQ(messages.statusTexts().size(), 3);
-    EXPECT_EQ(messages.statusTexts().front().text, QStringLiteral("遠端存取中.........#1"));
+    ASSERT_EQ(messages.statusTexts().size(), 1 + 3);
 
     // A failing call is step 3; without a limit, Tab gives up.
     setMark(QString(), 101, QStringLiteral("  0"));
@@ -91,7 +96,7 @@ TEST_F(ServerTest, GetsqlnameReadsOneValueAndRetriesAsTheMarkSays) {
     EXPECT_EQ(procedures.get2sqlname(key, db::Value::numeric(1), "ts_tstst", "gtstno", "gtstno", "gtstname",
                                      "gtstname").text(), "");
     EXPECT_EQ(tries, 5);
-    EXPECT_EQ(messages.statusTexts().size(), 3 + 5);
+    EXPECT_EQ(messages.statusTexts().size(), 1 + 3 + 5);
     EXPECT_EQ(messages.statusTexts().back().text, QStringLiteral("遠端存取中.........#3"));
 
     setMark(QStringLiteral("0"), 97, QStringLiteral("!"));
