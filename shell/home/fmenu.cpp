@@ -252,7 +252,7 @@ QWidget* fmenu::buildHomePanel() {
     pictures_[2] = new QLabel(faceBox);
     pictures_[2]->setObjectName(QStringLiteral("Face"));
     pictures_[2]->setAlignment(Qt::AlignCenter);
-    setPicture(pictures_[2], QStringLiteral("kvface"), 2, QSize(300, 330));
+    setPicture(pictures_[2], QStringLiteral("kvface"), 2, QSize(300, 400));
     faceColumn->addWidget(pictures_[2], 1);
     auto* motto = new QLabel(QStringLiteral("資產全生命週期管理 · 清冊 · 異動 · 折舊攤提 · 轉帳"), faceBox);
     motto->setAlignment(Qt::AlignCenter);
@@ -297,6 +297,7 @@ QWidget* fmenu::buildSidebar() {
     grid->setContentsMargins(8, 6, 8, 6);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
+    grid->setColumnStretch(1, 1);
     int r = 0;
     grid->addWidget(caption(QStringLiteral("系統:"), info, true), r, 0);
     grid->addWidget(caption(QStringLiteral("固定資產管理系統"), info), r++, 1);
@@ -479,7 +480,7 @@ void fmenu::initFirstForm() {
 
 void fmenu::applyCustomPictures() {
     const char* const names[] = {"m1", "m2", "kvface", "kvbanner_w"};
-    const QSize sizes[] = {QSize(54, 54), QSize(330, 46), QSize(300, 330), QSize()};
+    const QSize sizes[] = {QSize(54, 54), QSize(330, 46), QSize(300, 400), QSize()};
     for (int n = 0; n < 4; ++n) {
         picturePaths_[size_t(n)] = customPicturePath(state(), HomePicture(n));
         if (picturePaths_[size_t(n)].isEmpty()) continue;
