@@ -2,6 +2,7 @@
 // its own section, so forms of different subsystems are added independently.
 #include "shell/windows/ProgramForms.h"
 
+#include "accounting/forms/getlgitemno.h"
 #include "framework/stdforms.h"
 #include "reference/forms/ReferenceResultLists.h"
 #include "reference/forms/phrase.h"
@@ -50,6 +51,7 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
     // ---- tracking slips
 
     // ---- accounting link
+    accounting::registerAccountLists(desktop.pickLists(), desktop.environment());
 
     // ---- reports
 

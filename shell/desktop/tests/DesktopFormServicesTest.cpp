@@ -173,7 +173,7 @@ TEST_F(DesktopFormServicesTest, TheProgramsFormsAndListsAreRegistered) {
         registerProgramForms(forms, desktop);
         for (const framework::PickListDeclaration& list : framework::PickListTable::declarations())
             if (!desktop.pickLists().contains(list.name)) unregistered << list.name;
-        for (const char* name : {"lookasno", "looksup", "looksupbrs", "lookaset", "lookassetbrs", "seekasset"})
+        for (const char* name : {"lookasno", "looksup", "looksupbrs", "lookaset", "lookassetbrs", "seekasset", "looklgitemno"})
             if (!desktop.pickLists().contains(QString::fromLatin1(name))) unregistered << QString::fromLatin1(name);
         QMdiSubWindow* window = shell.opener().open(QStringLiteral("phrase"), std::make_pair(9, 2));
         ASSERT_NE(window, nullptr);
