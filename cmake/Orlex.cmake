@@ -34,7 +34,8 @@ function(orlex_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   orlex_set_warnings(${name})
-  target_compile_definitions(${name} PRIVATE ORLEX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  target_compile_definitions(${name} PRIVATE ORLEX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+                             ORLEX_SOURCE_DIST_RPT="${PROJECT_SOURCE_DIR}/dist/rpt")
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "ORLEX_LOCK_NOWAIT=set:1"
     DISCOVERY_TIMEOUT 60)

@@ -3,6 +3,10 @@
 // null one is a facility the program does not offer, and its button does nothing.
 #pragma once
 
+#include <functional>
+
+#include "platform/report/output/ReportOutput.h"
+
 namespace orlex::report {
 class CurrentPrinter;
 class PageRangePicker;
@@ -18,6 +22,8 @@ struct PrintSetterServices {
     report::PrinterDialogService* printerDialogs = nullptr;
     report::CurrentPrinter* printer = nullptr;
     AdjustWindows* adjustWindows = nullptr;
+    // The output calls (xReport2) over a print form's data session; null: nothing prints.
+    std::function<report::ReportOutput(db::DataSession& session)> reportOutput;
 };
 
 }  // namespace orlex::framework

@@ -71,6 +71,7 @@ DesktopFormServices::DesktopFormServices(Parts parts)
     printSetter_.printerDialogs = &reports_->printerDialogs();
     printSetter_.printer = &reports_->printer();
     printSetter_.adjustWindows = adjustWindows_.get();
+    printSetter_.reportOutput = [this](db::DataSession& session) { return reports_->output(session); };
 
     lockWait_ = std::make_unique<LockWaitPrompt>(parts_.services.status, parts_.parent);
 

@@ -5,6 +5,7 @@
 #include "accounting/forms/getlgitemno.h"
 #include "framework/stdforms.h"
 #include "reference/forms/ReferenceResultLists.h"
+#include "reference/forms/pasno.h"
 #include "reference/forms/phrase.h"
 #include "register/forms/AssetLists.h"
 #include "shell/desktop/DesktopFormServices.h"
@@ -37,6 +38,14 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
 
     // ---- reference data
     reference::registerReferenceLists(desktop.pickLists(), desktop.environment());
+    // The classification print opens modally over its caller's session (the classification window's).
+    forms.add(QStringLiteral("pasno"), [&desktop](const FormRequest& request) -> QWidget* {
+        if (!request.environment) return nullptr;
+        reference::pasno print(*request.environment, desktop.printSetter());
+        print.start();
+        print.exec();
+        return nullptr;
+    });
     forms.add(QStringLiteral("phrase"), formSetFactory([](const FormRequest& request) {
                   return std::make_unique<reference::phrase>(*request.environment);
               }));

@@ -13,6 +13,7 @@
 #include "data/Seed.h"
 #include "platform/host/SystemQueries.h"
 #include "shell/SearchPath.h"
+#include "shell/ShippedFiles.h"
 #include "shell/StartupDataCheck.h"
 #include "shell/desktop/FormSetWindow.h"
 #include "framework/stdforms.h"
@@ -95,6 +96,11 @@ void ProgramShell::installSample() const {
 bool ProgramShell::prepareData(bool* builtNew) {
     core::AppState& state = *parts_.state;
     installSample();
+    if (!parts_.distFolder.isEmpty()) {
+        for (const char* folder : {"rpt", "prg"})
+            installMissingFiles(QDir(parts_.distFolder).filePath(QString::fromLatin1(folder)),
+                                state.workPath(QString::fromLatin1(folder)));
+    }
     const QString dataFolder = state.workPath(QStringLiteral("data"));
     if (!QDir().mkpath(dataFolder)) {
         parts_.messages->msgbox(QStringLiteral("W無法建立資料夾(%1)").arg(dataFolder));

@@ -47,6 +47,7 @@ public:
         const host::SystemFacts* facts = nullptr;  // the workstation's when null
         QString seedFolder;                   // the shipped rows of a new data folder
         QString sampleSource;                 // the shipped sample set, installed as smp/
+        QString distFolder;                   // the shipped rpt/ and prg/ files, copied in when missing
     };
 
     explicit ProgramShell(Parts parts);

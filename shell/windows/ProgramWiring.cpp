@@ -55,6 +55,7 @@ ProgramWiring::ProgramWiring(const QString& workdir, const ui::UiServices& servi
     parts.changeLog = changeLog_.get();
     parts.seedFolder = seed;
     parts.sampleSource = QDir(dist).filePath(QStringLiteral("smp"));
+    parts.distFolder = dist;
     shell_ = std::make_unique<ProgramShell>(parts);
     // The re-index form needs the data folder to itself: every session of the program
     // lets go of it while the form works and takes it up again afterwards.

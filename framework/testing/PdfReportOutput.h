@@ -1,0 +1,63 @@
+// Report output for print-form tests: the writer's preview goes into a PDF file instead
+// of a window, and pdfText() reads the file back through pdftotext.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QString>
+
+#include "core/common/AppState.h"
+#include "core/common/Messages.h"
+#include "core/common/TempFiles.h"
+#include "platform/report/engine/PdfExporter.h"
+#include "platform/report/output/ReportOutput.h"
+
+namespace orlex::framework::testing {
+
+class PdfPreviewer final : public report::ReportPreviewer {
+public:
+    QString path;
+    int shown = 0;
+    void showWriterPreview(const report::ReportDocument& document) override {
+        std::vector<int> pages;
+        for (int n = 0; n < document.totalPages(); ++n) pages.push_back(n);
+        if (report::PdfExporter::write(document, pages, path).ok()) ++shown;
+    }
+    void openConverterPreview(report::ReportJob&) override {}
+};
+
+// The text of a PDF file, laid out, with the CJK font's compatibility forms folded.
+inline QString pdfText(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(60000));
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+}
+
+// Output calls over the shipped layouts whose preview (kind 2) writes `preview.path`.
+class PdfReportOutput {
+public:
+    PdfReportOutput(core::AppState& state, core::Messages& messages, const QString& pdfPath)
+        : state_(state), messages_(messages), temp_(state) {
+        preview.path = pdfPath;
+    }
+    report::ReportOutput operator()(db::DataSession& session) {
+        report::ReportEnvironment where;
+        where.layoutFolders = {QStringLiteral(ORLEX_SOURCE_DIST_RPT)};
+        report::ReportOutputServices output;
+        output.state = &state_;
+        output.messages = &messages_;
+        output.tempFiles = &temp_;
+        output.previewer = &preview;
+        return report::ReportOutput(session, where, output);
+    }
+    PdfPreviewer preview;
+
+private:
+    core::AppState& state_;
+    core::Messages& messages_;
+    core::TempFiles temp_;
+};
+
+}  // namespace orlex::framework::testing
