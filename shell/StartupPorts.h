@@ -41,6 +41,9 @@ public:
     // Opens the re-index form and returns when it closes: true only when the structure
     // update ran in it and succeeded.
     virtual bool run() = 0;
+    // After run(): false when the program could not take its data up again (the message
+    // was shown); the run must not go on without it.
+    virtual bool dataAvailable() const { return true; }
 };
 
 // Until the re-index form exists: the update is never run.

@@ -38,7 +38,9 @@ bool StartupSequence::checkVersion() {
         return false;
     }
     // The new version is recorded only once the structure update has really run.
-    if (!structureUpdate_.run()) {
+    const bool updated = structureUpdate_.run();
+    if (!structureUpdate_.dataAvailable()) return false;
+    if (!updated) {
         messages_.msgbox(QStringLiteral("S系統結構尚未更新,下次進入系統時將再次確認"));
         return true;
     }

@@ -157,6 +157,27 @@ TEST_F(ProgramRunTest, OpenFormsAreClosedFirstAndOneInTheMiddleOfAnEntryKeepsThe
     EXPECT_EQ(loop.quits, 1);
 }
 
+TEST_F(ProgramRunTest, VersionUpdateThatLeavesNoUsableDataEndsTheStartUp) {
+    ASSERT_EQ(startAndExit(), StartupSequence::Ending::Ended);
+    writeSettings({{105, QStringLiteral("0")}}, QStringLiteral("rpt;prg;udf;jpg;frm;lib"), QStringLiteral("06.00.0001"));
+    ShellMainWindow window;
+    testing::ScriptedLoop loop;
+    ProgramWiring program(dir.path(), services, window, loop, QStringLiteral(ORLEX_TEST_DATA_DIR "/../dist"));
+    // While the form is open the ledger container goes missing (a half-copied folder).
+    program.reindex().setModalRun([&](data::autondx& form) {
+        QFile::remove(QDir(dir.path()).filePath(QStringLiteral("data/ga.db")));
+        FormDriver::click(form.Gendbc1->Scmdbtn4);
+    });
+    messages.expect(QLatin1Char('Y'), QStringLiteral("^請確認已先作備份"), kYes);
+    messages.expect(QLatin1Char('W'), QStringLiteral("^資料庫檔案遺失:data/ga\\.db"), kOk);
+    EXPECT_EQ(program.run(), StartupSequence::Ending::QuitDuringStartup);
+    EXPECT_EQ(loop.quits, 0);
+    core::AppState reread;
+    reread.workdir = dir.path();
+    ASSERT_TRUE(core::SettingsStore::restore(reread, nullptr).ok());
+    EXPECT_EQ(reread._xoldverno, QStringLiteral("06.00.0001")) << "the version is not recorded";
+}
+
 TEST_F(ProgramRunTest, AnotherProcessInTheDataStillStopsTheStructureUpdate) {
     ASSERT_EQ(startAndExit(), StartupSequence::Ending::Ended);
     const std::filesystem::path asFile = db::containerPath(data(), "as");

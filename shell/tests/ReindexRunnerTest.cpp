@@ -28,7 +28,10 @@ protected:
         parts.seedFolder = QStringLiteral(ORLEX_TEST_DATA_DIR "/../dist/seed");
         runner = std::make_unique<ReindexStructureUpdateRunner>(parts);
         runner->attachShellData(
-            session, [this] { steps << QStringLiteral("release"); }, [this] { steps << QStringLiteral("take up"); });
+            session, [this] { steps << QStringLiteral("release"); }, [this] {
+                steps << QStringLiteral("take up");
+                return true;
+            });
     }
 
     // Runs the form with `drive` standing in for the user.

@@ -106,16 +106,7 @@ bool ProgramShell::prepareData(bool* builtNew) {
         parts_.messages->msgbox(QStringLiteral("W無法建立資料夾(%1)").arg(dataFolder));
         return false;
     }
-    QList<StartupDataCheck::Place> places;
-    for (const auto& [folder, name] : containerFolders()) {
-        StartupDataCheck::Place place;
-        place.name = QString::fromLatin1(name);
-        place.folder = folder;
-        place.linked = isLinked(name);
-        place.link = place.name == QStringLiteral("ga") ? QStringLiteral("總帳") : QStringLiteral("進銷存");
-        places << place;
-    }
-    const StartupDataCheck::Finding finding = StartupDataCheck::inspect(state.workdir, dataFolder, places);
+    const StartupDataCheck::Finding finding = StartupDataCheck::inspect(state.workdir, dataFolder, containerPlaces());
     if (finding.refused()) {
         parts_.messages->msgbox(finding.refusal);
         return false;
@@ -139,6 +130,19 @@ bool ProgramShell::prepareData(bool* builtNew) {
     }
     if (builtNew) *builtNew = finding.buildLocal;
     return attachContainers(session_);
+}
+
+QList<StartupDataCheck::Place> ProgramShell::containerPlaces() const {
+    QList<StartupDataCheck::Place> places;
+    for (const auto& [folder, name] : containerFolders()) {
+        StartupDataCheck::Place place;
+        place.name = QString::fromLatin1(name);
+        place.folder = folder;
+        place.linked = isLinked(name);
+        place.link = place.name == QStringLiteral("ga") ? QStringLiteral("總帳") : QStringLiteral("進銷存");
+        places << place;
+    }
+    return places;
 }
 
 bool ProgramShell::isLinked(const char* name) const {
@@ -207,6 +211,15 @@ void ProgramShell::releaseData() {
 
 bool ProgramShell::takeUpData() {
     releaseData();
+    // What the form left behind is checked as at start-up before anything opens it.
+    const QString dataFolder = parts_.state->workPath(QStringLiteral("data"));
+    const StartupDataCheck::Finding finding = StartupDataCheck::inspect(parts_.state->workdir, dataFolder, containerPlaces());
+    if (finding.refused() || finding.buildLocal) {
+        parts_.messages->msgbox(finding.refused() ? finding.refusal
+                                                  : QStringLiteral("W資料庫檔案遺失:data 目錄中沒有任何資料庫檔案,") +
+                                                        QStringLiteral("請由 bak 目錄中的備份回復後再進入系統"));
+        return false;
+    }
     return attachContainers(session_);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/host/SystemFacts.h"
 #include "platform/ui/UiServices.h"
 #include "shell/MenuBarRules.h"
+#include "shell/StartupDataCheck.h"
 #include "shell/StartupPorts.h"
 #include "shell/windows/FormOpener.h"
 #include "shell/windows/FormRegistry.h"
@@ -95,6 +96,8 @@ private:
     void installSample() const;
     bool attachContainers(db::DataSession& session);
     bool attach(db::DataSession& session, const QString& folder, const char* name);
+    // The four containers with their folders, as the start-up check reads them.
+    QList<StartupDataCheck::Place> containerPlaces() const;
     // True for `ga` under the ledger link and `st` under the stock link.
     bool isLinked(const char* name) const;
 

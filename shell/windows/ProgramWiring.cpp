@@ -65,7 +65,7 @@ ProgramWiring::ProgramWiring(const QString& workdir, const ui::UiServices& servi
             shell_->releaseData();
             changeLog_->release();
         },
-        [this] { shell_->takeUpData(); });
+        [this] { return shell_->takeUpData(); });
 
     DesktopFormServices::Parts desktopParts;
     desktopParts.state = &state_;

@@ -15,7 +15,7 @@ constexpr std::pair<int, int> kReindexBar{9, 1};
 }  // namespace
 
 void ReindexStructureUpdateRunner::attachShellData(db::DataSession& session, std::function<void()> release,
-                                                   std::function<void()> takeUp) {
+                                                   std::function<bool()> takeUp) {
     parts_.session = &session;
     parts_.releaseData = std::move(release);
     parts_.takeUpData = std::move(takeUp);
@@ -49,7 +49,7 @@ bool ReindexStructureUpdateRunner::run() {
         }
         updated = form.structureUpdated();
     }
-    if (parts_.takeUpData) parts_.takeUpData();
+    dataAvailable_ = !parts_.takeUpData || parts_.takeUpData();
     return updated;
 }
 

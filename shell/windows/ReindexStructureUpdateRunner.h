@@ -31,22 +31,24 @@ public:
         data::MaintenanceCommandRunner* commands = nullptr;  // null: no command line
         QString seedFolder;                            // the shipped rows of emptied tables
         std::function<void()> releaseData;             // before the form opens
-        std::function<void()> takeUpData;              // after it closed
+        std::function<bool()> takeUpData;              // after it closed; false: data not there
     };
 
     explicit ReindexStructureUpdateRunner(Parts parts) : parts_(std::move(parts)) {}
     void setModalRun(ModalRun run) { modalRun_ = std::move(run); }
     // Late wiring: the shell that owns the session exists after the runner.
-    void attachShellData(db::DataSession& session, std::function<void()> release, std::function<void()> takeUp);
+    void attachShellData(db::DataSession& session, std::function<void()> release, std::function<bool()> takeUp);
     // Late wiring: the script host behind the command line exists after the runner too.
     // `commands` must outlive every run; null takes the command line away.
     void setCommandRunner(data::MaintenanceCommandRunner* commands) { parts_.commands = commands; }
 
     bool run() override;
+    bool dataAvailable() const override { return dataAvailable_; }
 
 private:
     Parts parts_;
     ModalRun modalRun_;
+    bool dataAvailable_ = true;
 };
 
 }  // namespace orlex::shell
