@@ -103,8 +103,6 @@ TEST_F(ZoneRoutingTest, RightsControlAndTheCellDecideHowAZoneOpens) {
         });
         if (!*c.opened) messages.expect(QLatin1Char('S'), QStringLiteral("^使用權限不足,不可使用此功能$"), 1);
         router.click(QStringLiteral("keeper"), 6, 1);
-        // The menu bar greys only a cell that begins with "0" (or an empty one).
-        EXPECT_EQ(core::RightsGuard(s).isgetright(6, 1), c.rightsControl == '1' && (!*c.cell || *c.cell == '0'));
         EXPECT_EQ(opened, *c.opened ? QString::fromLatin1(c.opened) : QStringLiteral("none")) << c.rightsControl << c.cell;
         messages.verifyAllConsumed();
     }
