@@ -20,6 +20,11 @@ long firstPageLimit(long pages, int slots) {
 
 }  // namespace
 
+MenuPlan PanelPlans::failedPlan(MenuPlan& plan) {
+    plan.ok = failed();
+    return plan;
+}
+
 bool PanelPlans::failed() {
     env_.msgbox(QStringLiteral("S 無法建立通道,請重新進入系統"));
     return false;
@@ -64,27 +69,33 @@ MenuPlan PanelPlans::menuTouch(OrderingState& state, const QString& tsmno) {
     state.ptsmenuno = tsmno;
     plan.kinds.cleared = plan.goods.cleared = true;
     const auto kindCount = source_.count(queries::kinds(tsmno));
-    if (!kindCount) return plan.ok = failed(), plan;
+    if (!kindCount) return failedPlan(plan);
     state.ptskpage = pageCount(*kindCount, state.pktotbtn);
     state.ptskpagen = 1;
     const auto kindRows = source_.rows(queries::kinds(tsmno), firstPageLimit(state.ptskpage, state.pktotbtn));
-    if (!kindRows) return plan.ok = failed(), plan;
+    if (!kindRows) return failedPlan(plan);
     if (!kindRows->empty()) state.ptskno = serialOf(kindRows->front(), "pkno");
-    if (state.ptskpage > 1) plan.kinds.showPager = true, plan.kinds.ppmode = 2;
+    if (state.ptskpage > 1) {
+        plan.kinds.showPager = true;
+        plan.kinds.ppmode = 2;
+    }
     for (const db::Record& row : *kindRows) {
         plan.kinds.slots.push_back({row, slotStyle(env_, SlotKind::Kind, row), true, {}, false, {}, textOf(row, "mkdname")});
     }
     const auto goodsCount = source_.count(queries::goodsRows(tsmno, state.ptskno));
-    if (!goodsCount) return plan.ok = failed(), plan;
+    if (!goodsCount) return failedPlan(plan);
     state.ptsgpage = pageCount(*goodsCount, state.pgtotbtn);
     state.ptsgpagen = 1;
     const auto kindRow = source_.row(queries::kind(tsmno, state.ptskno));
-    if (!kindRow) return plan.ok = failed(), plan;
+    if (!kindRow) return failedPlan(plan);
     const auto goodsRows = source_.rows(queries::goodsRows(tsmno, state.ptskno),
                                         firstPageLimit(state.ptsgpage, state.pgtotbtn));
-    if (!goodsRows) return plan.ok = failed(), plan;
+    if (!goodsRows) return failedPlan(plan);
     if (!goodsRows->empty()) state.ptsgno = serialOf(goodsRows->front(), "pkno");
-    if (state.ptsgpage > 1) plan.goods.showPager = true, plan.goods.ppmode = 3;
+    if (state.ptsgpage > 1) {
+        plan.goods.showPager = true;
+        plan.goods.ppmode = 3;
+    }
     plan.ok = fillGoods(*goodsRows, *kindRow, plan.goods);
     return plan;
 }
@@ -95,16 +106,19 @@ MenuPlan PanelPlans::kindTouch(OrderingState& state, const QString& tsmno, long 
     state.ptskno = pkno;
     plan.goods.cleared = true;
     const auto kindRow = source_.row(queries::kind(tsmno, pkno));
-    if (!kindRow) return plan.ok = failed(), plan;
+    if (!kindRow) return failedPlan(plan);
     const auto goodsCount = source_.count(queries::goodsRows(tsmno, pkno));
-    if (!goodsCount) return plan.ok = failed(), plan;
+    if (!goodsCount) return failedPlan(plan);
     state.ptsgpage = pageCount(*goodsCount, state.pgtotbtn);
     // Page 1 is shown, so it is the current page the goods pager turns from.
     state.ptsgpagen = 1;
     const auto goodsRows = source_.rows(queries::goodsRows(tsmno, pkno), firstPageLimit(state.ptsgpage, state.pgtotbtn));
-    if (!goodsRows) return plan.ok = failed(), plan;
+    if (!goodsRows) return failedPlan(plan);
     if (!goodsRows->empty()) state.ptsgno = serialOf(goodsRows->front(), "pkno");
-    if (state.ptsgpage > 1) plan.goods.showPager = true, plan.goods.ppmode = 3;
+    if (state.ptsgpage > 1) {
+        plan.goods.showPager = true;
+        plan.goods.ppmode = 3;
+    }
     plan.ok = fillGoods(*goodsRows, *kindRow, plan.goods);
     return plan;
 }
@@ -121,7 +135,7 @@ MenuPlan PanelPlans::pageTurn(OrderingState& state, int ppmode, bool next) {
     db::Record kindRow;
     if (ppmode == 3) {
         const auto found = source_.row(queries::kind(menu, state.ptskno));
-        if (!found) return plan.ok = failed(), plan;
+        if (!found) return failedPlan(plan);
         kindRow = *found;
     }
     current = next ? pageAfterNext(current, pages) : pageAfterBack(current);
@@ -131,7 +145,7 @@ MenuPlan PanelPlans::pageTurn(OrderingState& state, int ppmode, bool next) {
                                : ppmode == 2 ? queries::kinds(menu)
                                              : queries::goodsRows(menu, state.ptskno);
     const auto first = source_.rows(query, rowsThroughPage(shown, slots));
-    if (!first) return plan.ok = failed(), plan;
+    if (!first) return failedPlan(plan);
     const std::vector<db::Record> rows = cutPage(*first, slots, shown);
     page.showPager = !rows.empty();
     if (ppmode == 3) {
@@ -233,7 +247,10 @@ OptionPagePlan PanelPlans::groupTouch(OptionDialogState& state, bool setMeal, co
                                    firstPageLimit(pages, slots));
     if (!rows) return {failed(), plan.page};
     if (!rows->empty()) state.ptsgxno = serialOf(rows->front(), "pkno");
-    if (pages > 1) plan.page.showPager = true, plan.page.ppmode = 3;
+    if (pages > 1) {
+        plan.page.showPager = true;
+        plan.page.ppmode = 3;
+    }
     fillItems(*rows, setMeal, gtstno, results, plan.page);
     return plan;
 }

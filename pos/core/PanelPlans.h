@@ -71,7 +71,9 @@ public:
     std::optional<text::Decimal> goodsPrice(const db::Record& goodsRow);
 
 private:
+    // Shows the failure and gives false / the plan marked failed.
     bool failed();
+    MenuPlan failedPlan(MenuPlan& plan);
     bool fillGoods(const std::vector<db::Record>& rows, const db::Record& kindRow, PagePlan& page);
     void fillItems(const std::vector<db::Record>& rows, bool setMeal, const QString& gtstno,
                    const OptionResults& results, PagePlan& page);
