@@ -44,8 +44,9 @@ TEST_F(DataSafety, NamedFolderRestoreTakesAndChecksTheDatedBackupFirst) {
 }
 
 TEST_F(DataSafety, FailedBackupChangesNothingAndLeavesNoFolderThatLooksGood) {
+    std::filesystem::copy(kDist / "smp", workdir() / "smp");
     const FolderSnapshot before = snapshot(dataFolder());
-    for (const QString& text : {saved(), QStringLiteral("BAK\\")}) {
+    for (const QString& text : {saved(), QStringLiteral("SMP\\"), QStringLiteral("BAK\\")}) {
         SCOPED_TRACE(text.toStdString());
         environment.copyFile = copyFailingAt(2);
         script.expect(QLatin1Char('W'), QStringLiteral("^資料備份失敗,未作任何變更:\rdisk full"), kOk);
