@@ -32,8 +32,7 @@ bool FieldEventFilter::handleKey(QObject* watched, QEvent* event) {
             control_.formSet().pressToolbarKey(hit.action);
             return true;
         case ui::KeyMap::Action::Focus:
-            control_.formSet().focusKey(hit.focusKey);
-            return true;
+            return control_.formSet().focusKey(hit.focusKey);
         case ui::KeyMap::Action::None: break;
         }
     }

@@ -276,10 +276,11 @@ QString stdforms::focusPath(int functionKey) const {
     }
 }
 
-void stdforms::focusKey(int functionKey) {
+bool stdforms::focusKey(int functionKey) {
     const QString path = focusPath(functionKey).trimmed();
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     if (QWidget* target = member(path)) gate_->moveFocus(target, Qt::ShortcutFocusReason);
+    return true;
 }
 
 void stdforms::activate() {

@@ -95,7 +95,9 @@ public:
 
     // ---- key map
     void pressToolbarKey(ui::KeyMap::Action action);  // Save or Undo
-    void focusKey(int functionKey);                   // 5 .. 12
+    // 5 .. 12; false when the form names no target for the key, which then goes on to
+    // the window (F10 to the menu bar).
+    bool focusKey(int functionKey);
     QString focusPath(int functionKey) const;
 
     // ---- rights, menu, messages

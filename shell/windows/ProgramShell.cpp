@@ -12,6 +12,7 @@
 #include "data/Containers.h"
 #include "data/Seed.h"
 #include "platform/host/SystemQueries.h"
+#include "platform/ui/QtTranslations.h"
 #include "shell/SearchPath.h"
 #include "shell/ShippedFiles.h"
 #include "shell/StartupDataCheck.h"
@@ -229,7 +230,11 @@ std::unique_ptr<db::DataSession> ProgramShell::openSession() {
     return session;
 }
 
-void ProgramShell::showMainWindow(const QString& caption) { parts_.window->present(caption); }
+void ProgramShell::showMainWindow(const QString& caption) {
+    // The settings are read by now: Qt's own texts follow the titles' language.
+    if (parts_.state) ui::QtTranslations::apply(parts_.state->englishTexts());
+    parts_.window->present(caption);
+}
 
 void ProgramShell::buildMenu() {
     menu_ = std::make_unique<ShellMenuBar>(*parts_.window->menuBar(), rules_,

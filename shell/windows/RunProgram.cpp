@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/SystemClock.h"
 #include "platform/ui/SystemHostIdentity.h"
 #include "platform/ui/desktop/BeepSoundService.h"
@@ -33,6 +34,8 @@ QString distFolder() {
 
 int runProgram(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt's own texts in Chinese from the start; the settings may switch them to English.
+    ui::QtTranslations::apply(false);
     ShellMainWindow window;
     ui::DialogMessageService dialogs(&window);
     ui::StatusWindow status(&window);

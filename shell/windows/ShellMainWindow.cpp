@@ -4,8 +4,11 @@
 #include <QCloseEvent>
 #include <QLinearGradient>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+
+#include "platform/ui/desktop/MenuBarKeys.h"
 
 namespace orlex::shell {
 namespace {
@@ -43,12 +46,18 @@ QBrush drawBackground() {
 
 QIcon ShellMainWindow::programIcon() { return QIcon(drawIcon()); }
 
-ShellMainWindow::ShellMainWindow(QWidget* parent) : QMainWindow(parent), workspace_(new QMdiArea(this)) {
+ShellMainWindow::ShellMainWindow(QWidget* parent)
+    : QMainWindow(parent), workspace_(new QMdiArea(this)), menuKeys_(new ui::MenuBarKeys(*menuBar(), *this)) {
     setObjectName(QStringLiteral("orlexMain"));
     workspace_->setBackground(drawBackground());
     setCentralWidget(workspace_);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+}
+
+void ShellMainWindow::keyPressEvent(QKeyEvent* event) {
+    if (menuKeys_->keyPressed(event)) return;
+    QMainWindow::keyPressEvent(event);
 }
 
 void ShellMainWindow::present(const QString& caption) {

@@ -6,6 +6,8 @@
 
 class QMdiArea;
 
+namespace orlex::ui { class MenuBarKeys; }
+
 namespace orlex::shell {
 
 class ShellMainWindow final : public QMainWindow {
@@ -23,9 +25,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // F10 that no form took opens the menu bar.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QMdiArea* workspace_;
+    ui::MenuBarKeys* menuKeys_;
     bool closable_ = false;
 };
 
