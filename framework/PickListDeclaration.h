@@ -38,6 +38,9 @@ struct PickListDeclaration {
     bool centred = false;  // stays centred instead of taking the caller's position
     int keyWidth = 0;      // Result and Browse: the key handed back is cut to this width
     QList<SortChoice> sortChoices;   // Browse
+    // Browse: the caller hands the rows in the first choice's order (the browse copies are
+    // built in the main key's order), so the window does not read them again at start.
+    bool listedInFirstOrder = true;
     QColor sortTint;                 // Browse: the sort column's cells; invalid: light cyan
     // Result, Browse and Selection: receives what the window hands to its caller's variable
     // (a Result list's cancel hands it `cancelKey` too).

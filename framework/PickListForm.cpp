@@ -84,7 +84,11 @@ void PickListForm::initFormSet(const QVariantList& arguments) {
     if (declaration_.family == PickListDeclaration::Family::Browse && !declaration_.sortChoices.isEmpty()) {
         const QSignalBlocker quiet(Sortcombo1);
         Sortcombo1->setCurrentIndex(0);
-        sortBy(0);
+        if (declaration_.listedInFirstOrder) {
+            markSort(0);
+        } else {
+            sortBy(0);
+        }
     }
     if (!declaration_.centred && arguments.size() >= 3) {
         const ui::CharacterCellMetrics cells(form1()->font());
@@ -171,8 +175,13 @@ void PickListForm::sortBy(int choice) {
         if (!selected.empty()) data.select(selected);
         if (sorted) shown = sorted;
     }
-    sortChoice_ = choice;
     if (shown != Showgrid1->cursor()) Showgrid1->bind(shown, declaration_.columns);
+    markSort(choice);
+}
+
+void PickListForm::markSort(int choice) {
+    const SortChoice& sort = declaration_.sortChoices.at(choice);
+    sortChoice_ = choice;
     Showgrid1->colours()->setHighlightColumn(Showgrid1->columns()->columnOf(sort.field));
     goFirstRow();
     const int column = Showgrid1->columns()->columnOf(sort.field);

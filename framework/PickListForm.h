@@ -41,6 +41,7 @@ private:
     void chooseByFamily();
     void cancelByFamily();
     void sortBy(int choice);
+    void markSort(int choice);  // marks the choice's column and goes to the first row
     void sortTextChanged(const QString& text);
     void quickSearch();
     void goFirstRow();

@@ -81,7 +81,7 @@ TEST_F(ReferenceListsTest, SupplierBrowseShowsThePaymentTextAndSortsWithATint) {
     EXPECT_EQ(paymentText(1, QStringLiteral("0")), QStringLiteral("貨到0天期票"));
     addSupplier("S2", "乙公司", "02-1", "", "");
     addSupplier("S1", "甲公司", "02-2", "", "");
-    session.query("SELECT * FROM sup", {}, "brs");
+    session.query("SELECT * FROM sup ORDER BY supno", {}, "brs");  // as the supplier form builds it
     PickListForm form(environment, looksupbrs());
     form.start({QStringLiteral("brs"), 5, 20});
     FormDriver::showActive(form.form1());

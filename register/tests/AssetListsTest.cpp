@@ -137,7 +137,7 @@ TEST_F(AssetListsTest, PickListShowsNamesAndBrowseSortsByTheFirstSixtyCharacters
     EXPECT_EQ(keys(pick, 3), (QStringList{QString(), QStringLiteral("電腦設備"), QString()})) << "a missing category is blank";
     EXPECT_EQ(keys(pick, 5).first(), QStringLiteral("使用中"));
 
-    session.query("SELECT * FROM asset", {}, "brs");
+    session.query("SELECT * FROM asset ORDER BY astno", {}, "brs");
     PickListForm browse(environment, lookassetbrs(session, state));
     browse.start({QStringLiteral("brs"), 5, 20});
     FormDriver::showActive(browse.form1());

@@ -1,0 +1,166 @@
+// The asset look-up windows over a register of 100,000 assets, each against the bare
+// SQLite work behind it:
+// - lookassetbrs: the browse copy built as the card builds it and the window shown with
+//   its first rows, against a bare step loop reading every column of the same rows;
+// - asetsfmt's query (a name fragment and a category) into the working copy, against a
+//   bare prepared SELECT with the same conditions read to the end;
+// - seekasset from a start value, shown with its first rows, against a bare prepared
+//   SELECT of the rows from that value on read to the end.
+// Each side runs 5 times; the best run counts. Prints "ratio: X" per comparison (target <= 3).
+#include <QApplication>
+#include <QTableView>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/common/AppState.h"
+#include "data/Builders.h"
+#include "framework/PickListForm.h"
+#include "platform/db/DataSession.h"
+#include "platform/db/TableWrites.h"
+#include "platform/text/Big5.h"
+#include "platform/ui/ScriptedMessageService.h"
+#include "register/AssetCriteria.h"
+#include "register/forms/AssetLists.h"
+
+namespace {
+
+using namespace orlex;
+constexpr int kAssets = 100000;
+constexpr int kRuns = 5;
+
+void check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "benchmark set-up failed: %s\n", what);
+        std::exit(1);
+    }
+}
+
+double best(const std::function<void()>& work) {
+    double fastest = 1e30;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return fastest;
+}
+
+long bareCount(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& bind = {}) {
+    sqlite3_stmt* st = nullptr;
+    check(sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK, sql);
+    if (bind) bind(st);
+    long rows = 0;
+    std::size_t bytes = 0;
+    const int columns = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < columns; ++c) {
+            const unsigned char* t = sqlite3_column_text(st, c);
+            if (t) bytes += std::string(reinterpret_cast<const char*>(t)).size();
+        }
+    }
+    sqlite3_finalize(st);
+    return rows + static_cast<long>(bytes % 2);
+}
+
+void report(const char* what, double engine, double bare) {
+    std::printf("%s: engine %.3f s, bare %.3f s\nratio: %.2f\n", what, engine, bare, engine / bare);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    char pattern[] = "/tmp/orlex-lookup-bench-XXXXXX";
+    check(mkdtemp(pattern) != nullptr, "temporary folder");
+    const std::filesystem::path folder = std::filesystem::path(pattern) / "data";
+    std::filesystem::create_directories(folder);
+    check(data::indexAs(folder).ok(), "as container");
+
+    db::DataSession session;
+    check(session.attachContainer(folder, "as").ok(), "attach");
+    const char* names[] = {"筆記型電腦", "辦公桌椅", "冷氣機", "影印機", "會議桌", "投影機", "伺服器主機", "書櫃"};
+    int next = 0;
+    const auto written = db::insertRows(session, "asset", {"astno", "astname", "astspec", "kindno", "deptno", "condno", "datadate"},
+                                        [&](std::vector<db::Value>& row) {
+                                            if (next >= kAssets) return false;
+                                            char number[32];
+                                            std::snprintf(number, sizeof number, "A%07d", next);
+                                            row = {db::Value::character(number),
+                                                   db::Value::character(std::string(names[next % 8]) + std::to_string(next)),
+                                                   db::Value::character("規格"), db::Value::character(next % 2 ? "K1" : "K2"),
+                                                   db::Value::character("D1"), db::Value::character("1"),
+                                                   db::Value::date(*text::Date::make(2024, 1 + next % 12, 1))};
+                                            ++next;
+                                            return true;
+                                        });
+    check(written.ok() && written.rows == kAssets, "assets");
+
+    ui::ScriptedMessageService quiet([](const QString&) {});
+    core::AppState state;
+    state.workdir = QString::fromStdString(folder.parent_path().string());
+    state.marks.normalise();
+    framework::FormEnvironment environment;
+    environment.state = &state;
+    environment.ui = {&quiet, &quiet, nullptr, nullptr, &quiet, nullptr};
+    environment.session = &session;
+
+    sqlite3* raw = nullptr;
+    check(sqlite3_open_v2((folder / "as.db").string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "raw");
+    // The bare side orders in the same Big5 collation the columns declare.
+    sqlite3_create_collation(raw, "BIG5", SQLITE_UTF8, nullptr, [](void*, int la, const void* a, int lb, const void* b) {
+        return text::big5Compare(std::string_view(static_cast<const char*>(a), la), std::string_view(static_cast<const char*>(b), lb));
+    });
+
+    const double browse = best([&] {
+        session.query("SELECT * FROM asset ORDER BY astno", {}, "brs");
+        framework::PickListForm window(environment, assets::lookassetbrs(session, state));
+        window.start({QStringLiteral("brs"), 5, 20});
+        window.form1()->show();
+        window.Showgrid1->Grid1->viewport()->repaint();
+        session.close("brs");
+    });
+    const double browseBare = best([&] { bareCount(raw, "SELECT * FROM asset ORDER BY astno"); });
+    report("lookassetbrs over 100,000 assets", browse, browseBare);
+
+    assets::AssetCriteria criteria;
+    criteria.createdFrom = *text::Date::make(2024, 1, 1);
+    criteria.createdTo = *text::Date::make(2024, 12, 31);
+    criteria.name = QStringLiteral("桌");
+    criteria.kind = QStringLiteral("K1");
+    const assets::AssetQuery query = assets::assetQuery(criteria);
+    const double asetsfmt = best([&] {
+        db::Cursor* copy = session.query(query.sql, query.params, "copy");
+        check(copy && copy->count() > 0, "query");
+        session.close("copy");
+    });
+    const double asetsfmtBare = best([&] {
+        bareCount(raw,
+                  "SELECT * FROM asset WHERE datadate >= '20240101' AND datadate <= '20241231' AND instr(astname, ?) > 0 "
+                  "AND kindno = 'K1' ORDER BY astno",
+                  [](sqlite3_stmt* st) { sqlite3_bind_text(st, 1, "桌", -1, SQLITE_STATIC); });
+    });
+    report("asetsfmt name and category over 100,000 assets", asetsfmt, asetsfmtBare);
+
+    const double pick = best([&] {
+        framework::PickListForm window(environment, assets::seekasset(session));
+        window.start({QStringLiteral("A0050000"), 5, 20});
+        window.form1()->show();
+        window.Showgrid1->Grid1->viewport()->repaint();
+    });
+    const double pickBare = best([&] {
+        bareCount(raw, "SELECT * FROM asset WHERE astno >= 'A0050000' ORDER BY astno");
+    });
+    report("seekasset from a start value over 100,000 assets", pick, pickBare);
+    sqlite3_close(raw);
+    std::filesystem::remove_all(folder.parent_path());
+    return 0;
+}
