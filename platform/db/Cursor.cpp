@@ -153,6 +153,7 @@ DbResult Cursor::setOrder(const std::string& tag) {
         if (!key.valid()) return DbResult::failure(DbCode::Error, key.error());
         s.order = it->name;
         s.orderKey = key;
+        s.orderFiltered = it->liveRowsOnly || it->primary;
     }
     return load(s);
 }
@@ -328,7 +329,7 @@ DbResult Cursor::replace(std::string_view name, const Value& v) {
     else if (auto r = FieldCodec::fit(v, f, s.tableLabel(), &fitted); !r) return r;
     CursorRow& row = s.rows[static_cast<std::size_t>(s.pos)];
     // another workstation committed meanwhile: the row is read again before it is written
-    const bool reread = s.windowed && !s.edits.count(row.recno) && s.pos != s.ghost && othersCommitted(s) && rereadRow(s, s.pos);
+    const bool reread = s.windowed && !buffered(s) && s.pos != s.ghost && othersCommitted(s) && rereadRow(s, s.pos);
     rowValues(s, s.pos);
     if (row.values.empty())
         return DbResult::failure(DbCode::Conflict, s.tableLabel() + ": the row was deleted by another user");

@@ -4,8 +4,9 @@
 // is the pointer.
 //
 // A table cursor holds the record numbers of its rows in the current order (read in one
-// query in that order) and fetches field values in windows of 128 rows around the rows
-// the pointer and the grid reach; it keeps a few windows, and every row it changed.
+// query in that order) and fetches field values in windows: a few rows around a row it
+// jumps to, 128 rows on in the direction of a walk or a scrolling grid; it keeps a few
+// windows, and every row it changed.
 //
 // Freshness: a table cursor sees what other connections and workstations committed. It
 // asks whether any committed (and if so reads its order again, the pointer staying on
@@ -13,8 +14,8 @@
 // refresh and requery, and when a skip leaves the block of 128 positions around the
 // place of the last check. Moves inside that block make no file-system call and show
 // the values the cursor holds. A window fetched later shows the rows as committed then.
-// Before an unbuffered replace, and before the first buffered change of a row, the row
-// is read again when another connection committed. Writes through this session (any
+// Before an unbuffered replace the row is read again when another connection committed
+// (a buffered change is checked against the table when it is written). Writes through this session (any
 // of its cursors or the set-based writes) show at the next move of every cursor.
 #pragma once
 

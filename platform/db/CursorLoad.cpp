@@ -71,9 +71,10 @@ DbResult cursorops::load(CursorState& s) {
     bool hasRecno = true;
     if (s.kind == Cursor::Kind::Table) {
         // the order alone, in one query that the tag's index serves; values come in windows
+        // (equal keys come in record order: the tag's index holds key, deleted flag, rowid)
         std::string sql = "SELECT rowid FROM " + quoteIdent(s.schema) + "." + quoteIdent(s.table) +
                           " WHERE _deleted = 0 ORDER BY " +
-                          (s.order.empty() ? std::string("rowid") : s.orderKey.sql() + ", rowid");
+                          (s.order.empty() ? std::string("rowid") : s.orderKey.sql() + (s.orderFiltered ? ", rowid" : ""));
         st = Statement(s.core->db(), sql);
         if (!st.valid()) return DbResult::failure(DbCode::Error, st.error());
         s.generation = s.core->generation(s.schema, s.table);
@@ -173,6 +174,7 @@ DbResult cursorops::load(CursorState& s) {
     CursorFactory::reset(*s.self, [&] {
     s.rows = std::move(rows);
     s.windows.clear();
+    s.vanished.clear();
     s.ghost = -1;
     s.stale = false;
     s.pos = static_cast<long>(s.rows.size());
@@ -190,7 +192,7 @@ void cursorops::touched(CursorState& s) {
 }
 
 std::unique_ptr<Cursor> CursorFactory::table(SessionCore& core, const std::string& alias, const TableRef& ref,
-                                             DbResult* result) {
+                                             DbResult* result, const std::string& order) {
     auto state = std::make_unique<CursorState>();
     state->core = &core;
     state->alias = alias.empty() ? ref.physical() : alias;
@@ -208,7 +210,7 @@ std::unique_ptr<Cursor> CursorFactory::table(SessionCore& core, const std::strin
     std::unique_ptr<Cursor> c(new Cursor(std::move(state)));
     CursorState& s = *c->state_;
     s.self = c.get();
-    DbResult r = load(s);
+    DbResult r = order.empty() ? load(s) : c->setOrder(order);
     if (r) s.pos = 0;
     if (result) *result = r;
     if (!r) return nullptr;

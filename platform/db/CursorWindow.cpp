@@ -11,7 +11,8 @@ using namespace cursorops;
 
 namespace {
 
-constexpr long kWindowRows = 128;
+constexpr long kWindowRows = 128;   // a walk's window, and the block of a freshness check
+constexpr long kJumpRows = 2;       // the window at a row reached by a jump (seek, go)
 constexpr std::size_t kWindowsKept = 6;
 
 std::string tableName(const CursorState& s) { return quoteIdent(s.schema) + "." + quoteIdent(s.table); }
@@ -73,12 +74,6 @@ bool fetchRows(CursorState& s, const std::vector<std::pair<std::int64_t, long>>&
                        [&](const auto& t) { return !s.rows[static_cast<std::size_t>(t.second)].values.empty(); });
 }
 
-RowWindow* windowAt(CursorState& s, long index) {
-    for (RowWindow& w : s.windows)
-        if (index >= w.from && index < w.to) return &w;
-    return nullptr;
-}
-
 }  // namespace
 
 void cursorops::dropWindows(CursorState& s) {
@@ -89,21 +84,22 @@ void cursorops::dropWindows(CursorState& s) {
 std::vector<Value>& cursorops::rowValues(CursorState& s, long index) {
     CursorRow& row = s.rows[static_cast<std::size_t>(index)];
     if (!row.values.empty() || !s.windowed) return row.values;
-    if (RowWindow* w = windowAt(s, index)) {
-        // fetched with its window but gone from the table since the order was read
-        w->used = ++s.windowClock;
-        return s.missingRow;
-    }
+    // gone from the table since the order was read
+    if (!s.vanished.empty() && s.vanished.count(row.recno)) return s.missingRow;
     if (s.windows.size() >= kWindowsKept) {
         auto oldest = std::min_element(s.windows.begin(), s.windows.end(),
                                        [](const RowWindow& a, const RowWindow& b) { return a.used < b.used; });
         release(s, *oldest);
         s.windows.erase(oldest);
     }
-    RowWindow w;
-    w.from = index / kWindowRows * kWindowRows;
-    w.to = std::min(w.from + kWindowRows, static_cast<long>(s.rows.size()));
-    w.used = ++s.windowClock;
+    // a walk that reaches the end of a window gets the next rows in its direction; a jump
+    // gets the few rows around it
+    const long size = static_cast<long>(s.rows.size());
+    RowWindow w{index, std::min(size, index + kJumpRows), ++s.windowClock};
+    for (const RowWindow& other : s.windows) {
+        if (other.to == index) w = {index, std::min(size, index + kWindowRows), w.used};
+        else if (other.from == index + 1) w = {std::max(0L, index + 1 - kWindowRows), index + 1, w.used};
+    }
     std::vector<std::pair<std::int64_t, long>> targets;
     for (long i = w.from; i < w.to; ++i) {
         const CursorRow& r = s.rows[static_cast<std::size_t>(i)];
@@ -111,7 +107,11 @@ std::vector<Value>& cursorops::rowValues(CursorState& s, long index) {
     }
     s.windows.push_back(w);
     std::sort(targets.begin(), targets.end());
-    if (!targets.empty() && !fetchRows(s, targets)) s.stale = true;  // the next move reads the order again
+    if (!targets.empty() && !fetchRows(s, targets)) {
+        for (const auto& [recno, at] : targets)
+            if (s.rows[static_cast<std::size_t>(at)].values.empty()) s.vanished.insert(recno);
+        s.stale = true;  // the next move reads the order again
+    }
     return row.values.empty() ? s.missingRow : row.values;
 }
 

@@ -83,12 +83,17 @@ DbResult DataSession::backupContainer(const std::string& name, const std::filesy
 LockManager& DataSession::locks() const { return core_->locks(); }
 
 Cursor* DataSession::use(const std::string& table, const std::string& alias, DbResult* result) {
+    return useInOrder(table, {}, alias, result);
+}
+
+Cursor* DataSession::useInOrder(const std::string& table, const std::string& tag, const std::string& alias,
+                                DbResult* result) {
     TableRef ref = core_->findTable(table);
     if (!ref) {
         put(result, DbResult::failure(DbCode::NotFound, "no table " + table + " in the open containers"));
         return nullptr;
     }
-    auto c = CursorFactory::table(*core_, alias.empty() ? lowerName(ref.table->name) : alias, ref, result);
+    auto c = CursorFactory::table(*core_, alias.empty() ? lowerName(ref.table->name) : alias, ref, result, tag);
     return c ? core_->add(std::move(c)) : nullptr;
 }
 

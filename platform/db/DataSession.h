@@ -111,6 +111,9 @@ public:
     // Opens a table of an attached container as a table cursor under the alias (the table
     // name in lower case when empty) and selects it.
     Cursor* use(const std::string& table, const std::string& alias = {}, DbResult* result = nullptr);
+    // The same, opened in the order of one of the table's tags (one query in that order).
+    Cursor* useInOrder(const std::string& table, const std::string& tag, const std::string& alias = {},
+                       DbResult* result = nullptr);
     // Opens a named view; withData false leaves it empty until requery().
     Cursor* openView(const std::string& view, const std::string& alias = {}, bool withData = true,
                      ParameterProvider provider = {}, DbResult* result = nullptr);

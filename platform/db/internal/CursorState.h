@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/db/Cursor.h"
@@ -76,6 +77,7 @@ struct CursorState {
     bool found = false;
     std::string order;
     TagKey orderKey;
+    bool orderFiltered = false;  // the order's tag covers the live rows only
     // keys of the positions a seek probed, until the rows change
     std::unordered_map<long, TagKey::Key> probedKeys;
 
@@ -87,6 +89,7 @@ struct CursorState {
     long checkedFrom = 0;
     long checkedTo = 0;
     std::vector<Value> missingRow;  // shown for a row that vanished since the order was read
+    std::unordered_set<std::int64_t> vanished;
     std::unique_ptr<Statement> fetchRange, fetchList, fetchKey;
 
     std::uint64_t generation = 0;
@@ -116,7 +119,9 @@ struct CursorState {
 
 class CursorFactory {
 public:
-    static std::unique_ptr<Cursor> table(SessionCore& core, const std::string& alias, const TableRef& ref, DbResult* result);
+    // `order`: a tag of the table to open in (one query in that order), "" for record order.
+    static std::unique_ptr<Cursor> table(SessionCore& core, const std::string& alias, const TableRef& ref, DbResult* result,
+                                         const std::string& order = {});
     static std::unique_ptr<Cursor> view(SessionCore& core, const std::string& alias, const ViewDef& view,
                                         const std::string& container, bool withData, ParameterProvider provider,
                                         DbResult* result);

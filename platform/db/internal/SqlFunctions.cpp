@@ -1,6 +1,8 @@
 // Registration of the engine's collation and SQL functions.
 #include "platform/db/internal/SqlFunctions.h"
 
+#include <atomic>
+
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,10 @@ namespace orlex::db {
 
 namespace {
 
+std::atomic<long> comparisons{0};
+
 int big5Collation(void*, int la, const void* a, int lb, const void* b) {
+    comparisons.fetch_add(1, std::memory_order_relaxed);
     return text::big5Compare(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(la)),
                              std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lb)));
 }
@@ -65,5 +70,7 @@ bool SqlFunctions::registerAll(sqlite3* db) {
            sqlite3_create_function(db, "str", 2, flags, nullptr, strFunction, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_create_function(db, "str", 3, flags, nullptr, strFunction, nullptr, nullptr) == SQLITE_OK;
 }
+
+long SqlFunctions::big5Comparisons() { return comparisons.load(std::memory_order_relaxed); }
 
 }  // namespace orlex::db

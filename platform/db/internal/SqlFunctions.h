@@ -10,6 +10,8 @@ namespace orlex::db {
 class SqlFunctions {
 public:
     static bool registerAll(sqlite3* db);
+    // How often the BIG5 collation compared two texts in this process (for benchmarks).
+    static long big5Comparisons();
 };
 
 }  // namespace orlex::db

@@ -114,8 +114,11 @@ std::string TagKey::indexName(const std::string& table, const std::string& tag) 
 std::string TagKey::indexDdl(const std::string& schema, const std::string& table, const TagDef& tag) const {
     std::string ddl = tag.primary ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
     ddl += quoteIdent(schema) + "." + quoteIdent(indexName(table, tag.name)) + " ON " + quoteIdent(lowerName(table)) +
-           "(" + sql_ + ")";
-    if (tag.liveRowsOnly || tag.primary) ddl += " WHERE _deleted = 0";
+           "(" + sql_;
+    // a tag over every row also carries the deleted flag, so that reading the live rows in
+    // its order never looks into the table
+    if (tag.liveRowsOnly || tag.primary) ddl += ") WHERE _deleted = 0";
+    else ddl += ", _deleted)";
     return ddl;
 }
 

@@ -34,7 +34,8 @@ public:
     Key probe(const Value& value) const;
     int compare(const Key& a, const Key& b) const;
 
-    // CREATE INDEX statement for the tag of table in schema.
+    // CREATE INDEX statement for the tag of table in schema: over (key, _deleted), or over
+    // the key of the live rows for a filtered tag or primary key.
     std::string indexDdl(const std::string& schema, const std::string& table, const TagDef& tag) const;
     static std::string indexName(const std::string& table, const std::string& tag);
     // A composite key led by a character field also gets an index on that field over the

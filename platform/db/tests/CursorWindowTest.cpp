@@ -140,6 +140,15 @@ TEST_F(CursorWindowTest, WalksCountsAndSeeksAgreeWithTheReferenceAcrossWindowEdg
     c->skip(1);
     EXPECT_FALSE(c->isDeleted());
     EXPECT_EQ(c->count(), n);
+
+    // opened in a tag's order at once
+    DbResult r;
+    Cursor* t = session_.useInOrder("astkind", "kindn", "bykey", &r);
+    ASSERT_NE(t, nullptr) << r.message;
+    EXPECT_EQ(t->order(), "kindn");
+    walk(t, byKey_, 0, {0, 200, -100});
+    EXPECT_EQ(session_.useInOrder("astkind", "nosuch", "other", &r), nullptr);
+    EXPECT_EQ(r.code, DbCode::NotFound);
 }
 
 TEST_F(CursorWindowTest, GridScrolledToTheEndAndBackShowsEveryRow) {
