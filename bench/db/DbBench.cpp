@@ -12,13 +12,11 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <functional>
 #include <map>
 #include <random>
 #include <string>
 
+#include "bench/PeakMemory.h"
 #include "data/Builders.h"
 #include "platform/db/Container.h"
 #include "platform/db/DataSession.h"
@@ -474,24 +472,6 @@ void BM_BareBulkInsert(benchmark::State& state) {
     }
 }
 
-// ---- memory
-
-long statusKb(const char* key) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + std::strlen(key), nullptr, 10);
-    return 0;
-}
-
-// Peak resident memory above the start while `run` runs, in MB.
-double peakGrowthMb(const std::function<void()>& run) {
-    std::ofstream("/proc/self/clear_refs") << "5";  // resets the peak to the current size
-    const long before = statusKb("VmRSS:");
-    run();
-    return static_cast<double>(statusKb("VmHWM:") - before) / 1024.0;
-}
-
 BENCHMARK(BM_OpenRecordOrder)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_BareOpenRecordOrder)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_OpenTagOrder)->Unit(benchmark::kMillisecond)->MinTime(0.5);
@@ -532,7 +512,7 @@ int main(int argc, char** argv) {
     double openGrowth = 0;
     {
         Engine e;
-        openGrowth = peakGrowthMb([&] {
+        openGrowth = orlex::bench::peakGrowthMb([&] {
             Cursor* c = e.session.useInOrder("asset", "assetn");
             showRows(c, kShown);
         });

@@ -6,7 +6,6 @@
 #include <xlsxwriter.h>
 
 #include <QDate>
-#include <QHash>
 #include <climits>
 #include <memory>
 #include <utility>
@@ -26,19 +25,6 @@ const char* dateFormatCode(text::DateFormat format) {
         case text::DateFormat::YearMonthDay: break;
     }
     return "yyyy/mm/dd";
-}
-
-QString formatKey(const script::SpreadsheetCellFormat& f, bool date) {
-    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11")
-        .arg(f.fontName, f.fontSize ? QString::number(*f.fontSize) : QString(),
-             f.bold ? QString::number(*f.bold) : QString(), f.italic ? QString::number(*f.italic) : QString())
-        .arg(int(f.align))
-        .arg(f.wrap)
-        .arg(f.alignTop)
-        .arg(f.borders)
-        .arg(f.mediumTopBottom)
-        .arg(f.textFormat)
-        .arg(date);
 }
 
 lxw_format* makeFormat(lxw_workbook* book, const script::SpreadsheetCellFormat& f, const char* dateCode) {
@@ -76,7 +62,21 @@ bool inSheet(int row, int column) { return row >= 1 && row <= kMaxRow && column 
 struct XlsxWorkbook::Book {
     lxw_workbook* book = nullptr;
     lxw_worksheet* sheet = nullptr;
-    QHash<QString, lxw_format*> formats;
+    // the workbook formats made so far; a list is short, and its cells mostly repeat the last
+    struct Made {
+        script::SpreadsheetCellFormat format;
+        bool date = false;
+        lxw_format* made = nullptr;
+    };
+    std::vector<Made> formats;
+    std::size_t last = 0;
+    lxw_format* formatOf(const script::SpreadsheetCellFormat& f, bool date, const char* dateCode) {
+        if (last < formats.size() && formats[last].date == date && formats[last].format == f) return formats[last].made;
+        for (last = 0; last < formats.size(); ++last)
+            if (formats[last].date == date && formats[last].format == f) return formats[last].made;
+        formats.push_back({f, date, makeFormat(book, f, dateCode)});
+        return formats.back().made;
+    }
     ~Book() {
         if (book) workbook_close(book);
     }
@@ -160,12 +160,7 @@ void XlsxWorkbook::flushThrough(int last) {
         const Cell& c = it.value();
         const bool date = c.value.typeId() == QMetaType::QDate;
         lxw_format* format = nullptr;
-        if (date || !(c.format == plain)) {
-            const QString key = formatKey(c.format, date);
-            format = book_->formats.value(key);
-            if (!format)
-                book_->formats.insert(key, format = makeFormat(book_->book, c.format, date ? dateFormatCode(dates_) : nullptr));
-        }
+        if (date || !(c.format == plain)) format = book_->formatOf(c.format, date, date ? dateFormatCode(dates_) : nullptr);
         if (date) {
             const QDate d = c.value.toDate();
             lxw_datetime when{d.year(), d.month(), d.day(), 0, 0, 0.0};
