@@ -75,7 +75,11 @@ gendbc::gendbc(stdforms& form, QWidget* parent, const QString& name) : QWidget(p
         }
     });
     connect(Scmdbtn3, &QPushButton::clicked, this, [this] {
-        if (onStructureUpdate) onStructureUpdate();
+        if (onStructureUpdate) {
+            onStructureUpdate();
+        } else if (pIndexBuilder) {
+            structureUpdate();
+        }
     });
     connect(Scmdbtn4, &QPushButton::clicked, this, [this] { exitPanel(); });
 
@@ -161,6 +165,94 @@ bool gendbc::maintain() {
     }
     session.releaseExclusive(container);
     form_.messages().msgbox(form_.english() ? QStringLiteral("SCompletion of the data index") : QStringLiteral("S資料索引完成"));
+    form_.release();
+    return allDone;
+}
+
+bool gendbc::structureUpdate() {
+    if (pcheckdbf() == QStringLiteral("1")) {
+        inUseMessage();
+        return false;
+    }
+    const bool english = form_.english();
+    const QString box = boxText();
+    db::DataSession& session = form_.session();
+    const std::string container = cDbcname.trimmed().toLower().toStdString();
+    const auto folder = [this](const char* name) { return std::filesystem::path(form_.state().workPath(QString::fromLatin1(name)).toStdString()); };
+    const std::filesystem::path data = folder("data"), bak = folder("bak");
+    const auto failed = [&](const QString& what) {
+        form_.messages().msgbox(QStringLiteral("W") + what);
+        return false;
+    };
+    // Nobody else may be in the container while it is copied and rebuilt.
+    if (!session.openExclusive(container)) {
+        inUseMessage();
+        return false;
+    }
+    form_.messages().msgbox(english ? QStringLiteral("CData compilation, please wait!") : QStringLiteral("C資料整理中,請稍後!"));
+    std::error_code error;
+    std::filesystem::create_directories(bak, error);
+    for (const auto& entry : std::filesystem::directory_iterator(bak, error))
+        if (entry.is_regular_file()) std::filesystem::remove(entry.path(), error);
+    const std::optional<std::filesystem::path> file = session.containerFile(container);
+    for (const auto& entry : std::filesystem::directory_iterator(data, error)) {
+        if (!entry.is_regular_file()) continue;
+        const std::filesystem::path target = bak / entry.path().filename();
+        // The open container is copied as one committed state; the other files as they are.
+        const bool copied = file && entry.path() == *file ? bool(session.backupContainer(container, target))
+                                                           : std::filesystem::copy_file(entry.path(), target, error);
+        if (!copied) {
+            session.releaseExclusive(container);
+            return failed(QStringLiteral("bak: ") + QString::fromStdString(entry.path().filename().string()));
+        }
+    }
+    session.releaseExclusive(container);
+    session.detachContainer(container);
+    const bool built = pIndexBuilder(data);
+    if (!session.attachContainer(data, container) || !built || !session.openExclusive(container))
+        return failed(cDbcname + QStringLiteral(": ") + (english ? QStringLiteral("rebuild failed") : QStringLiteral("重建失敗")));
+
+    form_.messages().msgbox(english ? QStringLiteral("CPlease wait data reply!") : QStringLiteral("C資料回覆中請稍後!"));
+    std::filesystem::path source;
+    if (box == QStringLiteral("BAK\\")) {
+        source = bak;
+    } else if (box == QStringLiteral("SMP\\")) {
+        source = folder("smp");
+    } else {
+        QString named = box;
+        named.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        source = std::filesystem::path(named.toStdString());
+        if (source.is_relative()) source = data / source;
+    }
+    db::DataSession from;
+    const bool haveSource = std::filesystem::exists(source / (container + ".db")) && from.attachContainer(source, container);
+    const std::string alias = "gendbc_table";
+    bool allDone = true;
+    const int total = int(cTables.size());
+    for (int i = 0; i < total; ++i) {
+        const std::string table = cTables.at(i).trimmed().toLower().toStdString();
+        db::DbResult done;
+        db::Cursor* target = session.use(container + "." + table, alias, &done);
+        if (target) {
+            if (haveSource && from.tableDef(container + "." + table)) {
+                if (const db::Cursor* rows = from.use(container + "." + table, "gendbc_source")) {
+                    target->appendFrom(*rows);
+                    from.close("gendbc_source");
+                }
+            }
+            done = target->pack();
+            if (done) done = target->reindex();
+            session.close(alias);
+        }
+        if (!done) {
+            allDone = false;
+            form_.messages().msgbox(QStringLiteral("W") + cTables.at(i).trimmed() + QLatin1Char(' ') +
+                                    QString::fromStdString(done.message));
+        }
+        showProgress({i + 1, total});
+    }
+    session.releaseExclusive(container);
+    form_.messages().msgbox(english ? QStringLiteral("SData structure update is complete") : QStringLiteral("S資料結構更新完成"));
     form_.release();
     return allDone;
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 
 #include "framework/getkey.h"
@@ -51,7 +52,7 @@ public:
     std::function<void()> pTablelist;
 
     // The run buttons' procedures, replacing the class's own: Maintain runs maintain()
-    // without one; Structure update does nothing without one.
+    // without one; Structure update runs structureUpdate() when the form gives a builder.
     std::function<void()> onMaintain;
     std::function<void()> onStructureUpdate;
 
@@ -61,6 +62,18 @@ public:
     // table HELPKV) and re-indexed, with the progress after each; then "S資料索引完成" and
     // the form set closes. False when it was refused or a table failed.
     bool maintain();
+
+    // The database builder of the class's structure update: re-creates the container
+    // cDbcname in the data folder with its tables empty; false when it could not.
+    std::function<bool(const std::filesystem::path& dataFolder)> pIndexBuilder;
+    // The class's structure update: refused as Maintain is; the data folder copied into
+    // bak (emptied first), the container rebuilt by pIndexBuilder, then each listed
+    // table refilled by field name from the same container file in the source folder
+    // ("BAK\" and "SMP\" in the working folder; another text a folder, taken in the data
+    // folder unless absolute), packed and re-indexed with the progress after each; then
+    // "S資料結構更新完成" and the form set closes. A source without the table leaves it
+    // empty. False when it was refused or a step failed.
+    bool structureUpdate();
 
     // "1" when a listed table is open in the form's data session, else "0".
     QString pcheckdbf();

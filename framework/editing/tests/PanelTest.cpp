@@ -1,7 +1,11 @@
-// The maintenance panel's own Maintain over a form's table list: refused while a listed
-// table is open here or another workstation uses the container, else pack, "ZAP" (never
-// the help table) and re-index with the progress after each table.
+// The maintenance panel's own runs over a form's table list: Maintain refused while a
+// listed table is open here or another workstation uses the container, else pack, "ZAP"
+// (never the help table) and re-index with the progress after each table; the structure
+// update copies the data into bak, rebuilds and refills each table by field name.
+#include <QFile>
+
 #include "framework/editing/gendbc.h"
+#include "platform/db/Container.h"
 #include "framework/editing/tests/EditingFixture.h"
 #include "framework/stdforms.h"
 #include "platform/ui/forms/testing/FormDriver.h"
@@ -82,6 +86,42 @@ TEST_F(PanelTest, MaintainPacksZapsAndReindexesTheListedTables) {
     EXPECT_TRUE(stored("dept", {"deptno"}, "deptno").empty());
     EXPECT_EQ(stored("helpkv", {"code"}, "code"), std::vector<std::string>{"H1"});
     EXPECT_EQ(rowsWithDeleted("card"), 1);
+}
+
+// The new structure gives the cards a colour; the rows come back by field name.
+TEST_F(PanelTest, StructureUpdateRebuildsAndRefillsFromTheCopyInBak) {
+    insert("card", {{"cardno", text("C1")}, {"remark", text("first")}});
+    insert("card", {{"cardno", text("C2")}, {"remark", text("second")}});
+    addDept("D1", "總務部");
+    const std::filesystem::path bak = std::filesystem::path(dir.path().toStdString()) / "bak";
+    std::filesystem::create_directories(bak);
+    QFile stale(QString::fromStdString((bak / "stale.txt").string()));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+
+    gendbc* panel = open({QStringLiteral("card"), QStringLiteral("dept")});
+    int builds = 0;
+    panel->pIndexBuilder = [&builds](const std::filesystem::path& data) {
+        ++builds;
+        db::ContainerDef def;
+        def.name = "as";
+        def.tables = {{"CARD", {db::FieldDef::C("cardno", 6), db::FieldDef::C("remark", 10), db::FieldDef::C("colour", 8)},
+                       {db::TagDef{"cardno", {db::TagPart::F("cardno")}, true, true}}},
+                      {"DEPT", {db::FieldDef::C("deptno", 4), db::FieldDef::C("deptname", 20)}, {}}};
+        return db::buildContainer(data, def, {}, nullptr);
+    };
+    messages.expect(QLatin1Char('S'), QStringLiteral("^資料結構更新完成$"), kOk);
+    FormDriver::click(panel->Scmdbtn3);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(progress, (QStringList{QStringLiteral("  50%"), QStringLiteral(" 100%")}));
+    EXPECT_EQ(stored("card", {"cardno", "remark", "colour"}, "cardno"), (std::vector<std::string>{"C1|first|", "C2|second|"}));
+    EXPECT_EQ(stored("dept", {"deptname"}, "deptno"), std::vector<std::string>{"總務部"});
+    EXPECT_TRUE(std::filesystem::exists(bak / "as.db"));
+    EXPECT_FALSE(std::filesystem::exists(bak / "stale.txt"));
+    EXPECT_TRUE(host->releasing());
+    EXPECT_FALSE(session.holdsExclusive("as"));
+    ASSERT_GE(messages.statusTexts().size(), 2);
+    EXPECT_EQ(messages.statusTexts().first().text, QStringLiteral("資料整理中,請稍後!"));
 }
 
 }  // namespace
