@@ -47,15 +47,19 @@ void FieldControl::refresh() {
 
 bool FieldControl::acceptField() {
     if (!entryAllowed()) return true;
+    if (beforeCheck) beforeCheck();
     if (!check()) return false;
-    if (!binding_.bound() || !binding_.cursor() || binding_.cursor()->eof()) return true;
-    const db::Value value = controlValue();
-    if (value == binding_.read()) return true;
-    const db::DbResult written = binding_.write(value);
-    if (!written) {
-        form_.showFieldMessage(QString::fromStdString(written.message), QString::fromStdString(written.message));
-        return false;
+    if (binding_.bound() && binding_.cursor() && !binding_.cursor()->eof()) {
+        const db::Value value = controlValue();
+        if (!(value == binding_.read())) {
+            const db::DbResult written = binding_.write(value);
+            if (!written) {
+                form_.showFieldMessage(QString::fromStdString(written.message), QString::fromStdString(written.message));
+                return false;
+            }
+        }
     }
+    if (afterAccept) afterAccept();
     return true;
 }
 

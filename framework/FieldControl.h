@@ -53,6 +53,11 @@ public:
 
     // Hooks of the event filter. A right-click action, when set, replaces the edit menu.
     std::function<void()> rightClickAction;
+    // A form's own steps around accepting the field (only while it may be entered):
+    // beforeCheck runs before the control's check, afterAccept once the value is accepted
+    // (written, or unchanged).
+    std::function<void()> beforeCheck;
+    std::function<void()> afterAccept;
     virtual bool hasEditMenu() const { return true; }
     virtual bool picksOnF2() const { return false; }
     virtual void pick() {}

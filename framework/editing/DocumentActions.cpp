@@ -25,10 +25,14 @@ DocumentActions::Outcome DocumentActions::save() {
     session.select(mainAlias);
 
     QString code;
+    bool refused = false;
     {
         LockWaitPrompt waits(form_.messages(), form_.english());
         if (!session.begin()) {
             code = docs.failedEverywhere();
+        } else if (toolbar_.psavecheck && !toolbar_.psavecheck()) {
+            session.rollback();
+            refused = true;
         } else {
             const DocumentCursors::Commit commit = docs.commit();
             if (!commit.ok()) {
@@ -40,6 +44,10 @@ DocumentActions::Outcome DocumentActions::save() {
                 code = docs.failedEverywhere();
             }
         }
+    }
+    if (refused) {
+        session.select(remembered);
+        return Outcome::Cancelled;
     }
     if (code.isEmpty()) {
         saveSucceeded();

@@ -6,6 +6,7 @@
 
 #include <QPushButton>
 #include <QStringList>
+#include <functional>
 #include <QWidget>
 
 #include "framework/EditStateMachine.h"
@@ -36,6 +37,9 @@ public:
     bool pkillmark = true;
     bool psqlview = false;
     QString psqlmaindbf = QStringLiteral("outp"), psqlwhere;
+    // A form's check inside Save's transaction, before anything is written: false refuses
+    // the save (rolled back, the form stays in its state; the check shows its message).
+    std::function<bool()> psavecheck;
     // Null: Adjust opens nothing.
     AdjustWindows* adjustWindows = nullptr;
 

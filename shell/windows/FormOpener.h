@@ -22,7 +22,8 @@ public:
         : QObject(parent), workspace_(workspace), forms_(forms), openForms_(openForms), rights_(rights) {}
 
     // The workspace window holding the form; null when its factory made nothing.
-    QMdiSubWindow* open(const QString& name, std::optional<std::pair<int, int>> pair);
+    // `arguments` follow the pair among the form's start-up arguments.
+    QMdiSubWindow* open(const QString& name, std::optional<std::pair<int, int>> pair, const QVariantList& arguments = {});
 
 Q_SIGNALS:
     void formOpened(const QString& name);

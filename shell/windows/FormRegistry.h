@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 #include <optional>
 
@@ -19,6 +20,10 @@ struct FormRequest {
     QString name;                          // lower case
     std::optional<std::pair<int, int>> pair;  // (menu, bar); none when opened without one
     QString rights;                        // the ten-character rights string it runs with
+    QVariantList arguments;                // start-up arguments after the pair
+    // Opens another form by name, modeless, with (menu, bar, further arguments...); set by
+    // the opener, empty when the form was made without one.
+    std::function<void(const QString& name, const QVariantList& arguments)> openForm;
     // The program's form services (null when the registry was given none): the
     // environment of a form set, and the whole bundle for toolbars and print setters.
     const framework::FormEnvironment* environment = nullptr;

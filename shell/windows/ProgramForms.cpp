@@ -8,6 +8,7 @@
 #include "reference/forms/pasno.h"
 #include "reference/forms/phrase.h"
 #include "register/forms/AssetLists.h"
+#include "register/forms/asset.h"
 #include "shell/desktop/DesktopFormServices.h"
 #include "shell/users/UsersForms.h"
 
@@ -20,6 +21,7 @@ FormRegistry::Factory formSetFactory(FormSetMaker make) {
         if (!form) return nullptr;
         QVariantList arguments;
         if (request.pair) arguments = {request.pair->first, request.pair->second};
+        arguments += request.arguments;
         form->start(arguments);
         return new FormSetWindow(std::move(form));
     };
@@ -52,6 +54,11 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
 
     // ---- asset register
     assets::registerAssetLists(desktop.pickLists(), desktop.environment());
+    forms.add(QStringLiteral("asset"), formSetFactory([](const FormRequest& request) {
+                  auto card = std::make_unique<assets::asset>(*request.environment);
+                  card->openForm = request.openForm;
+                  return card;
+              }));
 
     // ---- depreciation
 

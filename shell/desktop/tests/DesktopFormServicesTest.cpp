@@ -25,6 +25,7 @@
 #include "shell/desktop/LockWaitPrompt.h"
 #include "shell/tests/ShellFixture.h"
 #include "framework/PickListTable.h"
+#include "register/forms/asset.h"
 #include "shell/windows/ProgramForms.h"
 #include "shell/windows/ProgramShell.h"
 #include "shell/windows/ShellMainWindow.h"
@@ -185,6 +186,37 @@ TEST_F(DesktopFormServicesTest, TheProgramsFormsAndListsAreRegistered) {
     });
     EXPECT_TRUE(phraseOpened);
     EXPECT_TRUE(unregistered.isEmpty()) << unregistered.join(QLatin1Char(',')).toStdString();
+}
+
+// The menu's (1, 1) opens the real asset card: New, a typed name, Save, and the asset is
+// stored under the previewed mode-0 number with the counter moved.
+TEST_F(DesktopFormServicesTest, TheAssetCardOpensFromItsPairAndSavesANumberedAsset) {
+    writeSettings({{300, QStringLiteral("0")}, {301, QStringLiteral("A")}, {113, QStringLiteral("1")}});
+    QString number, stored, counter;
+    run([&](ProgramShell& shell, DesktopFormServices& desktop) {
+        registerProgramForms(forms, desktop);
+        QMdiSubWindow* window = shell.opener().open(QStringLiteral("asset"), std::make_pair(1, 1));
+        ASSERT_NE(window, nullptr);
+        auto* host = qobject_cast<FormSetWindow*>(window->widget());
+        ASSERT_NE(host, nullptr) << "the real card, not the placeholder";
+        auto* card = dynamic_cast<assets::asset*>(&host->formSet());
+        ASSERT_NE(card, nullptr);
+        ui::testing::FormDriver::showActive(window);
+        ui::testing::FormDriver::click(card->Cmdmenu1->newbtn);
+        ASSERT_EQ(card->pCondflag(), 1);
+        number = card->Fgetkey1->Text1->text().trimmed();
+        ui::testing::FormDriver::focus(card->Getkey1->Text1);
+        ui::testing::FormDriver::type(QStringLiteral("會議桌"));
+        ui::testing::FormDriver::click(card->Cmdmenu1->savebtn);
+        db::DataSession& data = *desktop.environment().session;
+        if (auto v = data.queryValue("SELECT astname FROM asset WHERE astno = 'A00001'")) stored = QString::fromStdString(v->text());
+        if (auto v = data.queryValue("SELECT astno FROM asseqno")) counter = QString::fromStdString(v->text());
+        host->formSet().release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    EXPECT_EQ(number, QStringLiteral("A00001"));
+    EXPECT_EQ(stored, QStringLiteral("會議桌"));
+    EXPECT_EQ(counter, QStringLiteral("A00001"));
 }
 
 TEST_F(DesktopFormServicesTest, FailingAdjustmentScriptIsToldAndTheFormStillOpens) {
