@@ -42,7 +42,5 @@ void asset::copyFrom() {
     refresh();
 }
 
-void asset::print() {}
-void asset::zoomPhoto(int) {}
 
 }  // namespace orlex::assets

@@ -294,6 +294,10 @@ void asset::createFields(QWidget* page) {
         picture->Image1->setFrameShape(QFrame::Box);
         picture->Image1->setEnabled(true);
         picture->Image1->installEventFilter(this);
+        // The path is checked against the field's width before it is stored.
+        picture->Scmdbtn1->disconnect();
+        const int which = picture == Getimage1 ? 1 : 2;
+        connect(picture->Scmdbtn1, &QPushButton::clicked, this, [this, which] { browsePhoto(which); });
         connect(this, &stdforms::stateChanged, picture, [picture] { picture->showPicture(); });
     }
     Letter = new QLineEdit(page);

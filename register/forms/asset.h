@@ -19,6 +19,7 @@
 #include "framework/textget.h"
 #include "register/AssetNumbering.h"
 #include "register/forms/AssetCardBoxes.h"
+#include "register/forms/passet.h"
 
 namespace orlex::core { class DocumentNumbers; class TableHelpers; }
 
@@ -33,6 +34,8 @@ public:
     // Opens the named form modeless with its start-up arguments (the registry's seam);
     // unset: the amortisation and ratio buttons open nothing.
     std::function<void(const QString& name, const QVariantList& arguments)> openForm;
+    // The print setter's services and the report output of the slip print.
+    AssetPrintServices printing;
 
     // ---- fields in the card's order
     framework::fgetkey* Fgetkey1 = nullptr;   // 資產編號
@@ -98,6 +101,7 @@ public:
     void pickDate(framework::getkey* box);
     void queryClassification();
     void zoomPhoto(int which);  // 1 or 2
+    void browsePhoto(int which);
 
     // ---- field rules
     void categoryLeft();

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "core/common/Messages.h"
 #include "framework/testing/ContainerFormFixture.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 #include "register/forms/asset.h"
@@ -76,6 +77,7 @@ protected:
     }
 
     QList<QPair<QString, QVariantList>> opened;
+    core::Messages core{state, environment.ui};
 };
 
 }  // namespace orlex::assets::testing

@@ -4,6 +4,7 @@
 
 #include "accounting/forms/getlgitemno.h"
 #include "framework/stdforms.h"
+#include "platform/report/widgets/DesktopReportEnvironment.h"
 #include "reference/forms/ReferenceResultLists.h"
 #include "reference/forms/pasno.h"
 #include "reference/forms/phrase.h"
@@ -54,9 +55,13 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
 
     // ---- asset register
     assets::registerAssetLists(desktop.pickLists(), desktop.environment());
-    forms.add(QStringLiteral("asset"), formSetFactory([](const FormRequest& request) {
+    forms.add(QStringLiteral("asset"), formSetFactory([&desktop](const FormRequest& request) {
                   auto card = std::make_unique<assets::asset>(*request.environment);
                   card->openForm = request.openForm;
+                  card->printing.printSetter = desktop.printSetter();
+                  card->printing.reportOutput = [&desktop](db::DataSession& session) {
+                      return desktop.reports().output(session);
+                  };
                   return card;
               }));
 

@@ -1,0 +1,126 @@
+// The asset card opened on a register of 100,000 assets and moved to the last asset,
+// against a bare cursor load of the same rows in number order (first row, then last).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "core/common/AppState.h"
+#include "data/Containers.h"
+#include "platform/db/Container.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/DataSession.h"
+#include "platform/db/TableWrites.h"
+#include "platform/ui/FixedClock.h"
+#include "platform/ui/FixedHostIdentity.h"
+#include "platform/ui/ScriptedMessageService.h"
+#include "platform/ui/forms/ScriptedDialogService.h"
+#include "register/forms/asset.h"
+
+namespace {
+
+using namespace orlex;
+constexpr long kAssets = 100000;
+
+struct Register {
+    QTemporaryDir dir;
+    std::filesystem::path folder;
+    Register() {
+        folder = std::filesystem::path(dir.path().toStdString()) / "data";
+        std::filesystem::create_directories(folder);
+        std::filesystem::create_directories(std::filesystem::path(dir.path().toStdString()) / "temp");
+        for (const db::ContainerDef& def : {data::asContainer(), data::stContainer(), data::gaContainer(), data::sgContainer()})
+            db::buildContainer(folder, def, {}, nullptr);
+        db::DataSession session;
+        session.attachContainer(folder, "as");
+        long n = 0;
+        db::insertRows(session, "asset", {"astno", "astname", "kindno", "getcost", "totcost"}, [&](std::vector<db::Value>& row) {
+            if (n >= kAssets) return false;
+            char number[32];
+            std::snprintf(number, sizeof number, "A%07ld", n);
+            row = {db::Value::character(number), db::Value::character("資產 " + std::to_string(n)),
+                   db::Value::character("K" + std::to_string(n % 20)), db::Value::numeric(text::Decimal(1000 + n % 97)),
+                   db::Value::numeric(text::Decimal(1000 + n % 97))};
+            ++n;
+            return true;
+        });
+    }
+    std::unique_ptr<db::DataSession> session() const {
+        auto s = std::make_unique<db::DataSession>();
+        for (const char* name : {"as", "st", "ga", "sg"}) s->attachContainer(folder, name);
+        return s;
+    }
+};
+
+const Register& data() {
+    static const Register r;
+    return r;
+}
+
+double openCardAndGoLast() {
+    const Register& r = data();
+    core::AppState state;
+    state.workdir = r.dir.path();
+    state.marks.normalise();
+    state._xtoday = *text::Date::make(2024, 3, 15);
+    ui::ScriptedMessageService messages([](const QString&) {});
+    ui::ScriptedDialogService dialogs([](const QString&) {});
+    ui::FixedClock clock(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
+    ui::FixedHostIdentity host(QStringLiteral("WS01#bench"));
+    ui::DialogServices bundle = dialogs.services();
+    auto shared = r.session();
+    framework::FormEnvironment environment;
+    environment.state = &state;
+    environment.ui = {&messages, &messages, &clock, &host, &messages, &bundle};
+    environment.session = shared.get();
+    environment.openPrivateSession = [&r] { return r.session(); };
+
+    const auto start = std::chrono::steady_clock::now();
+    assets::asset card(environment);
+    card.start({1, 1});
+    card.Fpointer1->last();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (card.Fgetkey1->Text1->text().trimmed() != QStringLiteral("A0099999")) std::fprintf(stderr, "not on the last asset\n");
+    return seconds;
+}
+
+double bareCursor() {
+    const Register& r = data();
+    const auto start = std::chrono::steady_clock::now();
+    auto s = r.session();
+    db::Cursor* c = s->use("asset");
+    c->setOrder("assetn");
+    c->goTop();
+    c->goBottom();
+    benchmark::DoNotOptimize(c->value("astno").text());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void measure(benchmark::State& state, double (*run)()) {
+    data();
+    for (auto _ : state) state.SetIterationTime(run());
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(measure, bare_cursor_load, &bareCursor)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(measure, card_open_and_last, &openCardAndGoLast)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    double card = 1e9, bare = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        card = std::min(card, openCardAndGoLast());
+        bare = std::min(bare, bareCursor());
+    }
+    std::printf("card: %.3f s\nratio: %.2f\n", card, card / bare);
+    return 0;
+}
