@@ -266,6 +266,18 @@ TEST_F(ProgramRunTest, LinkedLedgerIsAttachedFromItsFolderAndNeverBuiltHere) {
     EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("data/ga.db"))));
     EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("data/as.db"))));
 
+    // With the stock link too, both come from their folders and only as and sg are local.
+    ASSERT_TRUE(data::indexSt(QDir(sibling).filesystemAbsolutePath(), {}).ok());
+    writeSettings({}, QStringLiteral("rpt;prg;udf;jpg;frm;lib"), QString::fromLatin1(core::AppState::kProgramVersion),
+                  {{1, QStringLiteral("1")}, {2, QStringLiteral("ledger").leftJustified(25)},
+                   {27, QStringLiteral("1")}, {28, QStringLiteral("ledger").leftJustified(25)}});
+    QDir(QDir(dir.path()).filePath(QStringLiteral("data"))).removeRecursively();
+    EXPECT_EQ(startAndExit(), StartupSequence::Ending::Ended);
+    for (const char* local : {"as", "sg"})
+        EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("data/%1.db").arg(QLatin1String(local)))));
+    for (const char* linked : {"st", "ga"})
+        EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("data/%1.db").arg(QLatin1String(linked)))));
+
     // The sibling's container gone: a clear refusal, nothing built in its place.
     ASSERT_TRUE(QFile::remove(QDir(sibling).filePath(QStringLiteral("ga.db"))));
     messages.expect(QLatin1Char('W'), QStringLiteral("^無法開啟連結的總帳資料庫 GA:.*ga\\.db 檔案不存在"), kOk);
