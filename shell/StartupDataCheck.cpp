@@ -15,10 +15,19 @@ QString containerFile(const QString& folder, const QString& name) { return QDir(
 QString upper(const QString& name) { return name.toUpper(); }
 
 // A folder of the working folder by name, without regard to case.
-bool hasFolder(const QString& workdir, const QString& name) {
+// A folder of the name that holds a container or a journal: what a rebuild left half done
+// (lock files and the sessions' folder alone, left by a run that ended after its swap, hold
+// no data and are no reason to stop).
+bool hasDataFolder(const QString& workdir, const QString& name) {
     const QDir dir(workdir);
-    for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) return true;
+    for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.compare(name, Qt::CaseInsensitive) != 0) continue;
+        const QDir folder(dir.filePath(entry));
+        for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden)) {
+            const QString lower = file.toLower();
+            if (lower.endsWith(QStringLiteral(".db")) || lower.endsWith(QStringLiteral("-journal"))) return true;
+        }
+    }
     return false;
 }
 
@@ -42,7 +51,7 @@ StartupDataCheck::Finding StartupDataCheck::inspect(const QString& workdir, cons
                                                     const QList<Place>& places) {
     Finding finding;
     for (const QString& leftover : {QStringLiteral("data.old"), QStringLiteral("data.new")}) {
-        if (!hasFolder(workdir, leftover)) continue;
+        if (!hasDataFolder(workdir, leftover)) continue;
         finding.refusal = QStringLiteral("W資料結構更新未完成或正在進行中:工作目錄中留有 ") + leftover +
                           QStringLiteral(" 目錄。\r請確認無工作站正在執行系統資料索引,再檢查 data、data.old、data.new 及 bak 目錄,"
                                          "確認 data 目錄的資料完整後,將 data.old 與 data.new 移出工作目錄,再進入系統");

@@ -197,8 +197,10 @@ db::DbResult StagedRebuild::swap() {
         }
         movedIn.push_back(f);
     }
-    // Every structure update took a checked backup first; the replaced files go.
+    // Every structure update took a checked backup first; the replaced files go, and so does
+    // what is left of the staging folder, so a run that ends right after leaves nothing behind.
     std::filesystem::remove_all(old_, ec);
+    std::filesystem::remove_all(staging_, ec);
     return {};
 }
 

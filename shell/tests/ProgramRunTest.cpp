@@ -212,14 +212,21 @@ TEST_F(ProgramRunTest, StartUpRefusesADataFolderThatLostAContainerOrAnUpdateHalf
         QString message;
     };
     const QString saved = QDir(dir.path()).filePath(QStringLiteral("ga.saved"));
+    // A leftover folder holding a container or a journal, as an interrupted rebuild leaves it.
+    const auto halfDone = [&](const QString& folder, const QString& file) {
+        QDir(dir.path()).mkdir(folder);
+        QFile(QDir(dir.path()).filePath(folder + QLatin1Char('/') + file)).open(QIODevice::WriteOnly);
+    };
     const Case cases[] = {
         {"one container missing", [&] { QFile::rename(dataPath + QStringLiteral("/ga.db"), saved); },
          [&] { QFile::rename(saved, dataPath + QStringLiteral("/ga.db")); },
          QStringLiteral("^資料庫檔案遺失:data/ga\\.db\\(其他資料庫檔案仍在")},
-        {"data.old left over", [&] { QDir(dir.path()).mkdir(QStringLiteral("data.old")); },
-         [&] { QDir(dir.path()).rmdir(QStringLiteral("data.old")); }, QStringLiteral("^資料結構更新未完成或正在進行中:工作目錄中留有 data\\.old")},
-        {"data.new left over", [&] { QDir(dir.path()).mkdir(QStringLiteral("data.new")); },
-         [&] { QDir(dir.path()).rmdir(QStringLiteral("data.new")); }, QStringLiteral("留有 data\\.new")},
+        {"data.old left over", [&] { halfDone(QStringLiteral("data.old"), QStringLiteral("as.db")); },
+         [&] { QDir(QDir(dir.path()).filePath(QStringLiteral("data.old"))).removeRecursively(); },
+         QStringLiteral("^資料結構更新未完成或正在進行中:工作目錄中留有 data\\.old")},
+        {"data.new left over", [&] { halfDone(QStringLiteral("data.new"), QStringLiteral("st.db-journal")); },
+         [&] { QDir(QDir(dir.path()).filePath(QStringLiteral("data.new"))).removeRecursively(); },
+         QStringLiteral("留有 data\\.new")},
         {"zero-byte container",
          [&] {
              QFile::rename(dataPath + QStringLiteral("/sg.db"), saved);
@@ -241,6 +248,10 @@ TEST_F(ProgramRunTest, StartUpRefusesADataFolderThatLostAContainerOrAnUpdateHalf
         c.mend();
     }
     EXPECT_EQ(startAndExit(), StartupSequence::Ending::Ended) << "the mended folder starts again";
+    // A run that ended right after its swap leaves lock files only: no reason to stop.
+    halfDone(QStringLiteral("data.new"), QStringLiteral("as.db.lck"));
+    QDir(dir.path()).mkpath(QStringLiteral("data.new/.sessions"));
+    EXPECT_EQ(startAndExit(), StartupSequence::Ending::Ended);
 }
 
 TEST_F(ProgramRunTest, LinkedLedgerIsAttachedFromItsFolderAndNeverBuiltHere) {
