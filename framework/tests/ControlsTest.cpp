@@ -1,5 +1,6 @@
 // Plain controls under the entry test, the calendar, photo and spreadsheet pickers, the
 // bare code box's return to its grid row, and a private data session.
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "framework/SpreadsheetOpener.h"
@@ -144,6 +145,27 @@ TEST_F(ControlsTest, UnknownPickListIsReportedNotSilentlyCancelled) {
     FormDriver::press(Qt::Key_F2);
     EXPECT_EQ(form->code->text(), QStringLiteral("D1"));
     EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+// A function key the form names no target for goes on to the window (F10 to the menu
+// bar); one it names moves the focus and stops there.
+TEST_F(ControlsTest, UnclaimedFunctionKeyPassesToTheWindow) {
+    struct Seen : QObject {
+        int f10 = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F10) ++f10;
+            return false;
+        }
+    } seen;
+    form->form1()->installEventFilter(&seen);
+    form->setPCondflag(3);
+    FormDriver::focus(form->sheet->Text1);
+    FormDriver::press(Qt::Key_F10);
+    EXPECT_EQ(seen.f10, 1);
+    form->pfocus_f10 = QStringLiteral("Getkey3");
+    FormDriver::press(Qt::Key_F10);
+    EXPECT_EQ(seen.f10, 1);
+    EXPECT_TRUE(form->date->isAncestorOf(FormDriver::focused()));
 }
 
 TEST_F(ControlsTest, PrivateSessionIsTheFormsOwn) {
