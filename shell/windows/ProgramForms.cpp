@@ -6,6 +6,7 @@
 #include "framework/stdforms.h"
 #include "platform/report/widgets/DesktopReportEnvironment.h"
 #include "reference/forms/ReferenceResultLists.h"
+#include "reference/forms/codetable.h"
 #include "reference/forms/pasno.h"
 #include "reference/forms/phrase.h"
 #include "register/forms/AssetLists.h"
@@ -52,6 +53,25 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
     forms.add(QStringLiteral("phrase"), formSetFactory([](const FormRequest& request) {
                   return std::make_unique<reference::phrase>(*request.environment);
               }));
+    // The code-table editors; the department window is modal and ends before the opener goes on.
+    for (const reference::CodeTableMember& member : reference::codeTableMembers()) {
+        const FormSetMaker make = [&member](const FormRequest& request) {
+            return std::make_unique<reference::codetable>(*request.environment, member);
+        };
+        if (!member.modal) {
+            forms.add(member.window, formSetFactory(make));
+            continue;
+        }
+        forms.add(member.window, [make](const FormRequest& request) -> QWidget* {
+            if (!request.environment) return nullptr;
+            std::unique_ptr<framework::stdforms> form = make(request);
+            QVariantList arguments;
+            if (request.pair) arguments = {request.pair->first, request.pair->second};
+            form->start(arguments);
+            form->exec();
+            return nullptr;
+        });
+    }
 
     // ---- asset register
     assets::registerAssetLists(desktop.pickLists(), desktop.environment());

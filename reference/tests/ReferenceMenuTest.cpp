@@ -1,0 +1,158 @@
+// Through the running program: the bars of the pads "基本資料" and "參考檔案" open the real
+// reference windows, and rows edited there by keys reach the tables.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTimer>
+
+#include "core/common/Init.h"
+#include "framework/FormWindow.h"
+#include "framework/editing/cmdmenu2.h"
+#include "framework/editing/xbrowse.h"
+#include "platform/ui/forms/testing/FormDriver.h"
+#include "reference/forms/codetable.h"
+#include "shell/CoreChangeLog.h"
+#include "shell/StartupSequence.h"
+#include "shell/desktop/DesktopFormServices.h"
+#include "shell/desktop/FormSetWindow.h"
+#include "shell/tests/ShellFixture.h"
+#include "shell/windows/ProgramForms.h"
+#include "shell/windows/ProgramShell.h"
+#include "shell/windows/ShellMainWindow.h"
+#include "shell/windows/ShellMenuBar.h"
+
+namespace orlex::reference {
+namespace {
+
+using ui::testing::FormDriver;
+
+class ScriptedLoop final : public shell::RunLoop {
+public:
+    std::function<void()> script;
+    void exec() override {
+        if (script) script();
+    }
+    void quit() override {}
+};
+
+class ReferenceMenuTest : public shell::testing::ShellFixture {
+protected:
+    void run(const std::function<void(shell::ProgramShell&, QMdiArea&)>& inLoop) {
+        shell::ShellMainWindow window;
+        ScriptedLoop loop;
+        shell::FormRegistry forms;
+        shell::NullStructureUpdateRunner update;
+        core::TempFiles temp(state);
+        shell::CoreChangeLog changeLog(state, msg, services);
+        core::Init init(state, msg, clock, temp);
+        shell::ProgramShell::Parts parts;
+        parts.state = &state;
+        parts.messages = &msg;
+        parts.services = services;
+        parts.window = &window;
+        parts.loop = &loop;
+        parts.forms = &forms;
+        parts.structureUpdate = &update;
+        parts.changeLog = &changeLog;
+        parts.seedFolder = QStringLiteral(ORLEX_TEST_DATA_DIR "/../dist/seed");
+        shell::ProgramShell shell(parts);
+        shell::DesktopFormServices::Parts bundle;
+        bundle.state = &state;
+        bundle.messages = &msg;
+        bundle.tempFiles = &temp;
+        bundle.services = services;
+        bundle.session = &shell.session();
+        bundle.workspace = &window.workspace();
+        bundle.parent = &window;
+        bundle.openPrivateSession = [&shell] { return shell.openSession(); };
+        shell::DesktopFormServices desktop(std::move(bundle));
+        forms.setServices(&desktop.environment(), &desktop);
+        shell::registerProgramForms(forms, desktop);
+        loop.script = [&] { inLoop(shell, window.workspace()); };
+        shell::StartupSequence sequence(state, init, msg, clock, shell, update, &changeLog, dir.path());
+        sequence.run();
+        forms.setServices(nullptr, nullptr);
+    }
+
+    // Triggers a bar of pad `pad`; `inWindow` runs with the form set it opened (a modal
+    // one while it is shown).
+    static void openBar(shell::ProgramShell& shell, QMdiArea& workspace, int pad, const QString& caption,
+                        const std::function<void(framework::stdforms&)>& inWindow) {
+        shell.menu()->refreshPad(pad);
+        QAction* bar = shell.menu()->action(caption);
+        ASSERT_NE(bar, nullptr) << caption.toStdString();
+        ASSERT_TRUE(bar->isEnabled()) << caption.toStdString();
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* modal = qobject_cast<framework::FormWindow*>(QApplication::activeModalWidget())) {
+                ran = true;
+                inWindow(modal->formSet());
+            }
+        });
+        bar->trigger();
+        FormDriver::settle();
+        if (!ran)
+            if (QMdiSubWindow* active = workspace.activeSubWindow())
+                if (auto* host = qobject_cast<shell::FormSetWindow*>(active->widget())) {
+                    ran = true;
+                    inWindow(host->formSet());
+                }
+        EXPECT_TRUE(ran) << caption.toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void saveExpecting(framework::cmdmenu2* toolbar, const QString& message) {
+        messages.expect(message.at(0), QRegularExpression::escape(message.mid(1)), 1);
+        FormDriver::click(toolbar->savebtn);
+    }
+};
+
+TEST_F(ReferenceMenuTest, EachBarOpensItsRealWindowAndADepartmentIsSavedByKeys) {
+    writeSettings({});
+    const struct {
+        int pad;
+        const char* bar;
+        const char* window;
+    } bars[] = {
+        {6, "保管人員建立系統", "keeper"}, {6, "部門資料建立系統", "dept"},   {6, "公司資料建立系統", "company"},
+        {7, "資產類別建立系統", "astkind"}, {7, "資產狀況建立系統", "usecond"}, {7, "異動原因建立系統", "reason"},
+    };
+    QString storedName;
+    run([&](shell::ProgramShell& shell, QMdiArea& workspace) {
+        for (const auto& bar : bars) {
+            openBar(shell, workspace, bar.pad, QString::fromUtf8(bar.bar), [&](framework::stdforms& form) {
+                EXPECT_EQ(form.formSetName(), QString::fromLatin1(bar.window));
+                auto* editor = qobject_cast<codetable*>(&form);
+                ASSERT_NE(editor, nullptr) << bar.window;
+                EXPECT_EQ(editor->pmenucol.toInt() * 100 + editor->pmenurow.toInt(),
+                          editor->member().pair.first * 100 + editor->member().pair.second);
+                if (editor->member().window == QStringLiteral("dept")) {
+                    FormDriver::click(editor->Cmdmenu1->editbtn);
+                    QTableView* grid = editor->Xbrowse1->Grid1;
+                    FormDriver::focus(grid);
+                    grid->setCurrentIndex(grid->model()->index(0, 0));
+                    FormDriver::press(Qt::Key_F2, Qt::NoModifier, grid);  // nothing to pick in this column
+                    grid->edit(grid->currentIndex());
+                    FormDriver::type(QStringLiteral("D01"));
+                    FormDriver::press(Qt::Key_Tab);
+                    FormDriver::type(QStringLiteral("總務部"));
+                    FormDriver::press(Qt::Key_Return);
+                    saveExpecting(editor->Cmdmenu1, QStringLiteral("S存檔完畢!"));
+                }
+                editor->Cmdmenu1->closeAction();
+            });
+        }
+        if (auto v = shell.session().queryValue("SELECT deptname FROM dept WHERE deptno = 'D01'"))
+            storedName = QString::fromStdString(v->text()).trimmed();
+    });
+    messages.verifyAllConsumed();
+    EXPECT_EQ(storedName, QStringLiteral("總務部"));
+}
+
+}  // namespace
+}  // namespace orlex::reference
