@@ -36,15 +36,19 @@ xbrowse::xbrowse(stdforms& form, QWidget* parent, const QString& name) : QWidget
 
     const bool english = form.english();
     auto* buttons = new QHBoxLayout;
-    const auto button = [&](const char* member, const char* tip, const char* englishTip) {
+    // The line buttons carry pictures in the design; without them a short word stands in,
+    // so a button is never an empty square.
+    const auto button = [&](const char* member, const char* tip, const char* englishTip, const char* word,
+                            const char* englishWord) {
         auto* b = new scmdbtn(this, QLatin1String(member), QString());
+        b->setText(english ? QLatin1String(englishWord) : QString::fromUtf8(word));
         b->setToolTip(english ? QLatin1String(englishTip) : QString::fromUtf8(tip));
         buttons->addWidget(b);
         return b;
     };
-    Scmdbtn1 = button("Scmdbtn1", "插入一行", "Insert a row");
-    Scmdbtn2 = button("Scmdbtn2", "刪除一行", "Delete a row");
-    Scmdbtn3 = button("Scmdbtn3", "覆製一行", "Copy a row");
+    Scmdbtn1 = button("Scmdbtn1", "插入一行", "Insert a row", "插入", "Insert");
+    Scmdbtn2 = button("Scmdbtn2", "刪除一行", "Delete a row", "刪除", "Delete");
+    Scmdbtn3 = button("Scmdbtn3", "覆製一行", "Copy a row", "複製", "Copy");
     buttons->addStretch();
     layout->addLayout(buttons);
     connect(Scmdbtn1, &QPushButton::clicked, this, [this] { insertRow(); });
