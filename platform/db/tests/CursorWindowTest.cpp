@@ -149,6 +149,14 @@ TEST_F(CursorWindowTest, WalksCountsAndSeeksAgreeWithTheReferenceAcrossWindowEdg
     walk(t, byKey_, 0, {0, 200, -100});
     EXPECT_EQ(session_.useInOrder("astkind", "nosuch", "other", &r), nullptr);
     EXPECT_EQ(r.code, DbCode::NotFound);
+
+    // equal keys come in record order
+    const Value first = Value::character(byKey_.front().kindno);
+    ASSERT_EQ(insertRows(session_, "astkind", {"kindno"}, {{first}, {first}, {first}}).rows, 3);
+    t->goTop();
+    std::vector<std::int64_t> equal;
+    for (; !t->eof() && t->value("kindno") == first; t->skip()) equal.push_back(t->recno());
+    EXPECT_EQ(equal, (std::vector<std::int64_t>{byKey_.front().recno, kRows + 1, kRows + 2, kRows + 3}));
 }
 
 TEST_F(CursorWindowTest, GridScrolledToTheEndAndBackShowsEveryRow) {
