@@ -68,6 +68,7 @@ TEST_F(PreviewWindowTest, ToolbarFloatsWithPictureButtons) {
     }
     EXPECT_TRUE(window_->action(QStringLiteral("開啟報表文件"))->toolTip().isEmpty());
     EXPECT_EQ(window_->action(QStringLiteral("轉英文PDF"))->toolTip(), QStringLiteral("轉英文PDF"));
+    EXPECT_GE(bar->width(), bar->sizeHint().width()) << "every button shown, none behind the extension arrow";
     window_->hide();
     EXPECT_FALSE(bar->isVisible());
 }

@@ -87,7 +87,7 @@ QAction* ReportPreviewWindow::action(const QString& toolTip) const {
 
 void ReportPreviewWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    toolBar_->adjustSize();
+    toolBar_->resize(toolBar_->sizeHint());  // adjustSize would cap it at two thirds of the screen
     toolBar_->move(mapToGlobal(QPoint(0, 0)));
     toolBar_->show();
 }
