@@ -5,6 +5,7 @@
 
 #include <QEvent>
 
+#include "accounting/forms/getlgitemno.h"
 #include "platform/db/DataSession.h"
 #include "register/forms/AssetNumberPrompts.h"
 
@@ -61,7 +62,11 @@ bool asset::numberNewCard() {
     }
     replace("tradeqty", db::Value::numeric(text::Decimal(1)));
     refresh();
-    if (mode != 1) Fgetkey1->Text1->setReadOnly(true);
+    if (mode != 1) {
+        // The number is the counter's: entry starts at the name.
+        Fgetkey1->Text1->setReadOnly(true);
+        Getkey1->Text1->setFocus(Qt::OtherFocusReason);
+    }
     return true;
 }
 
@@ -146,6 +151,17 @@ void asset::setRules() {
     for (framework::fgetkey* named : {Supno, Keeperno, Deptno, Titleno, Itemno})
         named->Text1->afterAccept = [this] { refresh(); };
     for (framework::getkey* date : {Datadate, Getdate}) date->Text1->installEventFilter(this);
+    // A right click on the account in New or Edit asks for the account's short code.
+    Itemno->Text1->rightClickAction = [this] {
+        if (!editing()) return;
+        const QString shortCode = accounting::getlgitemno::ask(dialogEnvironment());
+        form1()->activateWindow();
+        if (shortCode.trimmed().isEmpty()) return;
+        const QString account = accounting::getlgitemno::accountOf(session(), shortCode);
+        if (account.isEmpty()) return;
+        replace("itemno", db::Value::character(account.toStdString()));
+        refresh();
+    };
 
     // Mode 1: a typed number another workstation saved meanwhile is refused inside the save.
     Cmdmenu1->psavecheck = [this, isNew] {

@@ -36,6 +36,17 @@ constexpr LookupTable kLookups[] = {
 
 QString source(const char* field) { return QStringLiteral("asset.") + QString::fromLatin1(field); }
 
+// Asks for room for the whole card, up to a size that fits a common screen; below that
+// it scrolls.
+class CardScroll : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const QSize page = widget() ? widget()->sizeHint() + QSize(24, 8) : QScrollArea::sizeHint();
+        return page.boundedTo(QSize(1400, 720));
+    }
+};
+
 }  // namespace
 
 asset::asset(const framework::FormEnvironment& environment)
@@ -88,7 +99,7 @@ void asset::createMembers() {
     form1()->setWindowTitle(QStringLiteral("資產增加單系統"));
 
     auto* outer = new QVBoxLayout(form1());
-    auto* scroll = new QScrollArea(form1());
+    auto* scroll = new CardScroll(form1());
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* page = new QWidget(scroll);
@@ -96,17 +107,19 @@ void asset::createMembers() {
     scroll->setWidget(page);
     outer->addWidget(scroll, 1);
     createButtons();
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Cmdmenu1);
-    bottom->addWidget(Copybtn);
-    bottom->addWidget(Pricebtn);
-    bottom->addWidget(Ratebtn);
-    bottom->addStretch();
-    bottom->addWidget(Fpointer1);
-    bottom->addWidget(Fhelp1);
-    outer->addLayout(bottom);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(Cmdmenu1);
+    commands->addStretch();
+    commands->addWidget(Copybtn);
+    commands->addWidget(Pricebtn);
+    commands->addWidget(Ratebtn);
+    outer->addLayout(commands);
+    auto* moves = new QHBoxLayout;
+    moves->addWidget(Fpointer1);
+    moves->addStretch();
+    moves->addWidget(Fhelp1);
+    outer->addLayout(moves);
     setRules();
-    form1()->resize(1180, 760);
 }
 
 void asset::createFields(QWidget* page) {
@@ -184,10 +197,12 @@ void asset::createFields(QWidget* page) {
     Asfixquery->setMaximumWidth(28);
     Condno = new CodeCombo(*this, page, QStringLiteral("Condno"));
     Condno->setSource(source("condno"));
+    Condno->setMinimumWidth(160);
     Condname = name("Condname", "usecond", "condno", "condname");
     Condname->setSource(source("condno"));
     Reasno = new CodeCombo(*this, page, QStringLiteral("Reasno"));
     Reasno->setSource(source("reasno"));
+    Reasno->setMinimumWidth(160);
     Reasname = name("Reasname", "reason", "reasno", "reasname");
     Reasname->setSource(source("reasno"));
     QList<QPair<QString, QString>> rows;
@@ -290,7 +305,8 @@ void asset::createFields(QWidget* page) {
         picture->Getkey1->Text1->setSource(source(field));
         picture->Scmdbtn1->setText(QStringLiteral("瀏灠"));
         picture->Scmdbtn1->setToolTip(QStringLiteral("可開啟檔案管理視窗,選入檔案名稱"));
-        picture->Image1->setMinimumSize(160, 120);
+        picture->Image1->setMinimumSize(120, 90);
+        picture->Getkey1->setMinimumWidth(220);
         picture->Image1->setFrameShape(QFrame::Box);
         picture->Image1->setEnabled(true);
         picture->Image1->installEventFilter(this);
@@ -376,6 +392,7 @@ void asset::createFields(QWidget* page) {
     people->addWidget(line({Deptno, new QLabel(QStringLiteral("部門名稱"), page), Deptname}), 3, 0);
     people->addWidget(Titleno, 4, 0);
     people->addWidget(line({Itemno, new QLabel(QStringLiteral("科目名稱"), page), Itemname}), 5, 0);
+    people->setRowStretch(6, 1);
 
     QGridLayout* more = group(QStringLiteral("備註與自訂欄"), 2, 1);
     more->addWidget(new QLabel(QStringLiteral("備        註"), page), 0, 0, Qt::AlignTop);

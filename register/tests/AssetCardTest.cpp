@@ -109,6 +109,17 @@ TEST_F(AssetCardTest, FieldRules) {
     typeInto(card->Kindno->Text1, QStringLiteral("K2"));
     EXPECT_TRUE(card->Itemno->Text1->text().trimmed().isEmpty());
 
+    // The account's right click takes the account of a short code.
+    insert("items", {{"itemno", c("1701")}, {"itemname", c("運輸設備")}, {"lgitemno", c("CAR")}});
+    onModal([](QWidget* window) {
+        auto* box = child<QWidget>(window, "Getkey1")->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        FormDriver::focus(box);
+        FormDriver::type(QStringLiteral("CAR"));
+        FormDriver::click(child<QPushButton>(window, "Okbtn"));
+    });
+    FormDriver::rightClick(card->Itemno->Text1);
+    EXPECT_EQ(card->Itemno->Text1->text().trimmed(), QStringLiteral("1701"));
+
     // Increases 0 -> 100 on cost 1000 with decreases 50.
     typeInto(card->Inccost->Text1, QStringLiteral("100"));
     EXPECT_EQ(card->Totcost->Text1->number(), text::Decimal(1050));
