@@ -34,6 +34,15 @@ std::function<QString(const ui::PickRequest&)> PickListForm::opener(FormEnvironm
     };
 }
 
+std::function<QString(const ui::PickRequest&)> PickListForm::opener(
+    FormEnvironment environment, std::function<PickListDeclaration(db::DataSession&)> declare) {
+    return [environment, declare](const ui::PickRequest& request) {
+        FormEnvironment own = environment;
+        if (auto* caller = qobject_cast<stdforms*>(request.caller)) own.session = &caller->session();
+        return open(own, declare(*own.session), request);
+    };
+}
+
 void PickListForm::createMembers() {
     form1()->setWindowTitle(declaration_.caption);
     auto* layout = new QVBoxLayout(form1());

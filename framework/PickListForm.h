@@ -27,6 +27,9 @@ public:
     // data session of the form set that opens it (the request's caller).
     static std::function<QString(const ui::PickRequest&)> opener(FormEnvironment environment,
                                                                  PickListDeclaration declaration);
+    // As above, for a list whose declaration depends on the session it opens in.
+    static std::function<QString(const ui::PickRequest&)> opener(
+        FormEnvironment environment, std::function<PickListDeclaration(db::DataSession&)> declare);
 
     showgrid* Showgrid1 = nullptr;
     QComboBox* Sortcombo1 = nullptr;   // Browse

@@ -252,6 +252,7 @@ void stdforms::unregisterField(FieldControl* field) { fields_.removeAll(field); 
 
 void stdforms::refresh() {
     for (FieldControl* field : fields_) field->refresh();
+    Q_EMIT refreshed();
 }
 
 void stdforms::pressToolbarKey(ui::KeyMap::Action action) {

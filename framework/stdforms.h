@@ -139,6 +139,8 @@ Q_SIGNALS:
     void membersCreated();
     void stateChanged(int state);
     void released();
+    // After refresh() showed the bound fields: windows show their unbound figures.
+    void refreshed();
 
 protected:
     // The load step: a private data session runs the start-up's mode 2.

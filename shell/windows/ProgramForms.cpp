@@ -3,6 +3,8 @@
 #include "shell/windows/ProgramForms.h"
 
 #include "accounting/forms/getlgitemno.h"
+#include "depreciation/forms/PlanLists.h"
+#include "depreciation/forms/asprice.h"
 #include "framework/stdforms.h"
 #include "platform/report/widgets/DesktopReportEnvironment.h"
 #include "reference/forms/ReferenceResultLists.h"
@@ -86,6 +88,11 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
               }));
 
     // ---- depreciation
+    depreciation::registerPlanLists(desktop.pickLists(), desktop.environment());
+    // From the menu with (4, 1); from the asset card with (4, 1, asset number).
+    forms.add(QStringLiteral("asprice"), formSetFactory([&desktop](const FormRequest& request) {
+                  return std::make_unique<depreciation::asprice>(*request.environment, desktop.printSetter());
+              }));
 
     // ---- value and movement slips
 

@@ -13,7 +13,7 @@
 #include "shell/StartupSequence.h"
 #include "shell/desktop/DesktopFormServices.h"
 #include "shell/desktop/FormSetWindow.h"
-#include "shell/tests/ShellFixture.h"
+#include "shell/tests/ProgramRunFixture.h"
 #include "shell/users/usermark.h"
 #include "shell/windows/LoginDialog.h"
 #include "shell/windows/ProgramForms.h"
@@ -26,69 +26,11 @@ namespace {
 
 using ui::testing::FormDriver;
 
-class ScriptedLoop final : public RunLoop {
-public:
-    std::function<void()> script;
-    void exec() override {
-        if (script) script();
-    }
-    void quit() override {}
-};
-
-class UsersMenuTest : public shell::testing::ShellFixture {
+class UsersMenuTest : public shell::testing::ProgramRunFixture {
 protected:
-    // One start of the program with its real forms; `inLoop` runs in place of the event loop.
-    void run(const std::function<void(ProgramShell&, QMdiArea&)>& inLoop, ProgramShell::LoginRunner login = {}) {
-        ShellMainWindow window;
-        ScriptedLoop loop;
-        FormRegistry forms;
-        NullStructureUpdateRunner update;
-        core::TempFiles temp(state);
-        CoreChangeLog changeLog(state, msg, services);
-        core::Init init(state, msg, clock, temp);
-        ProgramShell::Parts parts;
-        parts.state = &state;
-        parts.messages = &msg;
-        parts.services = services;
-        parts.window = &window;
-        parts.loop = &loop;
-        parts.forms = &forms;
-        parts.structureUpdate = &update;
-        parts.changeLog = &changeLog;
-        parts.seedFolder = QStringLiteral(ORLEX_TEST_DATA_DIR "/../../dist/seed");
-        ProgramShell shell(parts);
-        if (login) shell.setLoginRunner(std::move(login));
-
-        DesktopFormServices::Parts bundle;
-        bundle.state = &state;
-        bundle.messages = &msg;
-        bundle.tempFiles = &temp;
-        bundle.services = services;
-        bundle.session = &shell.session();
-        bundle.workspace = &window.workspace();
-        bundle.parent = &window;
-        bundle.openPrivateSession = [&shell] { return shell.openSession(); };
-        DesktopFormServices desktop(std::move(bundle));
-        forms.setServices(&desktop.environment(), &desktop);
-        registerProgramForms(forms, desktop);
-        loop.script = [&] { inLoop(shell, window.workspace()); };
-        StartupSequence sequence(state, init, msg, clock, shell, update, &changeLog, dir.path());
-        sequence.run();
-        forms.setServices(nullptr, nullptr);
-    }
-
     // The users form the menu bar "系統權限設定" opened.
     static usermark* openFromMenu(ProgramShell& shell, QMdiArea& workspace) {
-        shell.menu()->refreshPad(9);
-        QAction* bar = shell.menu()->action(QStringLiteral("系統權限設定"));
-        if (!bar || !bar->isEnabled()) return nullptr;
-        bar->trigger();
-        FormDriver::settle();
-        for (QMdiSubWindow* w : workspace.subWindowList()) {
-            if (auto* host = qobject_cast<FormSetWindow*>(w->widget()))
-                if (auto* form = qobject_cast<usermark*>(&host->formSet())) return form;
-        }
-        return nullptr;
+        return ProgramRunFixture::openFromMenu<usermark>(shell, workspace, 9, QStringLiteral("系統權限設定"));
     }
 
     // Puts the flags of the rights row of `funno` to `flags`, one tick at a time.

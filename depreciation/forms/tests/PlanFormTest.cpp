@@ -1,0 +1,358 @@
+// The plan form driven by keys over the real containers: a plan built and stored, the
+// asset card's start, the asset number check, extension, delete, failed and concurrent
+// saves; and its query window and print.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "depreciation/ScheduleExtension.h"
+#include "depreciation/forms/aspricesfmt.h"
+#include "depreciation/forms/paddasp.h"
+#include "depreciation/forms/paspricef.h"
+#include "depreciation/forms/asprice.h"
+#include "framework/testing/ContainerFormFixture.h"
+#include "framework/testing/PdfReportOutput.h"
+#include "platform/db/TableWrites.h"
+#include "platform/text/DateFunctions.h"
+#include "platform/db/internal/SessionCore.h"
+#include "platform/ui/forms/testing/FormDriver.h"
+
+namespace orlex::depreciation {
+namespace {
+
+using ui::testing::FormDriver;
+constexpr int kOk = 1, kYes = 6, kNo = 7;
+
+class PlanFormTest : public framework::testing::ContainerFormFixture {
+protected:
+    PlanFormTest() {
+        setMark(64, QStringLiteral("0"));
+        setMark(201, QStringLiteral("0"));
+        environment.openPrivateSession = [this] {
+            auto own = std::make_unique<db::DataSession>();
+            const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "data";
+            for (const char* name : {"as", "st", "ga", "sg"}) EXPECT_TRUE(own->attachContainer(folder, name).ok());
+            lastSession = own.get();
+            return own;
+        };
+        // A1: 1000 over 5 years 6 months from 2024/01/01, residual 100; A2 has a plan.
+        insertAsset("A1", "電腦主機", 1000, 100, 5, 6, 2024, 1, 1);
+        insertAsset("A2", "影印機", 1200, 0, 1, 0, 2023, 1, 1);
+        insertAsset("A3", "冷氣機", 1000, 100, 0, 9, 2024, 1, 1, "K2");
+        insert("astkind", {{"kindno", c("K1")}, {"kindname", c("電腦設備")}});
+    }
+    void insertAsset(const char* astno, const char* name, int cost, int residual, int years, int months, int y, int m, int d,
+                     const char* kind = "K1") {
+        const db::Value date = db::Value::date(*text::Date::make(y, m, d));
+        insert("asset", {{"astno", c(astno)}, {"astname", c(name)}, {"totcost", num(cost)}, {"getcost", num(cost)},
+                         {"restcost", num(residual)}, {"nusey", num(years)}, {"usem", num(months)}, {"getdate", date},
+                         {"datadate", date}, {"kindno", c(kind)}});
+    }
+    static db::Value num(int n) { return db::Value::numeric(text::Decimal(n)); }
+
+    std::unique_ptr<asprice> open(const QVariantList& arguments = {4, 1}) {
+        auto form = std::make_unique<asprice>(environment, framework::PrintSetterServices{});
+        form->start(arguments);
+        FormDriver::showActive(form->form1());
+        return form;
+    }
+    long count(const char* sql) {
+        const auto v = session.queryValue(sql);
+        return v ? long(v->number().toLongLong()) : -1;
+    }
+    std::string text(const char* sql) {
+        const auto v = session.queryValue(sql);
+        return v ? v->text() : std::string("none");
+    }
+    std::string value(const char* sql) {
+        const auto v = session.queryValue(sql);
+        return v ? v->number().toString(0) : std::string("none");
+    }
+    // A plan for A2 saved through the form: 12 monthly rows of 100.
+    void planA2(asprice& form) {
+        FormDriver::click(form.Cmdmenu1->newbtn);
+        FormDriver::focus(form.Fgetkey1->Text1);
+        FormDriver::type(QStringLiteral("A2"));
+        FormDriver::focus(form.Depsec->Text1);  // entering it fills the useful life: 12 months
+        FormDriver::press(Qt::Key_Tab);
+        FormDriver::click(form.Generate);
+        messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完成,是否繼續"), kNo);
+        FormDriver::focus(form.Depsec->Text1);
+        FormDriver::press(Qt::Key_F3);
+    }
+    db::DataSession* lastSession = nullptr;
+};
+
+TEST_F(PlanFormTest, NewPlanIsBuiltStoredAndFoundAgain) {
+    auto form = open();
+    EXPECT_EQ(form->form1()->windowTitle(), QStringLiteral("攤提作業管理系統"));
+    planA2(*form);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(form->pCondflag(), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM asprice WHERE astno = 'A2' AND deptype = 1 AND sectype = 2 AND depsec = 12 "
+                    "AND nodosec = 12"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem WHERE astno = 'A2' AND depcost = 100"), 12);
+    EXPECT_EQ(value("SELECT baldep FROM aspitem WHERE astno = 'A2' AND secno = 12"), "0");
+    EXPECT_EQ(text("SELECT bdepdate FROM aspitem WHERE astno = 'A2' AND secno = 1"), "2023/01/01");
+    EXPECT_FALSE(form->Sectype->isEnabled()) << "the period kind stays closed after the first save";
+    EXPECT_EQ(form->Astname->text(), QStringLiteral("影印機"));
+
+    form->showPlan(QStringLiteral("nothing"));
+    EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("A2")) << "an unknown number shows the first plan";
+    EXPECT_EQ(form->Xbrowse1->Grid1->model()->rowCount(), 12);
+}
+
+TEST_F(PlanFormTest, AssetCardStartsAGeneratedPlan) {
+    struct Case {
+        const char* what;
+        const char* method;      // mark 202
+        const char* rights;      // cell (4, 1) under rights control; "" without it
+        int state;               // after the start
+        int rows;
+        bool charges;
+    };
+    const Case cases[] = {
+        {"straight-line: 66 months from the acquisition date", "0", "", 1, 66, true},
+        {"fixed-rate: the rates run first, so charges are not 0", "1", "", 1, 66, true},
+        {"custom: nothing generated", "2", "", 1, 0, false},
+        {"no right to add: the browse state", "0", "1011111111", 2, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setMark(202, QString::fromLatin1(c.method));
+        setMark(40, QString::fromLatin1(*c.rights ? "1" : "0"));
+        if (*c.rights) state._xur.setCell(4, 1, QString::fromLatin1(c.rights));
+        auto form = open({4, 1, QStringLiteral("A1")});
+        EXPECT_EQ(form->pCondflag(), c.state);
+        db::Cursor* rows = form->session().cursor("aspitem_v");
+        EXPECT_EQ(rows->count(), c.rows);
+        if (c.rows > 0) {
+            rows->goTop();
+            EXPECT_EQ(rows->value("bdepdate").dateValue(), *text::Date::make(2024, 1, 1));
+            EXPECT_EQ(rows->value("depcost").number() != text::Decimal(), c.charges);
+        }
+        if (c.state == 1 && c.rows == 0) {
+            EXPECT_FALSE(form->Generate->isEnabled());
+            messages.expect(QLatin1Char('S'), QStringLiteral("攤提明細無資料,不可存檔"), kOk);
+            FormDriver::click(form->Cmdmenu1->savebtn);
+            EXPECT_EQ(form->pCondflag(), 1) << "a refused save keeps the input";
+        }
+        if (c.state == 1) FormDriver::press(Qt::Key_F4);
+        messages.verifyAllConsumed();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM asprice"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem"), 0);
+    }
+}
+
+TEST_F(PlanFormTest, AssetNumberCheck) {
+    auto form = open();
+    planA2(*form);
+    struct Case { const char* what; const char* typed; bool picked; const char* message; };
+    const Case cases[] = {
+        {"typed number with a plan", "A2", false, "此編號已存在檔內"},
+        {"picked number with a plan", "A2", true, "此編號已存在檔內"},
+        {"unknown number", "ZZ", false, "此資料不在檔內"},
+        {"blank", "", false, nullptr},
+        {"asset without a plan", "A1", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormDriver::click(form->Cmdmenu1->newbtn);
+        FormDriver::focus(form->Fgetkey1->Text1);
+        if (c.picked) {
+            dialogs.expectPick(QStringLiteral("seekasset"), QString::fromLatin1(c.typed));
+            FormDriver::press(Qt::Key_F2);
+        } else {
+            FormDriver::type(QString::fromLatin1(c.typed));
+        }
+        if (c.message) messages.expect(QLatin1Char('W'), QString::fromUtf8(c.message), kOk);
+        FormDriver::press(Qt::Key_Tab);
+        EXPECT_EQ(FormDriver::focused() == form->Fgetkey1->Text1, c.message != nullptr);
+        messages.verifyAllConsumed();
+        dialogs.verifyAllConsumed();
+        if (c.message) form->Fgetkey1->Text1->clear();
+        FormDriver::press(Qt::Key_F4);
+    }
+}
+
+TEST_F(PlanFormTest, ExtensionDialogChecksAndTheExtendedPlanSetsTheResidual) {
+    {
+        paddasp dialog(environment, text::Decimal(100), PeriodKind::Month);
+        dialog.start();
+        messages.expect(QLatin1Char('S'), QStringLiteral("新預留殘值不可大於預留殘值"), kOk);
+        EXPECT_FALSE(dialog.confirm()) << "R' equal to R";
+        dialog.Restcost2->setText(QStringLiteral("40"));
+        messages.expect(QLatin1Char('S'), QStringLiteral("期數未輸入,請檢查"), kOk);
+        EXPECT_FALSE(dialog.confirm()) << "k = 0";
+        dialog.Periods->setText(QStringLiteral("3"));
+        ASSERT_TRUE(dialog.confirm());
+        EXPECT_EQ(dialog.choice()->newResidual, text::Decimal(40));
+        messages.verifyAllConsumed();
+    }
+    // The rules' example: 9 months of 100 over 1000 down to 100, fully depreciated, extended to 40.
+    insertAsset("A9", "機台", 1000, 100, 0, 9, 2024, 1, 1);
+    auto form = open();
+    FormDriver::click(form->Cmdmenu1->newbtn);
+    FormDriver::focus(form->Fgetkey1->Text1);
+    FormDriver::type(QStringLiteral("A9"));
+    FormDriver::focus(form->Depsec->Text1);
+    FormDriver::press(Qt::Key_Tab);
+    FormDriver::click(form->Generate);
+    messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完成,是否繼續"), kNo);
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM aspitem WHERE astno = 'A9'"), 9);
+    ASSERT_TRUE(db::updateWhere(session, "asset", {db::FieldAssignment::set("tdepcost", num(900))}, "astno = 'A9'").ok());
+
+    FormDriver::click(form->Cmdmenu1->editbtn);
+    form->extensionDialog = [](text::Decimal, PeriodKind) { return std::optional<ExtensionChoice>(); };
+    FormDriver::click(form->Extend);
+    EXPECT_EQ(form->session().cursor("asprice_v")->value("sectype").number(), text::Decimal(2)) << "cancel keeps the kind";
+    EXPECT_EQ(form->session().cursor("asprice_v")->value("restcost2").number(), text::Decimal());
+    form->extensionDialog = [](text::Decimal residual, PeriodKind) {
+        EXPECT_EQ(residual, text::Decimal(100));
+        return std::optional<ExtensionChoice>(ExtensionChoice{text::Decimal(40), PeriodKind::Month, 3});
+    };
+    messages.expect(QLatin1Char('Y'), QStringLiteral("是否作屆期延長"), kYes);
+    FormDriver::click(form->Extend);
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem WHERE astno = 'A9'"), 12);
+    EXPECT_EQ(value("SELECT restcost FROM asset WHERE astno = 'A9'"), "40");
+    EXPECT_EQ(value("SELECT tdepcost FROM asset WHERE astno = 'A9'"), "900");
+    EXPECT_EQ(value("SELECT baldep FROM aspitem WHERE astno = 'A9' AND secno = 12"), "40");
+}
+
+TEST_F(PlanFormTest, DeleteRefusesPostedPlansAndLeavesTheAssetAlone) {
+    auto form = open();
+    planA2(*form);
+    ASSERT_TRUE(db::updateWhere(session, "aspitem", {db::FieldAssignment::set("depmark", num(1))}, "secno = 1").ok());
+    messages.expect(QLatin1Char('S'), QStringLiteral("已有提列折舊紀錄,不可刪除"), kOk);
+    FormDriver::click(form->Cmdmenu1->delbtn);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem WHERE astno = 'A2'"), 12);
+
+    ASSERT_TRUE(db::updateWhere(session, "aspitem", {db::FieldAssignment::set("depmark", num(0))}, "secno = 1").ok());
+    messages.expect(QLatin1Char('Y'), QStringLiteral("是否確定刪除"), kYes);
+    FormDriver::click(form->Cmdmenu1->delbtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM asprice"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem"), 0);
+    EXPECT_EQ(value("SELECT totcost FROM asset WHERE astno = 'A2'"), "1200");
+}
+
+TEST_F(PlanFormTest, FailedSaveChangesNothing) {
+    for (const bool onCommit : {false, true}) {
+        SCOPED_TRACE(onCommit ? "commit" : "asset write");
+        auto form = open({4, 1, QStringLiteral("A1")});
+        ASSERT_EQ(form->pCondflag(), 1);
+        db::Cursor* plans = form->session().cursor("asprice_v");
+        plans->replace("restcost2", num(50));  // so that the save writes the asset's residual
+        db::FaultInjection faults;
+        if (onCommit) {
+            faults.failCommit = true;
+        } else {
+            // plan row, 66 rows, then the asset
+            faults.failWriteNumber = form->session().core().writes + 1 + 66 + 1;
+        }
+        form->session().setFaultInjection(faults);
+        messages.expect(QLatin1Char('S'), QStringLiteral("存檔不成功,請重存"), kOk);
+        FormDriver::click(form->Cmdmenu1->savebtn);
+        messages.verifyAllConsumed();
+        EXPECT_EQ(form->pCondflag(), 2) << "mark 64 \"0\": the browse state";
+        EXPECT_EQ(count("SELECT COUNT(*) FROM asprice"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem"), 0);
+        EXPECT_EQ(value("SELECT restcost FROM asset WHERE astno = 'A1'"), "100");
+    }
+}
+
+TEST_F(PlanFormTest, PostingCommittedMeanwhileKeepsItsAccumulatedDepreciation) {
+    auto form = open();
+    planA2(*form);
+    FormDriver::click(form->Cmdmenu1->editbtn);
+    form->session().cursor("asprice_v")->replace("restcost2", num(20));
+    // Another workstation posts 100 between the load and the save.
+    ASSERT_TRUE(db::updateWhere(session, "asset", {db::FieldAssignment::add("tdepcost", num(100))}, "astno = 'A2'").ok());
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(value("SELECT tdepcost FROM asset WHERE astno = 'A2'"), "100");
+    EXPECT_EQ(value("SELECT restcost FROM asset WHERE astno = 'A2'"), "20");
+}
+
+TEST_F(PlanFormTest, QueryWindowCriteria) {
+    insert("asprice", {{"astno", c("A1")}, {"deptype", num(1)}});
+    insert("asprice", {{"astno", c("A3")}, {"deptype", num(1)}});
+    insert("astkind", {{"kindno", c("K2")}, {"kindname", c("空調設備")}});
+    const auto open = [&] {
+        auto window = std::make_unique<aspricesfmt>(environment);
+        window->start();
+        FormDriver::showActive(window->form1());
+        return window;
+    };
+    {
+        auto window = open();
+        FormDriver::focus(window->Astno->Text1);
+        FormDriver::type(QStringLiteral("A7"));
+        messages.expect(QLatin1Char('W'), QStringLiteral("此資料不在檔內"), kOk);
+        FormDriver::click(window->Okbtn);
+        EXPECT_EQ(state.cAstno, QStringLiteral("A7                  ")) << "handed over at once, plan or not";
+    }
+    {
+        auto window = open();
+        FormDriver::focus(window->DatadateFrom);
+        FormDriver::press(Qt::Key_Tab);
+        EXPECT_FALSE(window->Astno->isEnabled()) << "an unchanged date disables the others";
+        EXPECT_FALSE(window->Kindno->isEnabled());
+        window->DatadateFrom->setText(QString::fromStdString(text::dtoc(*text::Date::make(2030, 1, 1), window->dateFormat())));
+        messages.expect(QLatin1Char('S'), QStringLiteral("查無此資料"), kOk);
+        FormDriver::click(window->Okbtn);
+    }
+    {
+        auto window = open();
+        window->DatadateFrom->setText(QString::fromStdString(text::dtoc(*text::Date::make(2030, 1, 1), window->dateFormat())));  // ignored beside a category
+        FormDriver::focus(window->Kindno->Text1);
+        FormDriver::type(QStringLiteral("K2"));
+        FormDriver::press(Qt::Key_Tab);
+        dialogs.expectPick(QStringLiteral("lookasprice"), QString(), [&](const ui::PickRequest&) {
+            EXPECT_EQ(session.selected()->count(), 1);
+            EXPECT_EQ(session.selected()->value("astno").text(), "A3");
+        });
+        FormDriver::click(window->Okbtn);
+    }
+    {
+        auto window = open();
+        FormDriver::click(window->Cancelbtn);
+        EXPECT_EQ(state.cAstno, QStringLiteral("NOSHOW    "));
+    }
+    messages.verifyAllConsumed();
+    dialogs.verifyAllConsumed();
+}
+
+TEST_F(PlanFormTest, PrintShowsTheRateOfAFixedRatePlan) {
+    insert("asprice", {{"astno", c("A1")}, {"deptype", num(2)}, {"sectype", num(1)}, {"depsec", num(5)},
+                       {"deprate", db::Value::numeric(*text::Decimal::parse("0.369"))}});
+    insert("aspitem", {{"astno", c("A1")}, {"secno", num(1)}, {"initdep", num(1000)}, {"depcost", num(369)},
+                       {"accdep", num(369)}, {"baldep", num(631)}});
+    insert("asprice", {{"astno", c("A2")}, {"deptype", num(1)}, {"sectype", num(2)}, {"depsec", num(12)}});
+    QDir().mkpath(state.resolvedTempPath());
+    core::Messages msg(state, environment.ui);
+    const QString path = dir.filePath(QStringLiteral("plan.pdf"));
+    framework::testing::PdfReportOutput output(state, msg, path);
+    framework::PrintSetterServices services;
+    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
+    for (const auto& [astno, rate] : {std::pair{"A1", true}, std::pair{"A2", false}}) {
+        SCOPED_TRACE(astno);
+        state.cAstno = QString::fromLatin1(astno);
+        paspricef print(environment, services);
+        print.start();
+        print.run({framework::PrintRequest::Preview, 0, 0, {}});
+        const QString text = framework::testing::pdfText(path);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(astno == std::string("A1") ? "電腦主機" : "影印機")));
+        EXPECT_EQ(text.contains(QStringLiteral("折舊率:0.3690")), rate);
+        if (rate) {
+            EXPECT_TRUE(text.contains(QStringLiteral("631")));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orlex::depreciation

@@ -1,0 +1,90 @@
+// One start of the program with its real forms and a scripted event loop: the fixture of
+// the tests that open forms from the menu bar.
+#pragma once
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <functional>
+
+#include "core/common/Init.h"
+#include "platform/ui/forms/testing/FormDriver.h"
+#include "shell/CoreChangeLog.h"
+#include "shell/StartupSequence.h"
+#include "shell/desktop/DesktopFormServices.h"
+#include "shell/desktop/FormSetWindow.h"
+#include "shell/tests/ShellFixture.h"
+#include "shell/windows/ProgramForms.h"
+#include "shell/windows/ProgramShell.h"
+#include "shell/windows/ShellMainWindow.h"
+#include "shell/windows/ShellMenuBar.h"
+
+namespace orlex::shell::testing {
+
+class ScriptedLoop final : public RunLoop {
+public:
+    std::function<void()> script;
+    void exec() override {
+        if (script) script();
+    }
+    void quit() override {}
+};
+
+class ProgramRunFixture : public ShellFixture {
+protected:
+    // `inLoop` runs in place of the event loop.
+    void run(const std::function<void(ProgramShell&, QMdiArea&)>& inLoop, ProgramShell::LoginRunner login = {}) {
+        ShellMainWindow window;
+        ScriptedLoop loop;
+        FormRegistry forms;
+        NullStructureUpdateRunner update;
+        core::TempFiles temp(state);
+        CoreChangeLog changeLog(state, msg, services);
+        core::Init init(state, msg, clock, temp);
+        ProgramShell::Parts parts;
+        parts.state = &state;
+        parts.messages = &msg;
+        parts.services = services;
+        parts.window = &window;
+        parts.loop = &loop;
+        parts.forms = &forms;
+        parts.structureUpdate = &update;
+        parts.changeLog = &changeLog;
+        parts.seedFolder = QStringLiteral(ORLEX_SOURCE_DIST_RPT "/../seed");
+        ProgramShell shell(parts);
+        if (login) shell.setLoginRunner(std::move(login));
+
+        DesktopFormServices::Parts bundle;
+        bundle.state = &state;
+        bundle.messages = &msg;
+        bundle.tempFiles = &temp;
+        bundle.services = services;
+        bundle.session = &shell.session();
+        bundle.workspace = &window.workspace();
+        bundle.parent = &window;
+        bundle.openPrivateSession = [&shell] { return shell.openSession(); };
+        DesktopFormServices desktop(std::move(bundle));
+        forms.setServices(&desktop.environment(), &desktop);
+        registerProgramForms(forms, desktop);
+        loop.script = [&] { inLoop(shell, window.workspace()); };
+        StartupSequence sequence(state, init, msg, clock, shell, update, &changeLog, dir.path());
+        sequence.run();
+        forms.setServices(nullptr, nullptr);
+    }
+
+    // The form set of type T that the menu bar `caption` of pad `pad` opened, or null.
+    template <class T>
+    static T* openFromMenu(ProgramShell& shell, QMdiArea& workspace, int pad, const QString& caption) {
+        shell.menu()->refreshPad(pad);
+        QAction* bar = shell.menu()->action(caption);
+        if (!bar || !bar->isEnabled()) return nullptr;
+        bar->trigger();
+        ui::testing::FormDriver::settle();
+        for (QMdiSubWindow* w : workspace.subWindowList()) {
+            if (auto* host = qobject_cast<FormSetWindow*>(w->widget()))
+                if (auto* form = qobject_cast<T*>(&host->formSet())) return form;
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace orlex::shell::testing
