@@ -17,10 +17,10 @@ Outcome SettingsStore::restore(AppState& state, QStringList* problems) {
     const Outcome read = SettingsFile::read(path(state), &contents);
     if (read.code() == Outcome::Code::NotFound) return Outcome::success();
     if (!read.ok()) return read;
+    const QStringList mismatched = StateVariables::restore(state, contents.variables);
+    if (!problems) return Outcome::success();  // the caller does not ask what was skipped
     problems->append(contents.problems);
-    for (const QString& name : StateVariables::restore(state, contents.variables)) {
-        problems->append(QStringLiteral("%1: 型態不符").arg(name));
-    }
+    for (const QString& name : mismatched) problems->append(QStringLiteral("%1: 型態不符").arg(name));
     return Outcome::success();
 }
 

@@ -341,8 +341,9 @@ void SessionCore::close(const std::string& alias) {
             for (std::int64_t r : s.lockedRecords) locks_->unlockRecord(LockManager::lockFileFor(f->file.string()), s.table, r);
     }
     if (s.kind != Cursor::Kind::Table) execSql(db_, "DROP TABLE IF EXISTS temp." + quoteIdent(lowerName(alias)));
-    cursors_.erase(it);
+    // alias may be the closed cursor's own name: compare before the cursor goes
     if (sameName(selected, alias)) selected.clear();
+    cursors_.erase(it);
 }
 
 void SessionCore::closeAll() {

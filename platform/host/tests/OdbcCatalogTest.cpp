@@ -27,7 +27,9 @@ protected:
         folder = new QTemporaryDir;
         const QString dir = folder->path();
         writeFile(dir + QStringLiteral("/odbcinst.ini"),
-                  QByteArray("[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=") + kDriverLibrary + "\n");
+                  QByteArray("[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=") + kDriverLibrary +
+                      // kept loaded, so that a leak check can still name the driver at exit
+                      "\nDontDLClose=1\n");
         database = dir + QStringLiteral("/assets.db");
         writeFile(dir + QStringLiteral("/odbc.ini"),
                   "[AssetData]\nDriver=SQLite3\nDatabase=" + database.toUtf8() + "\n");
