@@ -6,6 +6,7 @@
 #include "depreciation/forms/PlanLists.h"
 #include "depreciation/forms/asprice.h"
 #include "framework/stdforms.h"
+#include "maintenance/forms/settitle.h"
 #include "platform/report/widgets/DesktopReportEnvironment.h"
 #include "reference/forms/ReferenceResultLists.h"
 #include "reference/forms/codetable.h"
@@ -104,6 +105,13 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
     // ---- reports
 
     // ---- maintenance and data exchange
+    forms.add(QStringLiteral("settitle"), [](const FormRequest& request) -> QWidget* {
+        if (!request.environment) return nullptr;
+        maintenance::settitle form(*request.environment);
+        form.start(request.pair ? QVariantList{request.pair->first, request.pair->second} : QVariantList{});
+        form.exec();
+        return nullptr;
+    });
 }
 
 }  // namespace orlex::shell
