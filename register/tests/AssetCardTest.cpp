@@ -75,9 +75,16 @@ TEST_F(AssetCardTest, ModeOneRefusesABlankNumberAndKeepsTheEntries) {
     FormDriver::click(card->Cmdmenu1->savebtn);
     EXPECT_EQ(card->pCondflag(), 1);
     EXPECT_EQ(card->Getkey1->Text1->text().trimmed(), QStringLiteral("桌子"));
+    // Another workstation saves the typed number meanwhile: refused inside the save.
     typeInto(card->Fgetkey1->Text1, QStringLiteral("T-01"));
+    insert("asset", {{"astno", c("T-01")}, {"astname", c("別台的")}});
+    messages.expect(QLatin1Char('W'), QStringLiteral("此編號已存在檔內"), 1);
     FormDriver::click(card->Cmdmenu1->savebtn);
-    EXPECT_EQ(stored("SELECT astname FROM asset WHERE astno = 'T-01'"), QStringLiteral("桌子"));
+    EXPECT_EQ(card->pCondflag(), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM asset WHERE astno = 'T-01'"), 1);
+    typeInto(card->Fgetkey1->Text1, QStringLiteral("T-02"));
+    FormDriver::click(card->Cmdmenu1->savebtn);
+    EXPECT_EQ(stored("SELECT astname FROM asset WHERE astno = 'T-02'"), QStringLiteral("桌子"));
     messages.verifyAllConsumed();
 }
 
