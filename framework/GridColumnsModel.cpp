@@ -98,15 +98,17 @@ int GridColumnsModel::sourceColumnOf(const QString& field) const {
     return -1;
 }
 
+RowValue GridColumnsModel::rowValue(int row) const {
+    return [this, row](const QString& field) -> QVariant {
+        const int source = sourceColumnOf(field);
+        return source < 0 ? QVariant() : sourceModel()->index(row, source).data(Qt::EditRole);
+    };
+}
+
 QVariant GridColumnsModel::data(const QModelIndex& idx, int role) const {
     if (idx.isValid() && idx.column() < columns_.size() && columns_.at(idx.column()).compute) {
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-        const int row = idx.row();
-        const RowValue value = [this, row](const QString& field) -> QVariant {
-            const int source = sourceColumnOf(field);
-            return source < 0 ? QVariant() : sourceModel()->index(row, source).data(Qt::EditRole);
-        };
-        return columns_.at(idx.column()).compute(value);
+        return columns_.at(idx.column()).compute(rowValue(idx.row()));
     }
     const bool check = idx.isValid() && idx.column() < columns_.size() && columns_.at(idx.column()).checkBox;
     if (check) {

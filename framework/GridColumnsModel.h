@@ -34,6 +34,8 @@ public:
     int sourceColumn(int column) const { return column >= 0 && column < map_.size() ? map_.at(column) : -1; }
     // The shown column of a field, -1 when not shown.
     int columnOf(const QString& field) const;
+    // The values of a row by field name (the source model's edit values).
+    RowValue rowValue(int row) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex&) const override { return {}; }

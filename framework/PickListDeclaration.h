@@ -45,6 +45,9 @@ struct PickListDeclaration {
     // Result, Browse and Selection: receives what the window hands to its caller's variable
     // (a Result list's cancel hands it `cancelKey` too).
     std::function<void(const QString&)> handBack;
+    // Result: the answer made from the chosen row's values instead of column 1's code (an
+    // empty row gives blank values).
+    std::function<QString(const RowValue& row)> keyOfRow;
     // Pick, Result and Browse: what a cancel hands back.
     QString cancelKey = QStringLiteral("NOSHOW");
 };

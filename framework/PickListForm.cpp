@@ -114,7 +114,13 @@ void PickListForm::chooseByFamily() {
     case Family::Phrase: answer = answer.trimmed(); break;
     case Family::Result:
     case Family::Browse:
-        answer = paddedKey(answer);
+        if (declaration_.keyOfRow) {
+            const int row = Showgrid1->Grid1->currentIndex().row();
+            answer = declaration_.keyOfRow(row >= 0 ? Showgrid1->columns()->rowValue(row)
+                                                    : framework::RowValue([](const QString&) { return QVariant(); }));
+        } else {
+            answer = paddedKey(answer);
+        }
         if (declaration_.handBack) declaration_.handBack(answer);
         break;
     case Family::Selection: {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "framework/DialogWindow.h"
 #include "framework/PictureButton.h"
 #include "platform/ui/forms/DialogServices.h"
 #include "platform/ui/forms/PickListService.h"
@@ -57,9 +58,7 @@ void QueryWindow::addRow(QGridLayout& layout, const QString& caption, QWidget* f
 }
 
 QString QueryWindow::pickList(const QString& name, const QString& startValue) {
-    const auto* dialogs = environment().ui.dialogs;
-    if (!dialogs || !dialogs->picks) return ui::noShow();
-    return dialogs->picks->pick(ui::PickRequest{name, startValue, 5, 20, this, {}});
+    return openDialog(*this, name, startValue);
 }
 
 void QueryWindow::excludeEachOther(const QList<QLineEdit*>& boxes) {

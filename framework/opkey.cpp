@@ -25,7 +25,14 @@ opkey::opkey(stdforms& form, QWidget* parent, const QString& name, const QString
 }
 
 void opkey::setValue(int value) {
-    if (QRadioButton* b = button(value)) b->setChecked(true);
+    if (QRadioButton* b = button(value)) {
+        b->setChecked(true);
+        return;
+    }
+    // A value of no button (0 on a new row) leaves every button unchosen.
+    group_.setExclusive(false);
+    for (QRadioButton* b : buttons_) b->setChecked(false);
+    group_.setExclusive(true);
 }
 
 QList<QWidget*> opkey::keyMapWidgets() const {

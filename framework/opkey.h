@@ -24,7 +24,8 @@ public:
     QList<QWidget*> keyMapWidgets() const override;
 
 protected:
-    db::Value controlValue() const override { return db::Value::numeric(value()); }
+    // No button chosen stores 0.
+    db::Value controlValue() const override { return db::Value::numeric(value() < 0 ? 0 : value()); }
     void showValue(const db::Value& v) override { setValue(int(v.number().toLongLong())); }
     void setEnterable(bool enterable) override;
 

@@ -3,6 +3,7 @@
 
 #include "framework/PickListForm.h"
 #include "platform/ui/forms/desktop/RegisteredPickLists.h"
+#include "reference/forms/getaddr.h"
 
 namespace orlex::reference {
 
@@ -80,6 +81,7 @@ QList<PickListDeclaration> referenceResultLists() { return {lookasno(), looksup(
 
 void registerReferenceLists(ui::RegisteredPickLists& lists, const framework::FormEnvironment& environment) {
     for (const PickListDeclaration& d : referenceResultLists()) lists.add(d.name, framework::PickListForm::opener(environment, d));
+    lists.add(seekcity1().name, framework::PickListForm::opener(environment, seekcity1()));
 }
 
 }  // namespace orlex::reference

@@ -254,6 +254,20 @@ TEST_F(ProgramRunTest, StartUpRefusesADataFolderThatLostAContainerOrAnUpdateHalf
     EXPECT_EQ(startAndExit(), StartupSequence::Ending::Ended);
 }
 
+TEST_F(ProgramRunTest, AnEmptyLocalPlaceNameTreeReceivesTheShippedOneAtStart) {
+    ASSERT_EQ(startAndExit(), StartupSequence::Ending::Ended);
+    const long shipped = rows("st", "addr");
+    EXPECT_GT(shipped, 300) << "a new folder is seeded with the tree";
+    {
+        db::DataSession session;
+        ASSERT_TRUE(session.attachContainer(data(), "st").ok());
+        ASSERT_TRUE(session.use("addr")->deleteWhere().ok());
+    }
+    ASSERT_EQ(rows("st", "addr"), 0);
+    ASSERT_EQ(startAndExit(), StartupSequence::Ending::Ended);
+    EXPECT_EQ(rows("st", "addr"), shipped) << "an existing folder with an empty tree receives it";
+}
+
 TEST_F(ProgramRunTest, LinkedLedgerIsAttachedFromItsFolderAndNeverBuiltHere) {
     // The sibling's data folder with its own ledger container.
     const QString sibling = QDir(dir.path()).filePath(QStringLiteral("ledger"));

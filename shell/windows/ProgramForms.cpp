@@ -8,10 +8,12 @@
 #include "framework/stdforms.h"
 #include "maintenance/forms/settitle.h"
 #include "platform/report/widgets/DesktopReportEnvironment.h"
+#include "reference/forms/ReferenceDialogs.h"
 #include "reference/forms/ReferenceResultLists.h"
 #include "reference/forms/codetable.h"
 #include "reference/forms/pasno.h"
 #include "reference/forms/phrase.h"
+#include "reference/forms/sup.h"
 #include "register/forms/AssetLists.h"
 #include "register/forms/asset.h"
 #include "shell/desktop/DesktopFormServices.h"
@@ -53,6 +55,10 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
         print.exec();
         return nullptr;
     });
+    reference::registerReferenceDialogs(desktop.pickLists(), desktop.environment(), desktop.printSetter());
+    forms.add(QStringLiteral("sup"), formSetFactory([](const FormRequest& request) {
+                  return std::make_unique<reference::sup>(*request.environment);
+              }));
     forms.add(QStringLiteral("phrase"), formSetFactory([](const FormRequest& request) {
                   return std::make_unique<reference::phrase>(*request.environment);
               }));

@@ -130,7 +130,14 @@ bool ProgramShell::prepareData(bool* builtNew) {
         data::seedFunctionList(fsPath(dataFolder), fsPath(parts_.seedFolder));
     }
     if (builtNew) *builtNew = finding.buildLocal;
-    return attachContainers(session_);
+    if (!attachContainers(session_)) return false;
+    // The shipped place-name tree also reaches a local stock container whose tree is empty
+    // (a folder made before it shipped); a linked one belongs to its own installation.
+    if (!isLinked("st") && !parts_.seedFolder.isEmpty() && !session_.queryValue("SELECT 1 FROM addr LIMIT 1") &&
+        QFile::exists(QDir(parts_.seedFolder).filePath(QStringLiteral("st/addr.csv")))) {
+        data::seedContainer(fsPath(dataFolder), data::stContainer(), fsPath(parts_.seedFolder), session_.locks());
+    }
+    return true;
 }
 
 QList<StartupDataCheck::Place> ProgramShell::containerPlaces() const {

@@ -174,8 +174,9 @@ TEST_F(DesktopFormServicesTest, TheProgramsFormsAndListsAreRegistered) {
         registerProgramForms(forms, desktop);
         for (const framework::PickListDeclaration& list : framework::PickListTable::declarations())
             if (!desktop.pickLists().contains(list.name)) unregistered << list.name;
-        for (const char* name : {"lookasno", "looksup", "looksupbrs", "lookaset", "lookassetbrs", "seekasset", "looklgitemno"})
+        for (const char* name : {"lookasno", "looksup", "looksupbrs", "lookaset", "lookassetbrs", "seekasset", "looklgitemno", "seekcity1", "getaddr", "supssfmt", "psup"})
             if (!desktop.pickLists().contains(QString::fromLatin1(name))) unregistered << QString::fromLatin1(name);
+        EXPECT_TRUE(forms.contains(QStringLiteral("sup")));
         QMdiSubWindow* window = shell.opener().open(QStringLiteral("phrase"), std::make_pair(9, 2));
         ASSERT_NE(window, nullptr);
         auto* host = qobject_cast<FormSetWindow*>(window->widget());
