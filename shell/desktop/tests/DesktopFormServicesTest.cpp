@@ -194,6 +194,7 @@ TEST_F(DesktopFormServicesTest, TheProgramsFormsAndListsAreRegistered) {
 TEST_F(DesktopFormServicesTest, TheAssetCardOpensFromItsPairAndSavesANumberedAsset) {
     writeSettings({{300, QStringLiteral("0")}, {301, QStringLiteral("A")}, {113, QStringLiteral("1")}});
     QString number, stored, counter;
+    bool planOpened = false;
     run([&](ProgramShell& shell, DesktopFormServices& desktop) {
         registerProgramForms(forms, desktop);
         QMdiSubWindow* window = shell.opener().open(QStringLiteral("asset"), std::make_pair(1, 1));
@@ -208,7 +209,19 @@ TEST_F(DesktopFormServicesTest, TheAssetCardOpensFromItsPairAndSavesANumberedAss
         number = card->Fgetkey1->Text1->text().trimmed();
         ui::testing::FormDriver::focus(card->Getkey1->Text1);
         ui::testing::FormDriver::type(QStringLiteral("會議桌"));
+        ui::testing::FormDriver::focus(card->Nusey->Text1);
+        card->Nusey->Text1->selectAll();
+        ui::testing::FormDriver::type(QStringLiteral("3"));
+        ui::testing::FormDriver::focus(card->Getcost->Text1);
+        card->Getcost->Text1->selectAll();
+        ui::testing::FormDriver::type(QStringLiteral("3600"));
+        ui::testing::FormDriver::focus(card->Getkey1->Text1);
         ui::testing::FormDriver::click(card->Cmdmenu1->savebtn);
+        // The plan button opens the plan form by name with the asset's number.
+        // (the plan form's own check on the blank acquisition date answers there)
+        messages.expect(QLatin1Char('W'), QStringLiteral("起始日期空白"), 1);
+        ui::testing::FormDriver::click(card->Pricebtn);
+        planOpened = shell.openForms().isnullobj(QStringLiteral("asprice"));
         db::DataSession& data = *desktop.environment().session;
         if (auto v = data.queryValue("SELECT astname FROM asset WHERE astno = 'A00001'")) stored = QString::fromStdString(v->text());
         if (auto v = data.queryValue("SELECT astno FROM asseqno")) counter = QString::fromStdString(v->text());
@@ -218,6 +231,7 @@ TEST_F(DesktopFormServicesTest, TheAssetCardOpensFromItsPairAndSavesANumberedAss
     EXPECT_EQ(number, QStringLiteral("A00001"));
     EXPECT_EQ(stored, QStringLiteral("會議桌"));
     EXPECT_EQ(counter, QStringLiteral("A00001"));
+    EXPECT_TRUE(planOpened);
 }
 
 TEST_F(DesktopFormServicesTest, FailingAdjustmentScriptIsToldAndTheFormStillOpens) {
