@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <QSignalBlocker>
+
 #include "platform/db/Cursor.h"
 
 namespace orlex::framework {
@@ -40,7 +42,12 @@ void DetailRows::renumber(db::Cursor& cursor) {
 // `blankAfter`-th (none when negative), numbered when asked.
 void DetailRows::rewrite(db::Cursor& cursor, long blankAfter, bool renumber) {
     std::vector<db::Record> rows;
-    for (cursor.goTop(); !cursor.eof(); cursor.skip()) rows.push_back(cursor.scatter());
+    {
+        // Read without telling the grid of each move: a grid that follows the pointer
+        // may move it again while the rows are read, and rows would be lost.
+        const QSignalBlocker quiet(&cursor);
+        for (cursor.goTop(); !cursor.eof(); cursor.skip()) rows.push_back(cursor.scatter());
+    }
     if (blankAfter >= 0) rows.insert(rows.begin() + blankAfter, db::Record());
     cursor.deleteWhere();
     const std::string field = renumber ? lineNumberField(cursor) : std::string();

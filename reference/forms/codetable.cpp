@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -172,6 +173,7 @@ bool codetable::codesUnique() {
     if (!rows) return true;
     const long at = rows->position();
     std::vector<std::string> codes;
+    const QSignalBlocker quiet(rows);  // the grid follows the pointer; it is put back after
     for (rows->goTop(); !rows->eof(); rows->skip()) codes.push_back(rows->value(member_.codeField.toStdString()).text());
     rows->goTop();
     if (at > 0) rows->skip(at);

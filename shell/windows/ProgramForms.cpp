@@ -10,6 +10,7 @@
 #include "platform/report/widgets/DesktopReportEnvironment.h"
 #include "reference/forms/ReferenceDialogs.h"
 #include "reference/forms/ReferenceResultLists.h"
+#include "reference/forms/asno.h"
 #include "reference/forms/codetable.h"
 #include "reference/forms/pasno.h"
 #include "reference/forms/phrase.h"
@@ -61,6 +62,9 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
               }));
     forms.add(QStringLiteral("phrase"), formSetFactory([](const FormRequest& request) {
                   return std::make_unique<reference::phrase>(*request.environment);
+              }));
+    forms.add(QStringLiteral("asno"), formSetFactory([&desktop](const FormRequest& request) {
+                  return std::make_unique<reference::asno>(*request.environment, desktop.printSetter());
               }));
     // The code-table editors; the department window is modal and ends before the opener goes on.
     for (const reference::CodeTableMember& member : reference::codeTableMembers()) {

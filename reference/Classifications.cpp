@@ -1,0 +1,276 @@
+// The classification range save, range delete and CSV import.
+#include "reference/Classifications.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/db/Cursor.h"
+#include "platform/db/TableWrites.h"
+#include "platform/text/Big5.h"
+#include "platform/text/StringFunctions.h"
+
+namespace orlex::reference {
+
+namespace {
+
+constexpr const char* kTable = "asno";
+const std::vector<std::string> kFields = {"asfixno", "asfixname", "kindno", "nusey", "unit", "confrem"};
+
+std::string padded(const std::string& code) { return text::padr(code, kClassificationCodeWidth); }
+
+std::vector<db::Value> valuesOf(const Classification& c) {
+    return {db::Value::character(c.asfixno), db::Value::character(c.asfixname), db::Value::character(c.kindno),
+            db::Value::numeric(text::Decimal(c.nusey)), db::Value::character(c.unit), db::Value::character(c.confrem)};
+}
+
+db::WriteCount insertAll(db::DataSession& session, const std::vector<Classification>& rows,
+                         const std::function<bool(const Classification&)>& wanted = {}) {
+    std::size_t next = 0;
+    return db::insertRows(session, kTable, kFields, [&](std::vector<db::Value>& row) {
+        while (next < rows.size() && wanted && !wanted(rows[next])) ++next;
+        if (next >= rows.size()) return false;
+        row = valuesOf(rows[next++]);
+        return true;
+    });
+}
+
+// The stored codes, right-trimmed.
+std::unordered_set<std::string> storedCodes(db::DataSession& session, db::DbResult* result) {
+    std::unordered_set<std::string> codes;
+    db::Cursor* stored = session.query("SELECT asfixno FROM asno", {}, "asno_codes", result);
+    if (!stored) return codes;
+    for (stored->goTop(); !stored->eof(); stored->skip()) codes.insert(text::rtrim(stored->value("asfixno").text()));
+    session.close("asno_codes");
+    return codes;
+}
+
+// Deletes the live rows that fulfil the condition; rows changed in `count`.
+db::WriteCount deleteWhere(db::DataSession& session, const std::string& condition, const db::Params& params) {
+    db::WriteCount out;
+    db::Cursor* rows = session.use(kTable, "asno_delete", &out.result);
+    if (!rows) return out;
+    const long before = rows->count();
+    out.result = rows->deleteWhere(condition, params);
+    if (out.ok()) out.rows = before - rows->count();
+    session.close("asno_delete");
+    return out;
+}
+
+db::Params rangeParams(const CodeRange& range) {
+    db::Params p;
+    p.set("first", db::Value::character(text::rtrim(range.first)));
+    p.set("last", db::Value::character(text::rtrim(range.last)));
+    return p;
+}
+
+bool validUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0 || (extra == 1 && lead < 0xC2) || i + std::size_t(extra) >= bytes.size() + (extra == 0 ? 1 : 0))
+            return false;
+        for (int n = 1; n <= extra; ++n)
+            if ((static_cast<unsigned char>(bytes[i + std::size_t(n)]) >> 6) != 0x2) return false;
+        i += std::size_t(extra) + 1;
+    }
+    return true;
+}
+
+constexpr const char* kInRange = "asfixno >= :first AND asfixno <= :last";
+
+}  // namespace
+
+bool CodeRange::contains(const std::string& code) const {
+    const std::string c = padded(code);
+    return c >= padded(first) && c <= padded(last);
+}
+
+RangeSavePlan planRangeSave(std::vector<Classification> grid) {
+    RangeSavePlan plan;
+    std::erase_if(grid, [](const Classification& c) { return text::ltrim(c.asfixname).starts_with('@'); });
+    std::vector<std::string> codes;
+    codes.reserve(grid.size());
+    for (const Classification& c : grid) codes.push_back(padded(c.asfixno));
+    std::sort(codes.begin(), codes.end());
+    const auto twice = std::adjacent_find(codes.begin(), codes.end());
+    if (twice != codes.end()) {
+        plan.duplicate = *twice;
+        return plan;
+    }
+    std::erase_if(grid, [](const Classification& c) { return text::rtrim(c.asfixno).empty(); });
+    plan.rows = std::move(grid);
+    return plan;
+}
+
+db::DbResult saveRange(db::DataSession& session, const CodeRange& range, const std::vector<Classification>& rows) {
+    db::TransactionGuard tx(session);
+    if (!tx.beginResult().ok()) return tx.beginResult();
+    if (auto removed = deleteWhere(session, kInRange, rangeParams(range)); !removed.ok()) return removed.result;
+    db::DbResult read;
+    const std::unordered_set<std::string> stored = storedCodes(session, &read);
+    if (!read.ok()) return read;
+    // Rows of a code stored outside the range overwrite it; the rest are added.
+    for (const Classification& c : rows) {
+        const std::string code = text::rtrim(c.asfixno);
+        if (!stored.count(code)) continue;
+        db::Params p;
+        p.set("code", db::Value::character(code));
+        const std::vector<db::Value> v = valuesOf(c);
+        std::vector<db::FieldAssignment> sets;
+        for (std::size_t n = 1; n < kFields.size(); ++n) sets.push_back(db::FieldAssignment::set(kFields[n], v[n]));
+        if (auto w = db::updateWhere(session, kTable, sets, "asfixno = :code", p); !w.ok()) return w.result;
+    }
+    if (auto added = insertAll(session, rows, [&](const Classification& c) { return !stored.count(text::rtrim(c.asfixno)); });
+        !added.ok())
+        return added.result;
+    return tx.commit();
+}
+
+db::WriteCount deleteRange(db::DataSession& session, const CodeRange& range) {
+    db::TransactionGuard tx(session);
+    if (!tx.beginResult().ok()) return {tx.beginResult(), 0};
+    db::WriteCount removed = deleteWhere(session, kInRange, rangeParams(range));
+    if (!removed.ok()) return {removed.result, 0};
+    if (auto r = tx.commit(); !r.ok()) return {r, 0};
+    return removed;
+}
+
+bool isCsvPath(const std::string& path) { return text::upper(path).find(".CSV") != std::string::npos; }
+
+std::string decodeImportText(const std::string& bytes) {
+    std::string_view body(bytes);
+    if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
+    if (validUtf8(body)) return std::string(body);
+    return text::fromBig5(bytes);
+}
+
+std::vector<std::vector<std::string>> splitCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> lines;
+    std::vector<std::string> line;
+    std::string field;
+    bool quoted = false, any = false;
+    const auto endField = [&] {
+        line.push_back(std::move(field));
+        field.clear();
+    };
+    const auto endLine = [&] {
+        endField();
+        lines.push_back(std::move(line));
+        line.clear();
+        any = false;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (quoted) {
+            if (ch != '"') {
+                field += ch;
+            } else if (i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+            continue;
+        }
+        any = true;
+        if (ch == '"') {
+            quoted = true;
+        } else if (ch == ',') {
+            endField();
+        } else if (ch == '\n') {
+            endLine();
+        } else if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            // the LF ends the line
+        } else {
+            field += ch;
+        }
+    }
+    if (any || !field.empty() || !line.empty()) endLine();
+    return lines;
+}
+
+ImportFile readImportFile(const std::string& text) {
+    ImportFile file;
+    const auto lines = splitCsv(text);
+    std::unordered_map<std::string, int> seen;
+    int number = 0;
+    // Physical line numbers: a quoted line end inside a field counts as a line of its own.
+    std::vector<int> starts;
+    {
+        int at = 1;
+        for (const auto& fields : lines) {
+            starts.push_back(at);
+            int breaks = 1;
+            for (const std::string& f : fields) breaks += int(std::count(f.begin(), f.end(), '\n'));
+            at += breaks;
+        }
+    }
+    for (const auto& fields : lines) {
+        const int lineNo = starts[std::size_t(number++)];
+        if (lineNo == 1) continue;  // the header
+        if (fields.size() == 1 && text::alltrim(fields[0]).empty()) continue;
+        const auto at = [&](std::size_t n) { return n < fields.size() ? fields[n] : std::string(); };
+        Classification c;
+        c.asfixno = text::rtrim(text::big5Cut(text::alltrim(at(0)), 20));
+        c.asfixname = text::big5Cut(at(1), 60);
+        c.kindno = text::big5Cut(text::alltrim(at(2)), 10);
+        c.unit = text::big5Cut(at(4), 4);
+        c.confrem = text::big5Cut(at(5), 120);
+        const std::string life = text::alltrim(at(3));
+        const bool digits = !life.empty() && life.size() <= 2 &&
+                            std::all_of(life.begin(), life.end(), [](char d) { return d >= '0' && d <= '9'; });
+        if (life.empty()) {
+            c.nusey = 0;
+        } else if (digits) {
+            c.nusey = std::stoi(life);
+        } else {
+            file.badLives.push_back(lineNo);
+        }
+        if (c.asfixno.empty()) {
+            file.blankCodes.push_back(lineNo);
+        } else if (!seen.emplace(c.asfixno, lineNo).second) {
+            file.repeatedCodes.push_back(lineNo);
+        }
+        file.rows.push_back(std::move(c));
+    }
+    return file;
+}
+
+db::DbResult importClassifications(db::DataSession& session, ImportMode mode, const std::vector<Classification>& rows) {
+    db::TransactionGuard tx(session);
+    if (!tx.beginResult().ok()) return tx.beginResult();
+    if (mode == ImportMode::Reload) {
+        if (auto removed = deleteWhere(session, {}, {}); !removed.ok()) return removed.result;
+        if (auto added = insertAll(session, rows); !added.ok()) return added.result;
+        return tx.commit();
+    }
+    db::DbResult read;
+    const std::unordered_set<std::string> stored = storedCodes(session, &read);
+    if (!read.ok()) return read;
+    if (mode == ImportMode::Replace) {
+        db::Cursor* table = session.use(kTable, "asno_replace", &read);
+        if (!table) return read;
+        table->setOrder("asnon");
+        for (const Classification& c : rows) {
+            if (!stored.count(c.asfixno)) continue;
+            const db::Value key = db::Value::character(c.asfixno);
+            while (table->seek(key))
+                if (auto r = table->deleteRecord(); !r.ok()) {
+                    session.close("asno_replace");
+                    return r;
+                }
+        }
+        session.close("asno_replace");
+        if (auto added = insertAll(session, rows); !added.ok()) return added.result;
+    } else {
+        if (auto added = insertAll(session, rows, [&](const Classification& c) { return !stored.count(c.asfixno); });
+            !added.ok())
+            return added.result;
+    }
+    return tx.commit();
+}
+
+std::string sampleImportHeader() { return "asfixno,asfixname,kindno,nusey,unit,confrem\r\n"; }
+
+}  // namespace orlex::reference
