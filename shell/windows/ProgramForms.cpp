@@ -6,6 +6,7 @@
 #include "depreciation/forms/PlanLists.h"
 #include "depreciation/forms/asprice.h"
 #include "framework/stdforms.h"
+#include "maintenance/forms/setmark.h"
 #include "maintenance/forms/settitle.h"
 #include "platform/report/widgets/DesktopReportEnvironment.h"
 #include "reference/forms/ReferenceDialogs.h"
@@ -115,6 +116,9 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
     // ---- reports
 
     // ---- maintenance and data exchange
+    forms.add(QStringLiteral("setmark"), formSetFactory([](const FormRequest& request) {
+                  return std::make_unique<maintenance::setmark>(*request.environment, nullptr);
+              }));
     forms.add(QStringLiteral("settitle"), [](const FormRequest& request) -> QWidget* {
         if (!request.environment) return nullptr;
         maintenance::settitle form(*request.environment);
