@@ -7,7 +7,7 @@
 
 #include "core/common/SettingsStore.h"
 #include "framework/chkbox.h"
-#include "framework/editing/LibraryPicture.h"
+#include "framework/PictureButton.h"
 #include "framework/opkey.h"
 #include "framework/spin.h"
 #include "maintenance/CounterEdit.h"
@@ -101,6 +101,7 @@ void setmark::createMembers() {
         case SettingKind::Text: {
             auto* box = new framework::stextbox(*this, page, name);
             box->setMaxLength(item.width);
+            if (item.width <= 3) box->setMaximumWidth(60);
             box->setText(shown);
             control = box;
             break;
@@ -186,14 +187,11 @@ void setmark::createMembers() {
     connect(Colorbtn, &QPushButton::clicked, this, [this] { chooseColour(); });
 
     auto* buttons = new QHBoxLayout;
-    Command1 = new QPushButton(form1());
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setToolTip(QStringLiteral("確定"));
-    framework::LibraryPicture::onButton(Command1, state(), QStringLiteral("kvsure.bmp"));
-    Command2 = new QPushButton(form1());
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setToolTip(QStringLiteral("放棄"));
-    framework::LibraryPicture::onButton(Command2, state(), QStringLiteral("kvquit.bmp"));
+    // Picture-only buttons; the desktop's standard picture stands in for a missing one.
+    Command1 = framework::pictureButton(state(), form1(), QStringLiteral("Command1"), QStringLiteral("kvsure.bmp"),
+                                        QStyle::SP_DialogApplyButton, QStringLiteral("確定"));
+    Command2 = framework::pictureButton(state(), form1(), QStringLiteral("Command2"), QStringLiteral("kvquit.bmp"),
+                                        QStyle::SP_DialogCancelButton, QStringLiteral("放棄"));
     buttons->addStretch();
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
