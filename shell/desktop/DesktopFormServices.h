@@ -63,6 +63,11 @@ public:
     // Installs the lock-wait prompt as the process-wide wait hook (until destruction).
     void installLockWaitHook();
 
+    // The program's data sessions let go of data/ and take it up again (false: the data
+    // is not there), for forms that need the data folder to themselves; empty: nothing to do.
+    std::function<void()> releaseData;
+    std::function<bool()> takeUpData;
+
 private:
     Parts parts_;
     std::unique_ptr<ui::RegisteredPickLists> pickLists_;

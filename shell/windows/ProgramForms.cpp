@@ -6,6 +6,7 @@
 #include "depreciation/forms/PlanLists.h"
 #include "depreciation/forms/asprice.h"
 #include "framework/stdforms.h"
+#include "maintenance/forms/delerp.h"
 #include "maintenance/forms/setmark.h"
 #include "maintenance/forms/settitle.h"
 #include "platform/report/widgets/DesktopReportEnvironment.h"
@@ -116,6 +117,15 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
     // ---- reports
 
     // ---- maintenance and data exchange
+    forms.add(QStringLiteral("delerp"), [&desktop](const FormRequest& request) -> QWidget* {
+        if (!request.environment) return nullptr;
+        maintenance::delerp form(*request.environment);
+        form.releaseData = desktop.releaseData;
+        if (desktop.takeUpData) form.takeUpData = [&desktop] { desktop.takeUpData(); };
+        form.start(request.pair ? QVariantList{request.pair->first, request.pair->second} : QVariantList{});
+        form.exec();
+        return nullptr;
+    });
     forms.add(QStringLiteral("setmark"), formSetFactory([](const FormRequest& request) {
                   return std::make_unique<maintenance::setmark>(*request.environment, nullptr);
               }));

@@ -79,6 +79,11 @@ ProgramWiring::ProgramWiring(const QString& workdir, const ui::UiServices& servi
     desktopParts.openPrivateSession = [this] { return shell_->openSession(); };
     desktop_ = std::make_unique<DesktopFormServices>(std::move(desktopParts));
     desktop_->installLockWaitHook();
+    desktop_->releaseData = [this] {
+        shell_->releaseData();
+        changeLog_->release();
+    };
+    desktop_->takeUpData = [this] { return shell_->takeUpData(); };
     forms_->setServices(&desktop_->environment(), desktop_.get());
     registerProgramForms(*forms_, *desktop_);
     // The shell's own forms: the bulletin editor, the About window and the picture map.
