@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -314,7 +315,15 @@ void asset::createFields(QWidget* page) {
         picture->Scmdbtn1->disconnect();
         const int which = picture == Getimage1 ? 1 : 2;
         connect(picture->Scmdbtn1, &QPushButton::clicked, this, [this, which] { browsePhoto(which); });
-        connect(this, &stdforms::stateChanged, picture, [picture] { picture->showPicture(); });
+        picture->Getkey1->Text1->afterAccept = [picture] { picture->showPicture(); };
+        // The frame follows the row at every refresh (moves, undo, copy).
+        auto* follower = new ShownBox(*this, page, picture->objectName() + QStringLiteral("Path"), [picture](const db::Value& v) {
+            const QString path = QString::fromStdString(v.text()).trimmed();
+            picture->Image1->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
+            return QString();
+        });
+        follower->setSource(source(field));
+        follower->hide();
     }
     Letter = new QLineEdit(page);
     Letter->setObjectName(QStringLiteral("Letter"));

@@ -197,8 +197,13 @@ TEST_F(AssetCardActionsTest, PhotoViewerChangesThePathOnlyWhileTheCardIsEdited) 
     });
     FormDriver::doubleClick(card->Getimage1->Image1);
     EXPECT_EQ(card->Getimage1->Getkey1->Text1->text().trimmed(), chosen);
+    EXPECT_FALSE(card->Getimage1->Image1->pixmap().isNull());
     FormDriver::click(card->Cmdmenu1->abortbtn);
     EXPECT_EQ(card->Getimage1->Getkey1->Text1->text().trimmed(), old);
+    card->Fpointer1->next();
+    EXPECT_TRUE(card->Getimage1->Image1->pixmap().isNull()) << "the next asset has no photo";
+    card->Fpointer1->first();
+    EXPECT_FALSE(card->Getimage1->Image1->pixmap().isNull());
     EXPECT_EQ(stored("SELECT picpath1 FROM asset WHERE astno = '0P'"), old);
 
     // A path that does not fit the field is told and never cut.
