@@ -679,9 +679,13 @@ void asprice::browse() {
     framework::fpointer::Browse how;
     how.listForm = QStringLiteral("lookaspricebrs");
     how.sql =
-        "SELECT p.astno, p.deptype, p.sectype, p.nodosec, a.astname, a.astspec, a.kindno, a.condno, a.getdate, "
-        "a.getcost "
+        // A plan without asset row is listed with empty asset fields (the list's copies hold no nulls).
+        "SELECT p.astno, p.deptype, p.sectype, p.nodosec, coalesce(a.astname, '') AS astname, "
+        "coalesce(a.astspec, '') AS astspec, coalesce(a.kindno, '') AS kindno, coalesce(a.condno, '') AS condno, "
+        "coalesce(a.getdate, '') AS getdate, coalesce(a.getcost, 0) AS getcost "
         "FROM asprice p LEFT JOIN asset a ON a.astno = p.astno ORDER BY p.astno COLLATE BIG5";
+    how.types = {db::FieldDef::C("astname", 150), db::FieldDef::C("astspec", 20), db::FieldDef::C("kindno", 10),
+                 db::FieldDef::C("condno", 5),     db::FieldDef::D("getdate"),       db::FieldDef::N("getcost", 14, 4)};
     how.requeryMain = true;
     showPlan(Fpointer1->browse(how));
 }

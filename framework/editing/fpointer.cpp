@@ -201,7 +201,7 @@ QString fpointer::browse(const Browse& how) {
     core::TempFiles temp(form_.state());
     const QString cTfileBrs = temp.tempfile(QStringLiteral("C"));
     db::DbResult filled;
-    db::Cursor* list = session.query(how.sql, how.params, cTfileBrs.toStdString(), &filled);
+    db::Cursor* list = session.query(how.sql, how.params, cTfileBrs.toStdString(), &filled, how.types);
     QString key;
     if (list) {
         list->goTop();

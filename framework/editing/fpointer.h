@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "platform/db/Record.h"
 
@@ -57,6 +58,8 @@ public:
         // key goes to the first row.
         bool onlyWhenChosen = false;
         bool requeryMain = false;    // re-query the main view before positioning
+        // Types of the columns the query computes (a coalesce over a joined row).
+        std::vector<db::FieldDef> types = {};
     };
     // Returns the chosen key, blank after a cancel.
     QString browse(const Browse& how);

@@ -6,10 +6,12 @@
 #include <QDir>
 
 #include "depreciation/ScheduleExtension.h"
+#include "depreciation/forms/PlanLists.h"
 #include "depreciation/forms/aspricesfmt.h"
 #include "depreciation/forms/paddasp.h"
 #include "depreciation/forms/paspricef.h"
 #include "depreciation/forms/asprice.h"
+#include "framework/PickListForm.h"
 #include "framework/testing/ContainerFormFixture.h"
 #include "framework/testing/PdfReportOutput.h"
 #include "platform/db/TableWrites.h"
@@ -352,6 +354,51 @@ TEST_F(PlanFormTest, PrintShowsTheRateOfAFixedRatePlan) {
             EXPECT_TRUE(text.contains(QStringLiteral("631")));
         }
     }
+}
+
+}  // namespace
+}  // namespace orlex::depreciation
+
+namespace orlex::depreciation {
+namespace {
+
+TEST_F(PlanFormTest, BrowseWindowSortsSearchesAndHandsBackThePlan) {
+    for (const char* astno : {"A1", "A2", "A3"}) insert("asprice", {{"astno", c(astno)}, {"deptype", num(1)}});
+    insert("asprice", {{"astno", c("A8")}, {"deptype", num(1)}});  // no asset row: listed without asset data
+    auto form = open();
+    QString chosen;
+    dialogs.expectPick(QStringLiteral("lookaspricebrs"), QStringLiteral("A1"), [&](const ui::PickRequest& request) {
+        framework::FormEnvironment own = environment;
+        own.session = &form->session();
+        framework::PickListForm browse(own, lookaspricebrs(form->session(), state));
+        browse.start({request.startValue, 5, 20});
+        FormDriver::showActive(browse.form1());
+        const auto keys = [&](int column) {
+            QStringList shown;
+            auto* model = browse.Showgrid1->Grid1->model();
+            for (int row = 0; row < model->rowCount(); ++row) shown << model->index(row, column).data().toString().trimmed();
+            return shown;
+        };
+        EXPECT_EQ(keys(0), (QStringList{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A8")}));
+        browse.Sortcombo1->setCurrentText(QStringLiteral("資產名稱"));
+        EXPECT_EQ(keys(0), (QStringList{QStringLiteral("A8"), QStringLiteral("A3"), QStringLiteral("A1"), QStringLiteral("A2")}))
+            << "Big5 order of the names, the plan without an asset first";
+        FormDriver::focus(browse.Quickseek1);
+        FormDriver::type(QStringLiteral("電"));
+        FormDriver::press(Qt::Key_Return, Qt::NoModifier, browse.Quickseek1);
+        FormDriver::click(browse.Showgrid1->Command1);
+        chosen = browse.pKeyvalue.trimmed();
+    });
+    FormDriver::click(form->Fpointer1->browbtn);
+    EXPECT_EQ(chosen, QStringLiteral("A1"));
+    EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("A1"));
+    EXPECT_EQ(form->Astname->text(), QStringLiteral("電腦主機"));
+
+    form->Fpointer1->last();
+    dialogs.expectPick(QStringLiteral("lookaspricebrs"), QStringLiteral("NOSHOW"));
+    FormDriver::click(form->Fpointer1->browbtn);
+    EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("A1")) << "a cancel shows the first plan";
+    dialogs.verifyAllConsumed();
 }
 
 }  // namespace
