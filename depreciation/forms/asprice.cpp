@@ -53,6 +53,21 @@ private:
     asprice& form_;
 };
 
+// The rows grid: a posted row is never deleted, or its charge would stay in the asset's
+// accumulated depreciation with no period to show or reverse it.
+class PlanRows : public framework::xbrowse {
+public:
+    PlanRows(framework::stdforms& form, QWidget* parent) : xbrowse(form, parent) {}
+    void deleteRow() override {
+        const db::Cursor* rows = cursor();
+        if (rows && !rows->eof() && rows->count() > 0 && rows->value("depmark").number() == text::Decimal(1)) {
+            formSet().messages().msgbox(QStringLiteral("S已提列折舊之期別不可刪除"));
+            return;
+        }
+        xbrowse::deleteRow();
+    }
+};
+
 bool isCustom(const db::Cursor* plans) { return plans && plans->value("deptype").number().toLongLong() == 3; }
 
 QLineEdit* shownBox(QWidget* parent, int width = 12) {
@@ -113,7 +128,7 @@ void asprice::createMembers() {
     createButtons(*buttons);
     layout->addLayout(buttons);
 
-    Xbrowse1 = new framework::xbrowse(*this, form1());
+    Xbrowse1 = new PlanRows(*this, form1());
     Xbrowse1->pbrowselect = QString::fromLatin1(kRows);
     Xbrowse1->pbrowmark = QStringLiteral("111111110");
     const auto col = [](const char* field, const char* header) {

@@ -229,6 +229,18 @@ TEST_F(PlanFormTest, DeleteRefusesPostedPlansAndLeavesTheAssetAlone) {
     auto form = open();
     planA2(*form);
     ASSERT_TRUE(db::updateWhere(session, "aspitem", {db::FieldAssignment::set("depmark", num(1))}, "secno = 1").ok());
+    // In Edit the grid keeps a posted row; an unposted one goes.
+    form->showPlan(QStringLiteral("A2"));
+    FormDriver::click(form->Cmdmenu1->editbtn);
+    QTableView* grid = form->Xbrowse1->Grid1;
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    messages.expect(QLatin1Char('S'), QStringLiteral("已提列折舊之期別不可刪除"), kOk);
+    form->Xbrowse1->deleteRow();
+    EXPECT_EQ(grid->model()->rowCount(), 12);
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    form->Xbrowse1->deleteRow();
+    EXPECT_EQ(grid->model()->rowCount(), 11);
+    FormDriver::click(form->Cmdmenu1->abortbtn);
     messages.expect(QLatin1Char('S'), QStringLiteral("已有提列折舊紀錄,不可刪除"), kOk);
     FormDriver::click(form->Cmdmenu1->delbtn);
     EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem WHERE astno = 'A2'"), 12);
