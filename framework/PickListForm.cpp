@@ -129,7 +129,8 @@ void PickListForm::chooseByFamily() {
         if (listed) {
             for (listed->goTop(); !listed->eof(); listed->skip()) {
                 if (listed->value("selmark").logicalValue()) {
-                    answer += QString::fromStdString(listed->value(keyField.toStdString()).text()) + QLatin1Char(',');
+                    // each code at its field's full width, so that a code never matches a longer one
+                    answer += paddedKey(QString::fromStdString(listed->value(keyField.toStdString()).text())) + QLatin1Char(',');
                 }
             }
         }

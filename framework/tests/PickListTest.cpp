@@ -146,7 +146,7 @@ TEST_F(PickListTest, SelectionCollectsTickedCodesAndBrowseSearchesQuickly) {
     auto* model = form.Showgrid1->Grid1->model();
     for (int row : {0, 2}) ASSERT_TRUE(model->setData(model->index(row, 2), Qt::Checked, Qt::CheckStateRole));
     FormDriver::click(form.Showgrid1->Command1);
-    EXPECT_EQ(handed, QStringLiteral("C1,C3,"));
+    EXPECT_EQ(handed, QStringLiteral("C1    ,C3    ,")) << "each code at its full width";
 
     PickListForm cancelled(environment, selection);
     cancelled.start({QString(), 5, 20});

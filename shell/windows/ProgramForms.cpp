@@ -19,6 +19,8 @@
 #include "reference/forms/sup.h"
 #include "register/forms/AssetLists.h"
 #include "register/forms/asset.h"
+#include "reports/forms/ReportForms.h"
+#include "reports/forms/TickListPickers.h"
 #include "shell/desktop/DesktopFormServices.h"
 #include "shell/users/UsersForms.h"
 
@@ -115,6 +117,17 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
     accounting::registerAccountLists(desktop.pickLists(), desktop.environment());
 
     // ---- reports
+    // Report windows are modal over a session of their own.
+    reports::registerReportLists(desktop.pickLists(), desktop.environment());
+    for (const QString& name : reports::reportWindowNames()) {
+        forms.add(name, [&desktop, name](const FormRequest& request) -> QWidget* {
+            if (!request.environment) return nullptr;
+            QVariantList arguments;
+            if (request.pair) arguments = {request.pair->first, request.pair->second};
+            reports::openReportWindow(name, *request.environment, desktop.printSetter(), arguments);
+            return nullptr;
+        });
+    }
 
     // ---- maintenance and data exchange
     forms.add(QStringLiteral("delerp"), [&desktop](const FormRequest& request) -> QWidget* {

@@ -1,0 +1,57 @@
+// Criteria of the report windows as SQL conditions with bound parameters. A blank
+// criterion sets no condition; a single code is padded to its field width and compared
+// whole; a code list holds each code at its full width followed by a comma, and a row
+// passes when its own code, so padded, occurs in it; ranges include both ends, and a
+// blank value sorts before every other, so a blank start sets no lower bound and a blank
+// end admits only blank values. Typed text never becomes part of the SQL text.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "platform/db/Record.h"
+#include "platform/text/Date.h"
+
+namespace orlex::reports {
+
+// The data-type option on the off-book flag tabchk.
+enum class DataType { ExcludeOffBook = 1, OffBookOnly = 2, All = 3 };
+
+// The typed code as its table stores it: padded (or cut) to the width, trailing blanks off.
+std::string storedCode(const std::string& typed, int width);
+bool isBlank(const std::string& typed);
+// The stored forms of the codes that a code list admits: each run of `width` bytes (of the
+// list's Big5 form) that a comma follows. A list typed without the padding admits no code
+// shorter than the width.
+std::set<std::string> codeListEntries(const std::string& list, int width);
+
+class ReportFilter {
+public:
+    // `alias` qualifies every field ("a" gives "a.deptno").
+    explicit ReportFilter(std::string alias = "a") : alias_(std::move(alias)) {}
+
+    void dataType(int option);                                           // on tabchk
+    void code(const std::string& field, const std::string& typed, int width);
+    void codeList(const std::string& field, const std::string& list, int width);
+    // Text range on a code field; the ends as they will be compared (already padded or cut).
+    void textRange(const std::string& field, const std::string& from, const std::string& to);
+    void dateRange(const std::string& field, const text::Date& from, const text::Date& to);
+    // The field, stripped of blanks at both ends, holds the text, so stripped, literally.
+    void contains(const std::string& field, const std::string& typed);
+
+    // " AND ..." for every condition set, "" when none.
+    const std::string& where() const { return where_; }
+    db::Params& params() { return params_; }
+    const db::Params& params() const { return params_; }
+
+private:
+    std::string field(const std::string& name) const;
+    std::string bind(db::Value value);
+
+    std::string alias_;
+    std::string where_;
+    db::Params params_;
+    int next_ = 0;
+};
+
+}  // namespace orlex::reports

@@ -1,0 +1,215 @@
+#include "reports/forms/ReportWindow.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/common/NameLookups.h"
+#include "core/common/TableHelpers.h"
+#include "core/common/TempFiles.h"
+#include "framework/FieldBinding.h"
+#include "platform/text/NumberMask.h"
+#include "platform/text/StringFunctions.h"
+#include "platform/report/output/ReportOutput.h"
+
+namespace orlex::reports {
+
+ReportWindow::ReportWindow(const framework::FormEnvironment& environment, const framework::PrintSetterServices& services,
+                           const QString& name, const QString& caption, int designedState)
+    : stdforms(environment, name, SessionKind::Private, designedState), services_(services), caption_(caption) {
+    pxytype = 5;  // centred
+}
+
+void ReportWindow::createMembers() {
+    form1()->setWindowTitle(caption_);
+    form1()->setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+    const int decimals = state().marks.getmark(201, 1).toInt();
+    state().cAmodec = QString::number(decimals);
+    state().cAmopic = QString::fromStdString(text::getpiccomma(13, decimals));
+    for (const auto& [table, tag] : tablesRead()) {
+        if (db::Cursor* open = session().use(table.toStdString())) {
+            if (!tag.isEmpty()) open->setOrder(tag.toStdString());
+        }
+    }
+    auto* layout = new QVBoxLayout(form1());
+    grid_ = new QGridLayout;
+    layout->addLayout(grid_);
+    declareCriteria();
+    Prtseter2 = new framework::prtseter(*this, services_, form1());
+    Prtseter2->setRunMethod([this](const framework::PrintRequest& request) { run(request); });
+    layout->addWidget(Prtseter2);
+}
+
+void ReportWindow::initFirstForm() { stdforms::initFirstForm(); }
+
+void ReportWindow::addRow(QWidget* widget, bool blankMeansAll) {
+    grid_->addWidget(widget, rows_, 0);
+    if (blankMeansAll) grid_->addWidget(new QLabel(QStringLiteral("(空白表全部)"), form1()), rows_, 1);
+    ++rows_;
+}
+
+framework::fgetkey* ReportWindow::codeField(const QString& caption, const QString& list, const QString& table,
+                                            const QString& key, int width, const QString& nameField) {
+    auto* field = new framework::fgetkey(*this, form1(), QStringLiteral("Fgetkey_") + key);
+    field->Label1->setText(caption);
+    field->Text1->pshowform = list;
+    field->Text1->pshowselect = table;
+    field->Text1->pshowkey = key;
+    field->Text1->pshoworder = orderOf(table);
+    field->Text1->setByteWidth(width);
+    if (!nameField.isEmpty()) {
+        auto* name = new QLineEdit(field);
+        name->setObjectName(QStringLiteral("Name_") + key);
+        name->setReadOnly(true);
+        name->setFocusPolicy(Qt::NoFocus);
+        field->layout()->addWidget(name);
+        nameBoxes_.insert(field, name);
+        connect(field->Text1, &QLineEdit::editingFinished, this,
+                [this, field, table, key, nameField] { showName(field, table, key, nameField); });
+    }
+    addRow(field, true);
+    return field;
+}
+
+void ReportWindow::showName(framework::fgetkey* field, const QString& table, const QString& key, const QString& nameField) {
+    const std::string code = text::rtrim(textOf(field->Text1));
+    const db::Value name = core::NameLookups(session()).getname(db::Value::character(code), table.toStdString(),
+                                                               key.toStdString(), nameField.toStdString());
+    nameBoxes_.value(field)->setText(QString::fromStdString(name.text()));
+}
+
+framework::pchoice_w* ReportWindow::codeRange(const QString& caption, const QString& list, const QString& table,
+                                              const QString& key, int width, int startValue, int endValue) {
+    auto* range = new framework::pchoice_w(*this, form1(), QStringLiteral("Pchoice_") + key);
+    range->Slabel1->setText(caption + QStringLiteral(" 從"));
+    for (framework::bgetkey* box : {range->xbeginno, range->xendno}) {
+        box->pshowform = list;
+        box->pshowselect = table;
+        box->pshowkey = key;
+        box->pshoworder = orderOf(table);
+        box->setByteWidth(width);
+    }
+    range->xbeginno->pdispvalue = startValue;
+    range->xendno->pdispvalue = endValue;
+    addRow(range, false);
+    return range;
+}
+
+framework::pchoice_x* ReportWindow::dateRange(const QString& caption, const QString& table, const QString& field) {
+    auto* range = new framework::pchoice_x(*this, form1(), QStringLiteral("Pchoice_") + field);
+    range->Slabel1->setText(caption + QStringLiteral(" 從"));
+    // The earliest and the latest date of the field; undated rows give no start value.
+    connect(this, &stdforms::membersCreated, range, [this, range, table, field] {
+        const std::string f = field.toStdString();
+        const auto edge = [&](const char* function) {
+            const auto value = session().queryValue(std::string("SELECT ") + function + "(" + f + ") FROM " +
+                                                    table.toStdString() + " WHERE coalesce(" + f + ", '') <> ''");
+            const auto date = value ? text::Date::fromDtos(value->text()) : std::nullopt;
+            return date ? framework::FieldBinding::displayText(db::Value::date(*date), dateFormat()) : QString();
+        };
+        range->xbeginno->setText(edge("min"));
+        range->xendno->setText(edge("max"));
+    });
+    addRow(range, false);
+    return range;
+}
+
+QString ReportWindow::orderOf(const QString& table) const {
+    for (const auto& [name, tag] : tablesRead())
+        if (name == table) return tag;
+    return {};
+}
+
+framework::getkey* ReportWindow::textField(const QString& caption, int width, bool blankMeansAll) {
+    auto* field = new framework::getkey(*this, form1(), QStringLiteral("Getkey_") + QString::number(rows_));
+    field->Label1->setText(caption);
+    field->Text1->setByteWidth(width);
+    addRow(field, blankMeansAll);
+    return field;
+}
+
+framework::getkey* ReportWindow::listField(const QString& caption, int width, std::function<QString()> picker) {
+    framework::getkey* field = textField(caption, width, true);
+    auto* button = new QPushButton(QStringLiteral("輸入"), field);
+    button->setObjectName(QStringLiteral("Input_") + QString::number(rows_ - 1));
+    button->setFocusPolicy(Qt::NoFocus);
+    field->layout()->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [field, picker = std::move(picker)] { field->Text1->setText(picker()); });
+    return field;
+}
+
+framework::opkey* ReportWindow::dataTypeOption() {
+    return option(QStringLiteral("資料型態"), {QStringLiteral("排除無帳"), QStringLiteral("僅列印無帳"), QStringLiteral("全部")});
+}
+
+framework::opkey* ReportWindow::option(const QString& caption, const QStringList& captions) {
+    auto* box = new QWidget(form1());
+    auto* line = new QHBoxLayout(box);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(new QLabel(caption, box));
+    auto* group = new framework::opkey(*this, box, QStringLiteral("Opkey_") + QString::number(rows_), captions);
+    line->addWidget(group, 1);
+    addRow(box, false);
+    return group;
+}
+
+std::string ReportWindow::textOf(const QLineEdit* box) { return box ? box->text().toStdString() : std::string(); }
+
+text::Date ReportWindow::dateOf(const QLineEdit* box) const {
+    if (!box || box->text().trimmed().isEmpty()) return {};
+    const auto value = framework::FieldBinding::parseText(box->text(), db::FieldDef::D("d"), dateFormat());
+    return value ? value->dateValue() : text::Date();
+}
+
+void ReportWindow::run(const framework::PrintRequest& request) {
+    if (!services_.reportOutput) return;
+    db::DataSession& data = session();
+    const std::string remembered = data.selectedAlias();
+    const ReportQuery q = query();
+    core::TempFiles temp(state());
+    const QString path = temp.tempfile(QStringLiteral("F"));
+    const std::string alias = state()._xalias.toStdString();
+    lastTablePath_ = path;
+    const std::string scratch = alias + "_q";
+    db::DbResult built;
+    db::Cursor* rows = data.query(q.sql, q.params, scratch, &built, columnTypes());
+    db::Cursor* table = nullptr;
+    if (rows) {
+        db::TableDef def{"REPORT", rows->fields(), {}};
+        table = data.createFreeTable(path.toStdString(), def, alias, &built);
+        if (table) {
+            const db::AppendReport copied = table->appendFrom(*rows);
+            if (!copied.ok()) built = db::DbResult::failure(db::DbCode::Error, copied.error);
+        }
+        data.close(scratch);
+    }
+    if (!table || !built.ok()) {
+        messages().msgbox(QStringLiteral("W列印資料無法產生:") + QString::fromStdString(built.message));
+    } else if (checksEmpty() && table->count() == 0) {
+        messages().msgbox(english() ? QStringLiteral("SNo data found") : QStringLiteral("S 查無資料"));
+    } else {
+        data.select(alias);
+        table->goTop();
+        produce(request, *table);
+    }
+    core::TableHelpers(state(), messages(), data).erasetemp(path);
+    if (!remembered.empty()) data.select(remembered);
+}
+
+void ReportWindow::produce(const framework::PrintRequest& request, db::Cursor&) {
+    report::ReportVariables variables;
+    variables.set("cAmodec", report::ReportValue::text(state().cAmodec.toStdString()));
+    variables.set("cAmopic", report::ReportValue::text(state().cAmopic.toStdString()));
+    addVariables(variables);
+    output(request, layout(), variables);
+}
+
+void ReportWindow::output(const framework::PrintRequest& request, const QString& layoutName,
+                          report::ReportVariables& variables) {
+    variables.set(report::ReportOutput::kPageTotal.toStdString(), report::ReportValue::number(-1));
+    variables.set("_xtitle", report::ReportValue::text(state()._xtitle.toStdString()));
+    variables.set("_xtoday", report::ReportValue::date(state()._xtoday));
+    services_.reportOutput(session()).xReport2(request.lnPrint, layoutName, request.lnBpageno, request.lnEpageno,
+                                                request.lcXr2exp_prg, variables);
+}
+
+}  // namespace orlex::reports
