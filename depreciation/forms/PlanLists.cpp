@@ -3,6 +3,7 @@
 
 #include "framework/LookupColumn.h"
 #include "framework/PickListForm.h"
+#include "framework/PickListTable.h"
 #include "framework/stdforms.h"
 #include "platform/text/Big5.h"
 #include "platform/text/NumberMask.h"
@@ -85,8 +86,21 @@ PickListDeclaration lookaspitem(core::AppState& state) {
     return d;
 }
 
+PickListDeclaration seekasprice(db::DataSession& session) {
+    const PickListDeclaration* declared = framework::PickListTable::find(QStringLiteral("seekasprice"));
+    PickListDeclaration d = declared ? *declared : PickListDeclaration{};
+    const auto fromAsset = [&session](const QString& header, const char* field) {
+        return framework::lookupColumn(session, header, QStringLiteral("astno"), QStringLiteral("asset"), QStringLiteral("astno"),
+                                       QString::fromLatin1(field));
+    };
+    d.columns = {column("astno", u"資產編號"), fromAsset(QStringLiteral("資產名稱"), "astname"),
+                 fromAsset(QStringLiteral("資產類別"), "kindno"), fromAsset(QStringLiteral("建檔日期"), "datadate")};
+    return d;
+}
+
 void registerPlanLists(ui::RegisteredPickLists& lists, const framework::FormEnvironment& environment) {
     core::AppState* state = environment.state;
+    lists.add(QStringLiteral("seekasprice"), framework::PickListForm::opener(environment, [](db::DataSession& s) { return seekasprice(s); }));
     lists.add(QStringLiteral("lookasprice"), framework::PickListForm::opener(environment, [state](db::DataSession&) { return lookasprice(*state); }));
     lists.add(QStringLiteral("lookaspricebrs"),
               framework::PickListForm::opener(environment, [state](db::DataSession& s) { return lookaspricebrs(s, *state); }));

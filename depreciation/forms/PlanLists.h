@@ -10,6 +10,8 @@ namespace orlex::ui { class RegisteredPickLists; }
 
 namespace orlex::depreciation {
 
+// The plan pick list: the asset number with its asset's name, category and entry date.
+framework::PickListDeclaration seekasprice(db::DataSession& session);
 framework::PickListDeclaration lookasprice(core::AppState& state);
 framework::PickListDeclaration lookaspricebrs(db::DataSession& session, core::AppState& state);
 framework::PickListDeclaration lookaspitem(core::AppState& state);

@@ -406,6 +406,14 @@ TEST_F(PlanFormTest, BrowseWindowSortsSearchesAndHandsBackThePlan) {
     EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("A1"));
     EXPECT_EQ(form->Astname->text(), QStringLiteral("電腦主機"));
 
+    framework::PickListForm pick(environment, seekasprice(session));
+    pick.start({QStringLiteral("A2"), 5, 20});
+    FormDriver::showActive(pick.form1());
+    auto* picked = pick.Showgrid1->Grid1->model();
+    ASSERT_EQ(picked->rowCount(), 3) << "from the start value on";
+    EXPECT_EQ(picked->index(0, 1).data().toString().trimmed(), QStringLiteral("影印機"));
+    EXPECT_EQ(picked->index(1, 2).data().toString().trimmed(), QStringLiteral("K2"));
+
     form->Fpointer1->last();
     dialogs.expectPick(QStringLiteral("lookaspricebrs"), QStringLiteral("NOSHOW"));
     FormDriver::click(form->Fpointer1->browbtn);
