@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QKeyEvent>
 
 #include "platform/ui/forms/testing/FormDriver.h"
 #include "shell/windows/ShellMainWindow.h"
@@ -45,6 +46,15 @@ TEST(MenuBarKeys, F10AndALoneAltOpenTheFirstMenu) {
     QTest::keyClick(box, Qt::Key_X, Qt::AltModifier);
     QTest::keyRelease(box, Qt::Key_Alt, Qt::NoModifier);
     EXPECT_EQ(window.menuBar()->activeAction(), nullptr);
+    reset();
+
+    // A letter that is an access key is taken by the shortcut map: the window sees only its
+    // shortcut override, never a key press, and the Alt released after it opens nothing.
+    QTest::keyPress(box, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_A, Qt::AltModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(box, &override);
+    QTest::keyRelease(box, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(window.menuBar()->activeAction(), nullptr) << "an access key does not open the menu";
 }
 
 }  // namespace

@@ -43,6 +43,12 @@ bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event) {
         if (QApplication::activeWindow() == &window_ && !QApplication::activePopupWidget()) activate();
         break;
     }
+    case QEvent::ShortcutOverride: {
+        // A letter taken by an access key reaches the window only as its shortcut override.
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Alt) altAlone_ = false;
+        break;
+    }
+    case QEvent::Shortcut:
     case QEvent::MouseButtonPress:
     case QEvent::FocusOut:
         altAlone_ = false;
