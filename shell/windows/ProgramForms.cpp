@@ -2,6 +2,7 @@
 // its own section, so forms of different subsystems are added independently.
 #include "shell/windows/ProgramForms.h"
 
+#include "accounting/forms/astacc.h"
 #include "accounting/forms/getlgitemno.h"
 #include "depreciation/forms/PlanLists.h"
 #include "depreciation/forms/asprice.h"
@@ -115,6 +116,11 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
 
     // ---- accounting link
     accounting::registerAccountLists(desktop.pickLists(), desktop.environment());
+    forms.add(QStringLiteral("astacc"), formSetFactory([](const FormRequest& request) {
+                  auto form = std::make_unique<accounting::astacc>(*request.environment);
+                  form->openForm = request.openForm;
+                  return form;
+              }));
 
     // ---- reports
     // Report windows are modal over a session of their own.
