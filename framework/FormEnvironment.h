@@ -33,6 +33,11 @@ struct FormEnvironment {
     // Opens a new data session with the containers of the working folder, for form sets
     // with a private data session; null: they share the program's session.
     std::function<std::unique_ptr<db::DataSession>()> openPrivateSession;
+    // For windows that replace the data folder's files: every session of the program lets
+    // go of the containers, and takes them up again afterwards (false: the data is not
+    // there). Null: nothing to let go of. The program's come from DesktopFormServices.
+    std::function<void()> releaseData;
+    std::function<bool()> takeUpData;
 };
 
 }  // namespace orlex::framework

@@ -7,6 +7,7 @@
 #include "depreciation/forms/PlanLists.h"
 #include "depreciation/forms/asprice.h"
 #include "framework/stdforms.h"
+#include "maintenance/backup/DataFolderWindow.h"
 #include "maintenance/forms/delerp.h"
 #include "maintenance/forms/setmark.h"
 #include "maintenance/forms/settitle.h"
@@ -155,6 +156,26 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
         form.exec();
         return nullptr;
     });
+    // Backup and restore of the data folder: modal, over the working folder, with the
+    // program's data let go of for the run.
+    const auto folderWindow = [&desktop](auto make) {
+        return [make, &desktop](const FormRequest& request) -> QWidget* {
+            if (!request.environment) return nullptr;
+            framework::FormEnvironment environment = *request.environment;
+            environment.releaseData = desktop.releaseData;
+            environment.takeUpData = desktop.takeUpData;
+            auto form = make(environment);
+            form->start(request.pair ? QVariantList{request.pair->first, request.pair->second} : QVariantList{});
+            form->exec();
+            return nullptr;
+        };
+    };
+    forms.add(QStringLiteral("pbackup"), folderWindow([](const framework::FormEnvironment& e) {
+                  return std::make_unique<maintenance::pbackup>(e);
+              }));
+    forms.add(QStringLiteral("preduce"), folderWindow([](const framework::FormEnvironment& e) {
+                  return std::make_unique<maintenance::preduce>(e);
+              }));
 }
 
 }  // namespace orlex::shell

@@ -21,6 +21,8 @@ public:
     // The same with the request's labels; a service that cannot label its dialog shows
     // the plain one.
     virtual QString openFile(const FileRequest& request) { return openFile(request.caption, request.filter); }
+    // A folder chosen from a dialog opened at `start` under `prompt`; empty when cancelled.
+    virtual QString chooseFolder(const QString& start, const QString& prompt) = 0;
 };
 
 }  // namespace orlex::ui

@@ -14,6 +14,7 @@ QString kindName(ScriptedDialogService::Kind kind) {
     case ScriptedDialogService::Kind::Date: return QStringLiteral("date picker");
     case ScriptedDialogService::Kind::MonthCalendar: return QStringLiteral("month calendar");
     case ScriptedDialogService::Kind::Help: return QStringLiteral("help topic");
+    case ScriptedDialogService::Kind::Folder: return QStringLiteral("folder dialog");
     }
     return {};
 }
@@ -32,6 +33,11 @@ ScriptedDialogService& ScriptedDialogService::expectPick(const QString& form, co
 
 ScriptedDialogService& ScriptedDialogService::expectFile(const QString& answer) {
     expectations_.append({Kind::File, {}, answer, {}, {}});
+    return *this;
+}
+
+ScriptedDialogService& ScriptedDialogService::expectFolder(const QString& answer) {
+    expectations_.append({Kind::Folder, {}, answer, {}, {}});
     return *this;
 }
 
@@ -85,6 +91,14 @@ QString ScriptedDialogService::openFile(const FileRequest& request) {
     calls_.append({Kind::File, {}, request.caption, {}, request});
     Expectation e;
     return take(Kind::File, {}, request.caption, &e) ? e.answer : QString();
+}
+
+QString ScriptedDialogService::chooseFolder(const QString& start, const QString& prompt) {
+    Call call{Kind::Folder, {}, prompt, {}, {}};
+    call.file.caption = start;
+    calls_.append(call);
+    Expectation e;
+    return take(Kind::Folder, {}, prompt, &e) ? e.answer : QString();
 }
 
 QDate ScriptedDialogService::pickDate(const QDate& start) {

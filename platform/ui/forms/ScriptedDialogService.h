@@ -21,11 +21,11 @@ public:
     // Runs while the list is "open", so a test can look at what the list would show.
     using WhileOpen = std::function<void(const PickRequest& request)>;
 
-    enum class Kind { Pick, File, Date, MonthCalendar, Help };
+    enum class Kind { Pick, File, Date, MonthCalendar, Help, Folder };
     struct Call {
         Kind kind = Kind::Pick;
         PickRequest pick;     // Pick
-        QString text;         // File: caption; MonthCalendar: caption; Help: topic
+        QString text;         // File: caption; MonthCalendar: caption; Help: topic; Folder: prompt
         QDate date;           // Date: start
         FileRequest file;     // File: the whole request
     };
@@ -38,6 +38,8 @@ public:
     // The next call must open the list `form` (names without regard to case).
     ScriptedDialogService& expectPick(const QString& form, const QString& answer, WhileOpen whileOpen = {});
     ScriptedDialogService& expectFile(const QString& answer);
+    // An empty answer is a cancelled folder dialog.
+    ScriptedDialogService& expectFolder(const QString& answer);
     ScriptedDialogService& expectDate(const QDate& answer);
     ScriptedDialogService& expectMonthCalendar();
     ScriptedDialogService& expectHelp(const QString& topic);
@@ -45,6 +47,7 @@ public:
     QString pick(const PickRequest& request) override;
     QString openFile(const QString& caption, const QString& filter) override;
     QString openFile(const FileRequest& request) override;
+    QString chooseFolder(const QString& start, const QString& prompt) override;
     QDate pickDate(const QDate& start) override;
     void showMonthCalendar(const QString& caption, const QColor& background) override;
     void showTopic(const QString& topic) override;

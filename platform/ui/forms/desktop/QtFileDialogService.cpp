@@ -19,4 +19,8 @@ QString QtFileDialogService::openFile(const FileRequest& request) {
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtFileDialogService::chooseFolder(const QString& start, const QString& prompt) {
+    return QFileDialog::getExistingDirectory(parent_, prompt, start, QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+}
+
 }  // namespace orlex::ui

@@ -13,6 +13,7 @@ public:
     QString openFile(const QString& caption, const QString& filter) override;
     // Qt's own dialog, which takes the labels (the desktop's native one would not).
     QString openFile(const FileRequest& request) override;
+    QString chooseFolder(const QString& start, const QString& prompt) override;
 
 private:
     QWidget* parent_;

@@ -1,0 +1,58 @@
+// Replacing every file of one folder by the files of another, never leaving it half
+// replaced: the source's files are copied into a staging folder beside the target and
+// checked there (each container or free table through the engine's online copy, its
+// integrity, catalog and row counts equal to the source's; other files byte for byte),
+// and only then swapped in by rename. The target's previous files wait in an aside
+// folder until every rename succeeded and come back when one fails. Lock files and
+// journals are never copied; subfolders are neither copied nor touched.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/db/DbResult.h"
+
+namespace orlex::maintenance {
+
+class FolderTransfer {
+public:
+    // Copies or renames one file; false with *error set. Replaceable so tests can fail one.
+    using FileStep = std::function<bool(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error)>;
+
+    enum class Refusal { None, NoContainer, TargetIsSource };
+
+    FolderTransfer();
+    void setCopy(FileStep copy) { copy_ = std::move(copy); }
+    void setMove(FileStep move) { move_ = std::move(move); }
+
+    // The copy the transfer uses by default: containers through the engine, others plainly.
+    static FileStep engineCopy();
+    static FileStep plainRename();
+    // "<folder>" without its final separator, so the siblings ".new" and ".old" sit beside it.
+    static std::filesystem::path withoutFinalSeparator(const std::filesystem::path& folder);
+
+    // Checked before anything changes: the source holds at least one container, each
+    // sound and no newer than the program's schema; the target is not the source.
+    Refusal check(const std::filesystem::path& source, const std::filesystem::path& target, std::string* reason) const;
+
+    // The target's files (lock files aside) become exactly the source's files (those of
+    // `skip` left out, lower-case names) plus `extras`, copied under their own names.
+    db::DbResult replace(const std::filesystem::path& source, const std::filesystem::path& target,
+                         const std::vector<std::string>& skip, const std::vector<std::filesystem::path>& extras) const;
+
+private:
+    db::DbResult stage(const std::filesystem::path& source, const std::filesystem::path& staging,
+                       const std::vector<std::string>& skip, const std::vector<std::filesystem::path>& extras) const;
+    db::DbResult swap(const std::filesystem::path& staging, const std::filesystem::path& target,
+                      const std::filesystem::path& aside) const;
+
+    FileStep copy_;
+    FileStep move_;
+};
+
+// True for a file that starts as an SQLite database: a container or a free table.
+bool isDatabaseFile(const std::filesystem::path& file);
+
+}  // namespace orlex::maintenance
