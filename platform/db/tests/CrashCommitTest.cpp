@@ -206,7 +206,7 @@ TEST_F(CrashCommitTest, KillsAtRandomMomentsLeaveEveryDocumentWholeOrAbsent) {
     std::mt19937 random(20240115);
     std::uniform_int_distribution<long> delayMicros(0, longest);
     // Bounded in time as well, for a heavily loaded machine.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     Findings total;
     int killedMidRun = 0;
     const auto start = std::chrono::steady_clock::now();
