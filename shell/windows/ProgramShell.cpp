@@ -181,6 +181,11 @@ bool ProgramShell::attachContainers(db::DataSession& session) {
     return true;
 }
 
+void ProgramShell::releaseHomeForm() {
+    if (home::fmenu* home = homeForm()) home->release();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 bool ProgramShell::closeWorkForms() {
     if (home::fmenu* home = homeForm()) home->release();
     QMdiArea& workspace = parts_.window->workspace();

@@ -73,6 +73,9 @@ public:
     // and every work form. A form in the middle of an entry keeps the workspace as it is
     // and the procedure says which; false then.
     bool closeWorkForms();
+    // The home form and its private session go at once (a window that needs the data
+    // folder to itself closes it; openHomeForm brings it back).
+    void releaseHomeForm();
     // Around the re-index form: the program's own session lets go of every container (its
     // cursors and presence locks), and takes them up again; false (after a message) when
     // they cannot be attached again.

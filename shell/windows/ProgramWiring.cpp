@@ -79,11 +79,18 @@ ProgramWiring::ProgramWiring(const QString& workdir, const ui::UiServices& servi
     desktopParts.openPrivateSession = [this] { return shell_->openSession(); };
     desktop_ = std::make_unique<DesktopFormServices>(std::move(desktopParts));
     desktop_->installLockWaitHook();
+    // The home form keeps a private session on the containers: it goes while a window has
+    // the data folder to itself and comes back afterwards.
     desktop_->releaseData = [this] {
+        shell_->releaseHomeForm();
         shell_->releaseData();
         changeLog_->release();
     };
-    desktop_->takeUpData = [this] { return shell_->takeUpData(); };
+    desktop_->takeUpData = [this] {
+        const bool taken = shell_->takeUpData();
+        if (taken) shell_->openHomeForm();
+        return taken;
+    };
     forms_->setServices(&desktop_->environment(), desktop_.get());
     registerProgramForms(*forms_, *desktop_);
     // The shell's own forms: the bulletin editor, the About window and the picture map.
