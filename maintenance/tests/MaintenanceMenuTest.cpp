@@ -20,7 +20,7 @@
 #include "shell/StartupSequence.h"
 #include "shell/desktop/DesktopFormServices.h"
 #include "shell/desktop/FormSetWindow.h"
-#include "shell/tests/ShellFixture.h"
+#include "shell/tests/ProgramRunFixture.h"
 #include "shell/windows/ProgramForms.h"
 #include "shell/windows/ProgramShell.h"
 #include "shell/windows/ShellMainWindow.h"
@@ -31,54 +31,8 @@ namespace {
 
 using ui::testing::FormDriver;
 
-class ScriptedLoop final : public shell::RunLoop {
-public:
-    std::function<void()> script;
-    void exec() override {
-        if (script) script();
-    }
-    void quit() override {}
-};
-
-class MaintenanceMenuTest : public shell::testing::ShellFixture {
+class MaintenanceMenuTest : public shell::testing::ProgramRunFixture {
 protected:
-    void run(const std::function<void(shell::ProgramShell&, QMdiArea&)>& inLoop) {
-        shell::ShellMainWindow window;
-        ScriptedLoop loop;
-        shell::FormRegistry forms;
-        shell::NullStructureUpdateRunner update;
-        core::TempFiles temp(state);
-        shell::CoreChangeLog changeLog(state, msg, services);
-        core::Init init(state, msg, clock, temp);
-        shell::ProgramShell::Parts parts;
-        parts.state = &state;
-        parts.messages = &msg;
-        parts.services = services;
-        parts.window = &window;
-        parts.loop = &loop;
-        parts.forms = &forms;
-        parts.structureUpdate = &update;
-        parts.changeLog = &changeLog;
-        parts.seedFolder = QStringLiteral(ORLEX_TEST_DATA_DIR "/../dist/seed");
-        shell::ProgramShell shell(parts);
-        shell::DesktopFormServices::Parts bundle;
-        bundle.state = &state;
-        bundle.messages = &msg;
-        bundle.tempFiles = &temp;
-        bundle.services = services;
-        bundle.session = &shell.session();
-        bundle.workspace = &window.workspace();
-        bundle.parent = &window;
-        bundle.openPrivateSession = [&shell] { return shell.openSession(); };
-        shell::DesktopFormServices desktop(std::move(bundle));
-        forms.setServices(&desktop.environment(), &desktop);
-        shell::registerProgramForms(forms, desktop);
-        loop.script = [&] { inLoop(shell, window.workspace()); };
-        shell::StartupSequence sequence(state, init, msg, clock, shell, update, &changeLog, dir.path());
-        sequence.run();
-        forms.setServices(nullptr, nullptr);
-    }
-
     static void openBar(shell::ProgramShell& shell, QMdiArea& workspace, const QString& caption,
                         const std::function<void(framework::stdforms&)>& inWindow) {
         shell.menu()->refreshPad(9);
