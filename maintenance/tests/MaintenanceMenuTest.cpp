@@ -31,37 +31,12 @@ namespace {
 
 using ui::testing::FormDriver;
 
-class MaintenanceMenuTest : public shell::testing::ProgramRunFixture {
-protected:
-    static void openBar(shell::ProgramShell& shell, QMdiArea& workspace, const QString& caption,
-                        const std::function<void(framework::stdforms&)>& inWindow) {
-        shell.menu()->refreshPad(9);
-        QAction* bar = shell.menu()->action(caption);
-        ASSERT_NE(bar, nullptr) << caption.toStdString();
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            if (auto* modal = qobject_cast<framework::FormWindow*>(QApplication::activeModalWidget())) {
-                ran = true;
-                inWindow(modal->formSet());
-            }
-        });
-        bar->trigger();
-        FormDriver::settle();
-        if (!ran)
-            if (QMdiSubWindow* active = workspace.activeSubWindow())
-                if (auto* host = qobject_cast<shell::FormSetWindow*>(active->widget())) {
-                    ran = true;
-                    inWindow(host->formSet());
-                }
-        EXPECT_TRUE(ran) << caption.toStdString();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
+class MaintenanceMenuTest : public shell::testing::ProgramRunFixture {};
 
 TEST_F(MaintenanceMenuTest, SettingsAndHeaderBarsOpenTheirFormsAndTheFileKeepsWhatTheyConfirm) {
     writeSettings({});
     run([&](shell::ProgramShell& shell, QMdiArea& workspace) {
-        openBar(shell, workspace, QStringLiteral("參數設定建立"), [&](framework::stdforms& form) {
+        openBar(shell, workspace, 9, QStringLiteral("參數設定建立"), [&](framework::stdforms& form) {
             auto* settings = qobject_cast<setmark*>(&form);
             ASSERT_NE(settings, nullptr);
             FormDriver::showActive(settings->form1());
@@ -76,7 +51,7 @@ TEST_F(MaintenanceMenuTest, SettingsAndHeaderBarsOpenTheirFormsAndTheFileKeepsWh
             messages.expect(QLatin1Char('S'), QStringLiteral("系統參數更新完成"), 1);
             FormDriver::click(settings->Command1);
         });
-        openBar(shell, workspace, QStringLiteral("公司抬頭設定"), [&](framework::stdforms& form) {
+        openBar(shell, workspace, 9, QStringLiteral("公司抬頭設定"), [&](framework::stdforms& form) {
             auto* header = qobject_cast<settitle*>(&form);
             ASSERT_NE(header, nullptr);
             FormDriver::focus(header->Getkeys[0]->Text1);

@@ -38,33 +38,6 @@ using ui::testing::FormDriver;
 
 class ReferenceMenuTest : public shell::testing::ProgramRunFixture {
 protected:
-    // Triggers a bar of pad `pad`; `inWindow` runs with the form set it opened (a modal
-    // one while it is shown).
-    static void openBar(shell::ProgramShell& shell, QMdiArea& workspace, int pad, const QString& caption,
-                        const std::function<void(framework::stdforms&)>& inWindow) {
-        shell.menu()->refreshPad(pad);
-        QAction* bar = shell.menu()->action(caption);
-        ASSERT_NE(bar, nullptr) << caption.toStdString();
-        ASSERT_TRUE(bar->isEnabled()) << caption.toStdString();
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            if (auto* modal = qobject_cast<framework::FormWindow*>(QApplication::activeModalWidget())) {
-                ran = true;
-                inWindow(modal->formSet());
-            }
-        });
-        bar->trigger();
-        FormDriver::settle();
-        if (!ran)
-            if (QMdiSubWindow* active = workspace.activeSubWindow())
-                if (auto* host = qobject_cast<shell::FormSetWindow*>(active->widget())) {
-                    ran = true;
-                    inWindow(host->formSet());
-                }
-        EXPECT_TRUE(ran) << caption.toStdString();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // Edit with the range window's starting range (every stored code), a new name, Save.
     static void editClassification(asno& form) {
         QTimer::singleShot(0, [] {

@@ -2,11 +2,15 @@
 // the tests that open forms from the menu bar.
 #pragma once
 
+#include <QApplication>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <functional>
 
 #include "core/common/Init.h"
+#include "framework/FormWindow.h"
+#include "framework/stdforms.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 #include "shell/CoreChangeLog.h"
 #include "shell/StartupSequence.h"
@@ -69,6 +73,33 @@ protected:
         StartupSequence sequence(state, init, msg, clock, shell, update, &changeLog, dir.path());
         sequence.run();
         forms.setServices(nullptr, nullptr);
+    }
+
+    // Triggers a bar of pad `pad`; `inWindow` runs with the form set it opened (a modal
+    // one while it is shown).
+    static void openBar(ProgramShell& shell, QMdiArea& workspace, int pad, const QString& caption,
+                        const std::function<void(framework::stdforms&)>& inWindow) {
+        shell.menu()->refreshPad(pad);
+        QAction* bar = shell.menu()->action(caption);
+        ASSERT_NE(bar, nullptr) << caption.toStdString();
+        ASSERT_TRUE(bar->isEnabled()) << caption.toStdString();
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* modal = qobject_cast<framework::FormWindow*>(QApplication::activeModalWidget())) {
+                ran = true;
+                inWindow(modal->formSet());
+            }
+        });
+        bar->trigger();
+        ui::testing::FormDriver::settle();
+        if (!ran)
+            if (QMdiSubWindow* active = workspace.activeSubWindow())
+                if (auto* host = qobject_cast<FormSetWindow*>(active->widget())) {
+                    ran = true;
+                    inWindow(host->formSet());
+                }
+        EXPECT_TRUE(ran) << caption.toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The form set of type T that the menu bar `caption` of pad `pad` opened, or null.
