@@ -1,6 +1,8 @@
 // Reading and writing plans and period rows for the plan form.
 #include "depreciation/forms/PlanRecords.h"
 
+#include <map>
+
 #include "platform/db/TableWrites.h"
 #include "platform/text/Big5.h"
 #include "platform/text/StringFunctions.h"
@@ -100,6 +102,29 @@ AssetFigures readAssetFigures(db::DataSession& session, const std::string& astno
     return f;
 }
 
+namespace {
+
+// The stored rows of one plan by period number, with their marks, read inside the save.
+struct StoredRow {
+    ScheduleRow row;
+    bool seen = false;
+};
+
+bool sameFigures(const ScheduleRow& a, const ScheduleRow& b) {
+    return a.bdepdate == b.bdepdate && a.edepdate == b.edepdate && a.depdate == b.depdate && a.initdep == b.initdep &&
+           a.deprate == b.deprate && a.depcost == b.depcost && a.accdep == b.accdep && a.baldep == b.baldep;
+}
+bool sameMarks(const ScheduleRow& a, const ScheduleRow& b) {
+    return a.depmark == b.depmark && a.accmark == b.accmark && text::rtrim(a.tsecno) == text::rtrim(b.tsecno);
+}
+
+db::DbResult changedMeanwhile(const std::string& astno, const text::Decimal& secno) {
+    return db::DbResult::failure(db::DbCode::Conflict,
+                                 "aspitem " + astno + " period " + secno.toString(1) + " was posted or transferred meanwhile");
+}
+
+}  // namespace
+
 db::DbResult storePlan(db::DataSession& session, const Plan& plan, const std::vector<ScheduleRow>& rows,
                        const std::optional<text::Decimal>& assetResidual, bool isNew) {
     const std::string astno = text::rtrim(plan.astno);
@@ -107,10 +132,50 @@ db::DbResult storePlan(db::DataSession& session, const Plan& plan, const std::ve
     db::TransactionGuard tx(session);
     if (!tx.beginResult()) return tx.beginResult();
     using db::FieldAssignment;
+
+    // The rows as stored now: another workstation may have posted or transferred some of
+    // them since the form loaded the plan. Only rows whose figures changed are written, and
+    // a kept row's marks are never written, so a mark set meanwhile stays.
+    std::map<text::Decimal, StoredRow> stored;
+    if (!isNew) {
+        db::Cursor* old = session.query("SELECT * FROM aspitem WHERE astno = :astno", key, "_aspold");
+        if (!old) return db::DbResult::failure(db::DbCode::Error, "aspitem cannot be read");
+        std::vector<ScheduleRow> disk = readScheduleRows(*old);
+        session.close("_aspold");
+        for (ScheduleRow& r : disk) stored[r.secno].row = std::move(r);
+    }
+    int postedMeanwhile = 0;  // rows posted on disk that the form holds open, less the reverse
+    std::vector<std::vector<db::Value>> inserts;
+    std::vector<const ScheduleRow*> updates;
+    for (const ScheduleRow& r : rows) {
+        auto found = stored.find(r.secno);
+        if (found == stored.end() || found->second.seen) {
+            inserts.push_back(rowValues(r, astno));
+            continue;
+        }
+        StoredRow& s = found->second;
+        s.seen = true;
+        const bool figures = sameFigures(s.row, r);
+        if (!sameMarks(s.row, r)) {
+            // Refigured amounts on a row posted meanwhile would no longer match what the
+            // posting added to the asset.
+            if (!figures) return changedMeanwhile(astno, r.secno);
+            postedMeanwhile += s.row.depmark - r.depmark;
+        }
+        if (!figures) updates.push_back(&r);
+    }
+    for (const auto& [secno, s] : stored) {
+        // The form drops open rows only; a dropped row that is posted now was posted meanwhile.
+        if (!s.seen && s.row.depmark == 1) return changedMeanwhile(astno, secno);
+    }
+
     const std::vector<FieldAssignment> planFields = {
-        FieldAssignment::set("deptype", num(int(plan.deptype))), FieldAssignment::set("sectype", num(int(plan.sectype))),
-        FieldAssignment::set("depsec", num(plan.depsec)),        FieldAssignment::set("deprate", num(plan.deprate)),
-        FieldAssignment::set("donesec", num(plan.donesec)),      FieldAssignment::set("nodosec", num(plan.nodosec)),
+        FieldAssignment::set("deptype", num(int(plan.deptype))),
+        FieldAssignment::set("sectype", num(int(plan.sectype))),
+        FieldAssignment::set("depsec", num(plan.depsec)),
+        FieldAssignment::set("deprate", num(plan.deprate)),
+        FieldAssignment::set("donesec", num(plan.donesec + postedMeanwhile)),
+        FieldAssignment::set("nodosec", num(plan.nodosec - postedMeanwhile)),
         FieldAssignment::set("restcost2", num(plan.restcost2))};
     if (isNew) {
         std::vector<std::string> fields{"astno"};
@@ -125,16 +190,34 @@ db::DbResult storePlan(db::DataSession& session, const Plan& plan, const std::ve
         const db::WriteCount w = db::updateWhere(session, "asprice", planFields, "astno = :astno", key);
         if (!w.ok()) return w.result;
         if (w.rows != 1) return db::DbResult::failure(db::DbCode::Conflict, "asprice " + astno + " is gone");
-        db::Cursor* old = session.use("aspitem", "_aspold");
-        if (!old) return db::DbResult::failure(db::DbCode::Error, "aspitem cannot be opened");
-        const db::DbResult gone = old->deleteWhere("astno = :astno", key);
+        db::Cursor* table = session.use("aspitem", "_aspold");
+        if (!table) return db::DbResult::failure(db::DbCode::Error, "aspitem cannot be opened");
+        for (const auto& [secno, s] : stored) {
+            if (s.seen) continue;
+            db::Params p = key;
+            p.set("secno", num(secno));
+            const db::DbResult gone = table->deleteWhere("astno = :astno AND secno = :secno", p);
+            if (!gone) {
+                session.close("_aspold");
+                return gone;
+            }
+        }
         session.close("_aspold");
-        if (!gone) return gone;
+        static const std::vector<std::string> kFigureFields = {"bdepdate", "edepdate", "depdate", "initdep",
+                                                                "deprate",  "depcost",  "accdep",  "baldep"};
+        for (const ScheduleRow* r : updates) {
+            const std::vector<db::Value> values = rowValues(*r, astno);
+            std::vector<FieldAssignment> figures;
+            for (std::size_t n = 2; n < 2 + kFigureFields.size(); ++n) figures.push_back(FieldAssignment::set(kRowFields[n], values[n]));
+            db::Params p = key;
+            p.set("secno", num(r->secno));
+            const db::WriteCount w = db::updateWhere(session, "aspitem", figures, "astno = :astno AND secno = :secno", p);
+            if (!w.ok()) return w.result;
+            if (w.rows != 1) return db::DbResult::failure(db::DbCode::Conflict, "aspitem " + astno + " row is gone");
+        }
     }
-    std::vector<std::vector<db::Value>> lines;
-    for (const ScheduleRow& r : rows) lines.push_back(rowValues(r, astno));
-    if (!lines.empty()) {
-        const db::WriteCount w = db::insertRows(session, "aspitem", kRowFields, lines);
+    if (!inserts.empty()) {
+        const db::WriteCount w = db::insertRows(session, "aspitem", kRowFields, inserts);
         if (!w.ok()) return w.result;
     }
     if (assetResidual) {

@@ -292,6 +292,44 @@ TEST_F(PlanFormTest, PostingCommittedMeanwhileKeepsItsAccumulatedDepreciation) {
     EXPECT_EQ(value("SELECT restcost FROM asset WHERE astno = 'A2'"), "20");
 }
 
+TEST_F(PlanFormTest, PeriodPostedMeanwhileKeepsItsMarkThroughAResave) {
+    auto form = open();
+    planA2(*form);
+    const auto postElsewhere = [this](int secno) {
+        const std::string where = "astno = 'A2' AND secno = " + std::to_string(secno);
+        ASSERT_EQ(db::updateWhere(session, "aspitem", {db::FieldAssignment::set("depmark", num(1))}, where).rows, 1);
+        ASSERT_EQ(db::updateWhere(session, "asprice",
+                                  {db::FieldAssignment::add("donesec", num(1)), db::FieldAssignment::add("nodosec", num(-1))},
+                                  "astno = 'A2'")
+                      .rows,
+                  1);
+    };
+    // The form loads the plan, another workstation posts period 1, the form saves a change
+    // of its residual: the posted mark and the counts stay.
+    FormDriver::click(form->Cmdmenu1->editbtn);
+    form->session().cursor("asprice_v")->replace("restcost2", num(20));
+    postElsewhere(1);
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(count("SELECT depmark FROM aspitem WHERE astno = 'A2' AND secno = 1"), 1);
+    EXPECT_EQ(count("SELECT donesec FROM asprice WHERE astno = 'A2'"), 1);
+    EXPECT_EQ(count("SELECT nodosec FROM asprice WHERE astno = 'A2'"), 11);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem WHERE astno = 'A2'"), 12);
+
+    // A changed charge on a period posted meanwhile refuses the save; nothing changes.
+    FormDriver::click(form->Cmdmenu1->editbtn);
+    db::Cursor* rows = form->session().cursor("aspitem_v");
+    ASSERT_TRUE(rows->locate("secno = 2"));
+    rows->replace("depcost", num(90));
+    postElsewhere(2);
+    messages.expect(QLatin1Char('S'), QStringLiteral("存檔不成功,請重存"), kOk);
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(value("SELECT depcost FROM aspitem WHERE astno = 'A2' AND secno = 2"), "100");
+    EXPECT_EQ(count("SELECT depmark FROM aspitem WHERE astno = 'A2' AND secno = 2"), 1);
+    EXPECT_EQ(count("SELECT donesec FROM asprice WHERE astno = 'A2'"), 2);
+}
+
 TEST_F(PlanFormTest, QueryWindowCriteria) {
     insert("asprice", {{"astno", c("A1")}, {"deptype", num(1)}});
     insert("asprice", {{"astno", c("A3")}, {"deptype", num(1)}});
