@@ -191,6 +191,7 @@ void ReportWindow::run(const framework::PrintRequest& request) {
         table->goTop();
         produce(request, *table);
     }
+    data.close(alias);  // erasetemp closes by name, not by this alias
     core::TableHelpers(state(), messages(), data).erasetemp(path);
     if (!remembered.empty()) data.select(remembered);
 }

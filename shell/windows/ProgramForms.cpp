@@ -20,6 +20,7 @@
 #include "reference/forms/phrase.h"
 #include "reference/forms/sup.h"
 #include "register/forms/AssetLists.h"
+#include "register/forms/LabelForms.h"
 #include "register/forms/asset.h"
 #include "reports/forms/ReportForms.h"
 #include "reports/forms/TickListPickers.h"
@@ -103,6 +104,14 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
                   };
                   return card;
               }));
+    // The label windows are modal over a session of their own.
+    assets::registerLabelDialogs(desktop.pickLists(), desktop.environment());
+    forms.add(QStringLiteral("plabelc"), [&desktop](const FormRequest& request) -> QWidget* {
+        if (!request.environment) return nullptr;
+        assets::openLabelWindow(*request.environment, desktop.printSetter(),
+                                request.pair ? QVariantList{request.pair->first, request.pair->second} : QVariantList{});
+        return nullptr;
+    });
 
     // ---- depreciation
     depreciation::registerPlanLists(desktop.pickLists(), desktop.environment());
