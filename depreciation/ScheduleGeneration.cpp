@@ -164,7 +164,8 @@ ScheduleResult replanForValueChange(const Plan& plan, const std::vector<Schedule
     ScheduleResult result = detail::resultFrom(plan, rows);
     if (plan.nodosec <= 0) return result;
 
-    // Posted rows in period order, renumbered from 1.
+    // Posted rows in period order, with their own numbers: posting lines and accounting
+    // marks name a row by (asset, period).
     std::vector<int> posted;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].isPosted()) posted.push_back(int(i));
@@ -172,14 +173,11 @@ ScheduleResult replanForValueChange(const Plan& plan, const std::vector<Schedule
                      [&rows](int a, int b) { return rows[std::size_t(a)].secno < rows[std::size_t(b)].secno; });
     result.rows.clear();
     result.sourceIndex = posted;
-    for (std::size_t k = 0; k < posted.size(); ++k) {
-        result.rows.push_back(rows[std::size_t(posted[k])]);
-        result.rows.back().secno = Decimal(int(k) + 1);
-    }
+    for (const int index : posted) result.rows.push_back(rows[std::size_t(index)]);
 
     ReplanStart from;
     from.anyPosted = !posted.empty();
-    from.firstPeriod = int(posted.size()) + 1;
+    from.firstPeriod = posted.empty() ? 1 : int(result.rows.back().secno.toLongLong()) + 1;
     from.start = posted.empty() ? asset.getdate : result.rows.back().edepdate.addDays(1);
     std::vector<ScheduleRow> run;
     if (Failure failure = appendReplanRun(plan, asset, settings, from, asset.presentValue(), run))

@@ -36,8 +36,9 @@ ScheduleResult buildNewSchedule(const Plan& plan, const AssetFigures& asset,
                                 const ScheduleSettings& settings);
 
 // The re-plan that a change of the asset's cost makes, over the stored plan and
-// rows: posted rows stay (in period order, renumbered 1, 2, ...), the rest is rebuilt
-// from the day after the last posted row; every new row opens at the present value.
+// rows: posted rows stay as stored (in period order, with their own numbers), the rest
+// is rebuilt from the period after the highest posted one, from the day after its end,
+// up to n; every new row opens at the present value.
 // The done-periods setting is not read and nothing is asked. A plan with no open
 // periods (m <= 0) keeps its rows as they are.
 ScheduleResult replanForValueChange(const Plan& plan, const std::vector<ScheduleRow>& rows,

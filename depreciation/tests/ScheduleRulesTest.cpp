@@ -141,20 +141,21 @@ TEST(ScheduleReplan, AsksKeepsPostedRowsAndRebuildsTheRest) {
     EXPECT_EQ(none.sourceIndex, (std::vector<int>{0, 1, 2}));
 }
 
-TEST(ScheduleReplan, ValueChangeRenumbersPostedRowsAndOpensAtPresentValue) {
+TEST(ScheduleReplan, ValueChangeKeepsPostedPeriodNumbersAndOpensAtPresentValue) {
     auto stored = monthlySchedule(12, 3);
-    // Posted rows stored out of order and with a gap in their numbers.
+    // Posted rows stored out of order and with a gap in their numbers: 1, 2 and 5.
     std::swap(stored[0], stored[2]);
     stored[0].secno = Decimal(5);
     Plan plan = planOf(Method::StraightLine, PeriodKind::Month, 12, "0", 3);
     const AssetFigures asset = assetOf("1500", "300", "0", day(2024, 1, 1));
     const auto result = replanForValueChange(plan, stored, asset, {});
-    ASSERT_EQ(result.rows.size(), 12u);
+    ASSERT_EQ(result.rows.size(), 3u + 7u) << "periods 6 to 12 after the posted 1, 2 and 5";
     EXPECT_EQ(result.sourceIndex[0], 2);
     EXPECT_EQ(result.sourceIndex[1], 1);
     EXPECT_EQ(result.sourceIndex[2], 0);
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(result.rows[std::size_t(i)].secno, Decimal(i + 1));
-    // The last posted row in period order is the one stored first (period 5, March).
+    const int expected[] = {1, 2, 5, 6, 7, 8, 9, 10, 11, 12};
+    for (std::size_t i = 0; i < result.rows.size(); ++i) EXPECT_EQ(result.rows[i].secno, Decimal(expected[i]));
+    // The highest posted period is the one stored first (period 5, March).
     EXPECT_EQ(result.rows[3].bdepdate, stored[0].edepdate.addDays(1));
     EXPECT_EQ(result.rows[3].initdep, Decimal(1200));
     EXPECT_EQ(result.rows.back().baldep, Decimal(0));
