@@ -67,13 +67,18 @@ protected:
         bundle.parent = &window;
         bundle.openPrivateSession = [&shell] { return shell.openSession(); };
         DesktopFormServices desktop(std::move(bundle));
+        desktopServices = &desktop;
         forms.setServices(&desktop.environment(), &desktop);
         registerProgramForms(forms, desktop);
         loop.script = [&] { inLoop(shell, window.workspace()); };
         StartupSequence sequence(state, init, msg, clock, shell, update, &changeLog, dir.path());
         sequence.run();
         forms.setServices(nullptr, nullptr);
+        desktopServices = nullptr;
     }
+
+    // The program's desktop services while run() runs (its printer, its report output).
+    DesktopFormServices* desktopServices = nullptr;
 
     // Triggers a bar of pad `pad`; `inWindow` runs with the form set it opened (a modal
     // one while it is shown).
