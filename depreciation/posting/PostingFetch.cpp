@@ -1,0 +1,59 @@
+#include "depreciation/posting/PostingFetch.h"
+
+#include "platform/db/Cursor.h"
+#include "platform/text/StringFunctions.h"
+
+namespace orlex::depreciation {
+
+int blankLineCount(const std::string& mark203) {
+    int n = 0;
+    for (char ch : mark203.substr(0, 2))
+        if (ch >= '0' && ch <= '9') n = n * 10 + (ch - '0');
+    return n == 0 ? 20 : n;
+}
+
+PostingFetch fetchPostingLines(db::DataSession& session, const PostingFetchCriteria& criteria) {
+    PostingFetch out;
+    db::Params p;
+    p.set("bdate", db::Value::date(criteria.bdate));
+    p.set("edate", db::Value::date(criteria.edate));
+    p.set("own", db::Value::character(text::rtrim(criteria.ownTradeno)));
+    const std::string sql =
+        "SELECT i.astno AS astno, i.secno AS secno, i.depcost AS depcost, i.accdep AS accdep, a.astname AS astname, "
+        "a.unit AS unit, a.totcost AS totcost, a.restcost AS restcost, a.deptno AS deptno, a.kindno AS kindno "
+        "FROM aspitem i JOIN asset a ON a.astno = i.astno "
+        "WHERE i.depdate <> '' AND i.depdate <= :edate AND (:bdate = '' OR i.depdate >= :bdate) AND a.tabchk <> 1 "
+        "AND (i.depmark <> 1 OR (:own <> '' AND EXISTS (SELECT 1 FROM asdpitem d WHERE d.tradeno = :own "
+        "AND d.astno = i.astno AND d.secno = i.secno))) "
+        "ORDER BY i.astno, i.secno";
+    const std::string alias = "_asdep_fetch";
+    db::Cursor* due = session.query(sql, p, alias, &out.result);
+    if (!due) return out;
+    const std::string dept = text::rtrim(criteria.deptno);
+    const std::string kind = text::rtrim(criteria.kindno);
+    for (due->goTop(); !due->eof(); due->skip()) {
+        ++out.fetched;
+        if (!dept.empty() && text::rtrim(due->value("deptno").text()) != dept) continue;
+        if (!kind.empty() && text::rtrim(due->value("kindno").text()) != kind) continue;
+        PostingLine line;
+        line.astno = due->value("astno").text();
+        line.secno = due->value("secno").number();
+        line.depcost = due->value("depcost").number();
+        line.accdep = due->value("accdep").number();
+        line.astname = due->value("astname").text();
+        line.unit = due->value("unit").text();
+        line.totcost = due->value("totcost").number();
+        line.restcost = due->value("restcost").number();
+        out.lines.push_back(std::move(line));
+    }
+    session.close(alias);
+    if (out.fetched == 0) return out;
+    for (int i = 0; i < criteria.blankLines; ++i) out.lines.emplace_back();
+    for (std::size_t i = 0; i < out.lines.size(); ++i) {
+        out.lines[i].line_no = text::Decimal(int(i) + 1);
+        out.lines[i].depmark = 1;
+    }
+    return out;
+}
+
+}  // namespace orlex::depreciation

@@ -1,0 +1,239 @@
+// Posting and unposting as increments inside one transaction. A line posts its schedule
+// row only while the row is open (depmark 0 -> 1 changing exactly one row), so a row is
+// never posted by two slips; the plan counts and the asset's accumulated depreciation
+// move by increments, so postings of other periods saved meanwhile are kept.
+#include "depreciation/posting/PostingSave.h"
+
+#include <set>
+#include <utility>
+
+#include "platform/db/Cursor.h"
+#include "platform/db/TableWrites.h"
+#include "platform/text/StringFunctions.h"
+
+namespace orlex::depreciation {
+namespace {
+
+using db::FieldAssignment;
+using db::Value;
+using text::Decimal;
+
+Value num(Decimal d) { return Value::numeric(d); }
+Value num(int n) { return Value::numeric(Decimal(n)); }
+
+db::Params rowKey(const std::string& astno, Decimal secno) {
+    db::Params p;
+    p.set("astno", Value::character(text::rtrim(astno)));
+    p.set("secno", num(secno));
+    return p;
+}
+
+std::string periodText(const std::string& astno, Decimal secno) {
+    const std::string period = secno.usedDecimals() == 0 ? secno.toString(0) : secno.toString(1);
+    return "\n" + text::rtrim(astno) + " 期別 " + period;
+}
+
+PostingResult failed(db::DbResult r) { return {PostingOutcome::Failed, {}, std::move(r)}; }
+PostingResult refused(std::string message) { return {PostingOutcome::Refused, std::move(message), db::DbResult::success()}; }
+
+struct StoredLine {
+    std::string astno;
+    Decimal secno;
+    Decimal depcost;
+};
+
+db::DbResult readStoredLines(db::DataSession& session, const std::string& tradeno, std::vector<StoredLine>& out) {
+    db::Params p;
+    p.set("tradeno", Value::character(text::rtrim(tradeno)));
+    db::DbResult r;
+    const std::string alias = "_asdep_stored";
+    db::Cursor* c = session.query("SELECT astno, secno, depcost FROM asdpitem WHERE tradeno = :tradeno ORDER BY line_no", p,
+                                  alias, &r);
+    if (!c) return r;
+    for (c->goTop(); !c->eof(); c->skip())
+        out.push_back({c->value("astno").text(), c->value("secno").number(), c->value("depcost").number()});
+    session.close(alias);
+    return db::DbResult::success();
+}
+
+// The three rows of one line moved by `sign` (+1 post, -1 unpost). Rows that are gone
+// are skipped; `changed` tells which were found (schedule row, plan, asset).
+struct LineWrites {
+    bool row = false, plan = false, asset = false;
+};
+
+db::DbResult moveLine(db::DataSession& session, const std::string& astno, Decimal secno, Decimal depcost, int sign,
+                      LineWrites& found) {
+    const db::Params key = rowKey(astno, secno);
+    const db::WriteCount row =
+        db::updateWhere(session, "aspitem", {FieldAssignment::set("depmark", num(sign > 0 ? 1 : 0))},
+                        sign > 0 ? "astno = :astno AND secno = :secno AND depmark = 0" : "astno = :astno AND secno = :secno",
+                        key);
+    if (!row.ok()) return row.result;
+    found.row = row.rows > 0;
+    if (sign > 0 && !found.row) return db::DbResult::success();  // the caller refuses the save
+    const db::WriteCount plan = db::updateWhere(
+        session, "asprice", {FieldAssignment::add("donesec", num(sign)), FieldAssignment::add("nodosec", num(-sign))},
+        "astno = :astno", key);
+    if (!plan.ok()) return plan.result;
+    found.plan = plan.rows > 0;
+    const db::WriteCount asset = db::updateWhere(
+        session, "asset", {FieldAssignment::add("tdepcost", num(sign > 0 ? depcost : -depcost))}, "astno = :astno", key);
+    if (!asset.ok()) return asset.result;
+    found.asset = asset.rows > 0;
+    return db::DbResult::success();
+}
+
+// tabchk 0 while value remains (totcost − tdepcost > 0), else 1, over the given assets,
+// a few hundred at a time.
+db::DbResult applyOffBookRule(db::DataSession& session, const std::set<std::string>& assets) {
+    constexpr std::size_t kChunk = 400;
+    auto it = assets.begin();
+    while (it != assets.end()) {
+        db::Params p;
+        std::string list;
+        for (std::size_t n = 0; n < kChunk && it != assets.end(); ++n, ++it) {
+            const std::string name = "a" + std::to_string(n);
+            list += (list.empty() ? ":" : ", :") + name;
+            p.set(name, Value::character(*it));
+        }
+        const std::string among = "astno IN (" + list + ")";
+        const db::WriteCount w =
+            db::updateWhere(session, "asset", {FieldAssignment::set("tabchk", num(0))}, among + " AND totcost - tdepcost > 0", p);
+        if (!w.ok()) return w.result;
+        const db::WriteCount z =
+            db::updateWhere(session, "asset", {FieldAssignment::set("tabchk", num(1))}, among + " AND totcost - tdepcost <= 0", p);
+        if (!z.ok()) return z.result;
+    }
+    return db::DbResult::success();
+}
+
+db::DbResult unpostStored(db::DataSession& session, const std::vector<StoredLine>& stored, std::set<std::string>& touched) {
+    for (const StoredLine& line : stored) {
+        LineWrites found;
+        if (auto r = moveLine(session, line.astno, line.secno, line.depcost, -1, found); !r) return r;
+        touched.insert(text::rtrim(line.astno));
+    }
+    return db::DbResult::success();
+}
+
+db::DbResult deleteLines(db::DataSession& session, const std::string& tradeno) {
+    db::Params p;
+    p.set("tradeno", Value::character(text::rtrim(tradeno)));
+    const std::string alias = "_asdep_lines";
+    db::Cursor* lines = session.use("asdpitem", alias);
+    if (!lines) return db::DbResult::failure(db::DbCode::Error, "asdpitem cannot be opened");
+    const db::DbResult r = lines->deleteWhere("tradeno = :tradeno", p);
+    session.close(alias);
+    return r;
+}
+
+std::vector<Value> headerValues(const PostingHeader& h) {
+    return {Value::character(text::rtrim(h.tradeno)), Value::date(h.datadate), Value::date(h.bdate), Value::date(h.edate),
+            Value::character(h.kindno), Value::character(h.deptno), Value::memo(h.remark), Value::character(h.monthno)};
+}
+const std::vector<std::string> kHeaderFields = {"tradeno", "datadate", "bdate", "edate", "kindno", "deptno", "remark", "monthno"};
+const std::vector<std::string> kLineFields = {"line_no", "secno",   "astno",    "depmark", "tradeno", "astname",
+                                              "unit",    "totcost", "restcost", "accdep",  "depcost"};
+
+}  // namespace
+
+PostingResult checkPostingLines(const std::vector<PostingLine>& lines) {
+    std::set<std::pair<std::string, Decimal>> seen;
+    std::set<std::pair<std::string, Decimal>> twice;
+    std::string list;
+    for (const PostingLine& line : linesToPost(lines)) {
+        const auto key = std::make_pair(text::rtrim(line.astno), line.secno);
+        if (!seen.insert(key).second && twice.insert(key).second) list += periodText(line.astno, line.secno);
+    }
+    if (list.empty()) return {};
+    return refused(postingmessages::kPostedTwice + list);
+}
+
+PostingResult savePosting(db::DataSession& session, const PostingHeader& header, const std::vector<PostingLine>& lines,
+                          bool isNew, const PostingSettings& settings) {
+    if (PostingResult twice = checkPostingLines(lines); !twice.done()) return twice;
+    const std::vector<PostingLine> posted = linesToPost(lines);
+    const std::string tradeno = text::rtrim(header.tradeno);
+
+    db::TransactionGuard tx(session);
+    if (!tx.beginResult()) return failed(tx.beginResult());
+    std::vector<StoredLine> stored;
+    if (!isNew)
+        if (auto r = readStoredLines(session, tradeno, stored); !r) return failed(r);
+    std::set<std::string> touched;
+    if (auto r = unpostStored(session, stored, touched); !r) return failed(r);
+
+    std::string postedElsewhere, missing;
+    for (const PostingLine& line : posted) {
+        LineWrites found;
+        if (auto r = moveLine(session, line.astno, line.secno, line.depcost, +1, found); !r) return failed(r);
+        touched.insert(text::rtrim(line.astno));
+        if (found.row && found.plan && found.asset) continue;
+        if (!found.row) {
+            const db::Params key = rowKey(line.astno, line.secno);
+            const auto exists = session.queryValue("SELECT COUNT(*) FROM aspitem WHERE astno = :astno AND secno = :secno", key);
+            if (exists && exists->number() > Decimal(0)) {
+                postedElsewhere += periodText(line.astno, line.secno);
+                continue;
+            }
+        }
+        missing += periodText(line.astno, line.secno);
+    }
+    // Leaving returns through the guard's rollback: nothing of the save stays.
+    if (!postedElsewhere.empty()) return refused(postingmessages::kPostedTwice + postedElsewhere);
+    if (!missing.empty()) return refused(postingmessages::kMissingRows + missing);
+    if (settings.offBookAtZero)
+        if (auto r = applyOffBookRule(session, touched); !r) return failed(r);
+
+    if (isNew) {
+        const db::WriteCount h = db::insertRows(session, "asdep", kHeaderFields, std::vector<std::vector<Value>>{headerValues(header)});
+        if (!h.ok()) return failed(h.result);
+    } else {
+        std::vector<FieldAssignment> sets;
+        const std::vector<Value> values = headerValues(header);
+        for (std::size_t i = 1; i < kHeaderFields.size(); ++i) sets.push_back(FieldAssignment::set(kHeaderFields[i], values[i]));
+        db::Params p;
+        p.set("tradeno", Value::character(tradeno));
+        const db::WriteCount h = db::updateWhere(session, "asdep", sets, "tradeno = :tradeno", p);
+        if (!h.ok()) return failed(h.result);
+        if (h.rows != 1) return failed(db::DbResult::failure(db::DbCode::Conflict, "asdep " + tradeno + " is gone"));
+        if (auto r = deleteLines(session, tradeno); !r) return failed(r);
+    }
+    std::size_t at = 0;
+    const db::WriteCount l = db::insertRows(session, "asdpitem", kLineFields, [&](std::vector<Value>& row) {
+        if (at >= posted.size()) return false;
+        const PostingLine& line = posted[at++];
+        row = {num(line.line_no), num(line.secno),    Value::character(line.astno), num(1),
+               Value::character(tradeno), Value::character(line.astname), Value::character(line.unit),
+               num(line.totcost), num(line.restcost), num(line.accdep), num(line.depcost)};
+        return true;
+    });
+    if (!l.ok()) return failed(l.result);
+    if (auto r = tx.commit(); !r) return failed(r);
+    return {};
+}
+
+PostingResult deletePosting(db::DataSession& session, const std::string& tradeno, const PostingSettings& settings) {
+    db::TransactionGuard tx(session);
+    if (!tx.beginResult()) return failed(tx.beginResult());
+    std::vector<StoredLine> stored;
+    if (auto r = readStoredLines(session, tradeno, stored); !r) return failed(r);
+    std::set<std::string> touched;
+    if (auto r = unpostStored(session, stored, touched); !r) return failed(r);
+    if (settings.offBookAtZero)
+        if (auto r = applyOffBookRule(session, touched); !r) return failed(r);
+    const std::string alias = "_asdep_head";
+    db::Cursor* head = session.use("asdep", alias);
+    if (!head) return failed(db::DbResult::failure(db::DbCode::Error, "asdep cannot be opened"));
+    db::Params p;
+    p.set("tradeno", Value::character(text::rtrim(tradeno)));
+    const db::DbResult gone = head->deleteWhere("tradeno = :tradeno", p);
+    session.close(alias);
+    if (!gone) return failed(gone);
+    if (auto r = deleteLines(session, tradeno); !r) return failed(r);
+    if (auto r = tx.commit(); !r) return failed(r);
+    return {};
+}
+
+}  // namespace orlex::depreciation
