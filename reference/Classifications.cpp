@@ -45,18 +45,6 @@ std::unordered_set<std::string> storedCodes(db::DataSession& session, db::DbResu
     return codes;
 }
 
-// Deletes the live rows that fulfil the condition; rows changed in `count`.
-db::WriteCount deleteWhere(db::DataSession& session, const std::string& condition, const db::Params& params) {
-    db::WriteCount out;
-    db::Cursor* rows = session.use(kTable, "asno_delete", &out.result);
-    if (!rows) return out;
-    const long before = rows->count();
-    out.result = rows->deleteWhere(condition, params);
-    if (out.ok()) out.rows = before - rows->count();
-    session.close("asno_delete");
-    return out;
-}
-
 db::Params rangeParams(const CodeRange& range) {
     db::Params p;
     p.set("first", db::Value::character(text::rtrim(range.first)));
@@ -106,7 +94,7 @@ RangeSavePlan planRangeSave(std::vector<Classification> grid) {
 db::DbResult saveRange(db::DataSession& session, const CodeRange& range, const std::vector<Classification>& rows) {
     db::TransactionGuard tx(session);
     if (!tx.beginResult().ok()) return tx.beginResult();
-    if (auto removed = deleteWhere(session, kInRange, rangeParams(range)); !removed.ok()) return removed.result;
+    if (auto removed = db::deleteWhere(session, kTable, kInRange, rangeParams(range)); !removed.ok()) return removed.result;
     db::DbResult read;
     const std::unordered_set<std::string> stored = storedCodes(session, &read);
     if (!read.ok()) return read;
@@ -130,7 +118,7 @@ db::DbResult saveRange(db::DataSession& session, const CodeRange& range, const s
 db::WriteCount deleteRange(db::DataSession& session, const CodeRange& range) {
     db::TransactionGuard tx(session);
     if (!tx.beginResult().ok()) return {tx.beginResult(), 0};
-    db::WriteCount removed = deleteWhere(session, kInRange, rangeParams(range));
+    db::WriteCount removed = db::deleteWhere(session, kTable, kInRange, rangeParams(range));
     if (!removed.ok()) return {removed.result, 0};
     if (auto r = tx.commit(); !r.ok()) return {r, 0};
     return removed;
@@ -241,29 +229,24 @@ db::DbResult importClassifications(db::DataSession& session, ImportMode mode, co
     db::TransactionGuard tx(session);
     if (!tx.beginResult().ok()) return tx.beginResult();
     if (mode == ImportMode::Reload) {
-        if (auto removed = deleteWhere(session, {}, {}); !removed.ok()) return removed.result;
+        if (auto removed = db::deleteWhere(session, kTable); !removed.ok()) return removed.result;
         if (auto added = insertAll(session, rows); !added.ok()) return added.result;
         return tx.commit();
     }
-    db::DbResult read;
-    const std::unordered_set<std::string> stored = storedCodes(session, &read);
-    if (!read.ok()) return read;
     if (mode == ImportMode::Replace) {
-        db::Cursor* table = session.use(kTable, "asno_replace", &read);
-        if (!table) return read;
-        table->setOrder("asnon");
-        for (const Classification& c : rows) {
-            if (!stored.count(c.asfixno)) continue;
-            const db::Value key = db::Value::character(c.asfixno);
-            while (table->seek(key))
-                if (auto r = table->deleteRecord(); !r.ok()) {
-                    session.close("asno_replace");
-                    return r;
-                }
-        }
-        session.close("asno_replace");
+        // the stored rows of the file's codes go; every file row is added after the rest
+        std::size_t next = 0;
+        auto removed = db::deleteByKey(session, kTable, "asfixno", [&](std::vector<db::Value>& key) {
+            if (next >= rows.size()) return false;
+            key = {db::Value::character(rows[next++].asfixno)};
+            return true;
+        });
+        if (!removed.ok()) return removed.result;
         if (auto added = insertAll(session, rows); !added.ok()) return added.result;
     } else {
+        db::DbResult read;
+        const std::unordered_set<std::string> stored = storedCodes(session, &read);
+        if (!read.ok()) return read;
         if (auto added = insertAll(session, rows, [&](const Classification& c) { return !stored.count(c.asfixno); });
             !added.ok())
             return added.result;

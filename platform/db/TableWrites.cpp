@@ -85,6 +85,49 @@ DbResult checkIncrements(SessionCore& core, const TableRef& ref, const std::vect
     return DbResult::success();
 }
 
+// The field definitions of the named fields: none unknown, none twice.
+DbResult fieldsOf(const TableDef& table, const std::vector<std::string>& names, std::vector<const FieldDef*>* out) {
+    for (const std::string& name : names) {
+        const FieldDef* f = fieldOf(table, name);
+        if (!f) return DbResult::failure(DbCode::InvalidValue, table.name + "." + name + ": no such field");
+        if (std::find(out->begin(), out->end(), f) != out->end())
+            return DbResult::failure(DbCode::InvalidValue, table.name + "." + f->name + ": named twice");
+        out->push_back(f);
+    }
+    return DbResult::success();
+}
+
+// Runs the statement once per row of the source, binding the row's values to the fields
+// in order; counts the rows changed, each as one write.
+DbResult stepPerRow(SessionCore& core, const std::string& sql, const std::string& label,
+                    const std::vector<const FieldDef*>& defs, const RowSource& next, long* changed) {
+    return core.atomically([&]() -> DbResult {
+        Statement st(core.db(), sql);
+        if (!st.valid()) return DbResult::failure(DbCode::Error, label + ": " + st.error());
+        std::vector<Value> row;
+        Value fitted;
+        long rowNumber = 0;
+        while (next(row)) {
+            ++rowNumber;
+            auto where = [&] { return " (row " + std::to_string(rowNumber) + ")"; };
+            if (row.size() != defs.size())
+                return DbResult::failure(DbCode::InvalidValue, label + ": " + std::to_string(row.size()) + " values for " +
+                                                                   std::to_string(defs.size()) + " fields" + where());
+            for (std::size_t i = 0; i < defs.size(); ++i) {
+                if (auto f = fitValue(row[i], *defs[i], label, &fitted); !f) return DbResult::failure(f.code, f.message + where());
+                FieldCodec::bind(st, static_cast<int>(i) + 1, *defs[i], fitted);
+            }
+            if (st.step() != SQLITE_DONE) return stepFailure(core.db(), st, label);
+            const long n = sqlite3_changes(core.db());
+            if (auto w = countWrites(core, n); !w) return w;
+            *changed += n;
+            st.reset();
+            row.clear();
+        }
+        return DbResult::success();
+    });
+}
+
 }  // namespace
 
 WriteCount updateWhere(DataSession& session, const std::string& table, const std::vector<FieldAssignment>& assignments,
@@ -161,41 +204,16 @@ WriteCount insertRows(DataSession& session, const std::string& table, const std:
     if (!ref) return failed(DbCode::NotFound, "no table " + table + " in the open containers");
     const std::string& label = ref.table->name;
     std::vector<const FieldDef*> defs;
+    if (auto r = fieldsOf(*ref.table, fields, &defs); !r) return {r, 0};
     std::string cols, marks;
-    for (const std::string& name : fields) {
-        const FieldDef* f = fieldOf(*ref.table, name);
-        if (!f) return failed(DbCode::InvalidValue, label + "." + name + ": no such field");
-        if (std::find(defs.begin(), defs.end(), f) != defs.end())
-            return failed(DbCode::InvalidValue, label + "." + f->name + ": named twice");
-        defs.push_back(f);
+    for (const FieldDef* f : defs) {
         cols += (cols.empty() ? "" : ", ") + quoteIdent(lowerName(f->name));
         marks += marks.empty() ? "?" : ", ?";
     }
     const std::string sql = "INSERT INTO " + quoteIdent(ref.schema()) + "." + quoteIdent(ref.physical()) +
                             (defs.empty() ? std::string(" DEFAULT VALUES") : "(" + cols + ") VALUES(" + marks + ")");
     long inserted = 0;
-    DbResult r = core.atomically([&]() -> DbResult {
-        Statement st(core.db(), sql);
-        if (!st.valid()) return DbResult::failure(DbCode::Error, label + ": " + st.error());
-        std::vector<Value> row;
-        Value fitted;
-        while (next(row)) {
-            auto where = [&] { return " (row " + std::to_string(inserted + 1) + ")"; };
-            if (row.size() != defs.size())
-                return DbResult::failure(DbCode::InvalidValue, label + ": " + std::to_string(row.size()) + " values for " +
-                                                                   std::to_string(defs.size()) + " fields" + where());
-            for (std::size_t i = 0; i < defs.size(); ++i) {
-                if (auto f = fitValue(row[i], *defs[i], label, &fitted); !f) return DbResult::failure(f.code, f.message + where());
-                FieldCodec::bind(st, static_cast<int>(i) + 1, *defs[i], fitted);
-            }
-            if (auto w = core.countWrite(); !w) return w;
-            if (st.step() != SQLITE_DONE) return stepFailure(core.db(), st, label);
-            st.reset();
-            ++inserted;
-            row.clear();
-        }
-        return DbResult::success();
-    });
+    DbResult r = stepPerRow(core, sql, label, defs, next, &inserted);
     if (!r) return {r, 0};
     if (inserted > 0) core.bump(ref.schema(), ref.physical());
     return {r, inserted};
@@ -209,6 +227,66 @@ WriteCount insertRows(DataSession& session, const std::string& table, const std:
         row = rows[at++];
         return true;
     });
+}
+
+WriteCount deleteWhere(DataSession& session, const std::string& table, const std::string& condition, const Params& params) {
+    SessionCore& core = session.core();
+    const TableRef ref = core.findTable(table);
+    if (!ref) return failed(DbCode::NotFound, "no table " + table + " in the open containers");
+    long changed = 0;
+    DbResult r = core.atomically([&]() -> DbResult {
+        Statement st;
+        if (auto p = core.prepareAround("UPDATE " + quoteIdent(ref.schema()) + "." + quoteIdent(ref.physical()) +
+                                            " SET _deleted = 1 WHERE _deleted = 0 AND (",
+                                        condition.empty() ? "1" : condition, ")", params, &st);
+            !p)
+            return p;
+        if (st.step() != SQLITE_DONE) return stepFailure(core.db(), st, ref.table->name);
+        changed = sqlite3_changes(core.db());
+        return countWrites(core, changed);
+    });
+    if (!r) return {r, 0};
+    if (changed > 0) core.bump(ref.schema(), ref.physical());
+    return {r, changed};
+}
+
+namespace {
+
+WriteCount writeByKey(DataSession& session, const std::string& table, const std::string& keyField,
+                      const std::vector<std::string>& fields, const RowSource& next, bool remove) {
+    SessionCore& core = session.core();
+    const TableRef ref = core.findTable(table);
+    if (!ref) return failed(DbCode::NotFound, "no table " + table + " in the open containers");
+    const std::string& label = ref.table->name;
+    if (!remove && fields.empty()) return failed(DbCode::InvalidValue, label + ": an update names no field");
+    std::vector<const FieldDef*> defs;
+    if (auto r = fieldsOf(*ref.table, fields, &defs); !r) return {r, 0};
+    const FieldDef* key = fieldOf(*ref.table, keyField);
+    if (!key) return failed(DbCode::InvalidValue, label + "." + keyField + ": no such field");
+    std::string sql = "UPDATE " + quoteIdent(ref.schema()) + "." + quoteIdent(ref.physical()) + " SET ";
+    if (remove) sql += "_deleted = 1";
+    for (std::size_t i = 0; i < defs.size(); ++i)
+        sql += (i ? ", " : "") + quoteIdent(lowerName(defs[i]->name)) + " = ?" + std::to_string(i + 2);
+    sql += " WHERE _deleted = 0 AND " + quoteIdent(lowerName(key->name)) + " = ?1";
+    // the key binds first (?1), then the values in their order
+    std::vector<const FieldDef*> bound{key};
+    bound.insert(bound.end(), defs.begin(), defs.end());
+    long changed = 0;
+    DbResult r = stepPerRow(core, sql, label, bound, next, &changed);
+    if (!r) return {r, 0};
+    if (changed > 0) core.bump(ref.schema(), ref.physical());
+    return {r, changed};
+}
+
+}  // namespace
+
+WriteCount updateByKey(DataSession& session, const std::string& table, const std::string& keyField,
+                       const std::vector<std::string>& fields, const RowSource& next) {
+    return writeByKey(session, table, keyField, fields, next, false);
+}
+
+WriteCount deleteByKey(DataSession& session, const std::string& table, const std::string& keyField, const RowSource& next) {
+    return writeByKey(session, table, keyField, {}, next, true);
 }
 
 }  // namespace orlex::db

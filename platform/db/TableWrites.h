@@ -62,4 +62,17 @@ WriteCount insertRows(DataSession& session, const std::string& table, const std:
 WriteCount insertRows(DataSession& session, const std::string& table, const std::vector<std::string>& fields,
                       const std::vector<std::vector<Value>>& rows);
 
+// Deletes the live rows that fulfil the SQL condition (every live row when empty).
+WriteCount deleteWhere(DataSession& session, const std::string& table, const std::string& condition = {},
+                       const Params& params = {});
+
+// Keyed writes through one prepared statement: each row the source gives holds the key
+// field's value first, then (updates) one value per field named. Every live row whose
+// key field equals the key is written; a key that selects no row changes nothing (compare
+// the count). The key is fitted to its field like any value.
+WriteCount updateByKey(DataSession& session, const std::string& table, const std::string& keyField,
+                       const std::vector<std::string>& fields, const RowSource& next);
+WriteCount deleteByKey(DataSession& session, const std::string& table, const std::string& keyField,
+                       const RowSource& next);
+
 }  // namespace orlex::db

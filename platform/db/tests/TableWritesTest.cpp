@@ -158,4 +158,53 @@ TEST_F(TableWritesTest, FaultsAndKeyClashesRollTheWholeWriteBack) {
     EXPECT_EQ(session_.queryValue("SELECT count(*) FROM as_brout")->number(), Decimal(0));
 }
 
+TEST_F(TableWritesTest, KeyedWritesAndSetDeletesReachOnlyLiveRowsOfTheirKeys) {
+    auto rowsOf = [](std::vector<std::vector<Value>> rows) {
+        return [rows = std::move(rows), at = std::size_t(0)](std::vector<Value>& row) mutable {
+            if (at >= rows.size()) return false;
+            row = rows[at++];
+            return true;
+        };
+    };
+    // K5 is deleted and K9 not stored: neither is written
+    WriteCount w = updateByKey(session_, "astkind", "kindno", {"life", "kindname"},
+                               rowsOf({{Value::character("K2"), num("7"), Value::character("seven")},
+                                       {Value::character("K5"), num("8"), Value::character("x")},
+                                       {Value::character("K9"), num("9"), Value::character("x")}}));
+    ASSERT_TRUE(w.ok()) << w.result.message;
+    EXPECT_EQ(w.rows, 1);
+    EXPECT_EQ(lives(), (std::vector<std::string>{"1.5", "7.0", "1.5", "1.5", "1.5"}));
+    EXPECT_EQ(session_.queryValue("SELECT kindname FROM astkind WHERE kindno = 'K2'")->text(), "seven");
+
+    // a value that does not fit, and a fault among the rows: nothing of the call is written
+    w = updateByKey(session_, "astkind", "kindno", {"life"}, rowsOf({{Value::character("K1"), num("2")},
+                                                                       {Value::character("K3"), num("1000")}}));
+    EXPECT_EQ(w.result.code, DbCode::InvalidValue);
+    EXPECT_NE(w.result.message.find("row 2"), std::string::npos) << w.result.message;
+    session_.setFaultInjection({2, false});
+    w = deleteByKey(session_, "astkind", "kindno", rowsOf({{Value::character("K1")}, {Value::character("K3")}}));
+    EXPECT_EQ(w.result.code, DbCode::Error);
+    session_.setFaultInjection({});
+    EXPECT_EQ(session_.queryValue("SELECT count(*) FROM astkind")->number(), Decimal(4));
+    EXPECT_EQ(lives(), (std::vector<std::string>{"1.5", "7.0", "1.5", "1.5", "1.5"}));
+
+    w = deleteByKey(session_, "astkind", "kindno",
+                    rowsOf({{Value::character("K1")}, {Value::character("K5")}, {Value::character("K3")}}));
+    ASSERT_TRUE(w.ok()) << w.result.message;
+    EXPECT_EQ(w.rows, 2);
+    Params p;
+    p.set("life", num("5"));
+    w = deleteWhere(session_, "astkind", "life > :life", p);
+    ASSERT_TRUE(w.ok()) << w.result.message;
+    EXPECT_EQ(w.rows, 1);
+    EXPECT_EQ(session_.queryValue("SELECT group_concat(kindno) FROM astkind")->text(), "K4");
+    EXPECT_EQ(deleteWhere(session_, "astkind").rows, 1);
+    EXPECT_EQ(deleteWhere(session_, "nosuch").result.code, DbCode::NotFound);
+
+    // an update that gives a live row another's primary key
+    ASSERT_EQ(insertRows(session_, "as_brout", {"broutno"}, {{Value::character("B1")}, {Value::character("B2")}}).rows, 2);
+    w = updateByKey(session_, "as_brout", "broutno", {"broutno"}, rowsOf({{Value::character("B1"), Value::character("B2")}}));
+    EXPECT_EQ(w.result.code, DbCode::KeyClash);
+}
+
 }  // namespace orlex::db::testing
