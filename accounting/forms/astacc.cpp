@@ -1,6 +1,7 @@
 // The transfer form's controls and its steps over the transfer rules.
 #include "accounting/forms/astacc.h"
 
+#include "accounting/forms/TransferLists.h"
 #include "accounting/TransferDeleter.h"
 #include "accounting/TransferLoader.h"
 #include "accounting/TransferSaver.h"
@@ -9,8 +10,10 @@
 #include "accounting/VoucherBuilder.h"
 #include "core/common/DocumentNumbers.h"
 #include "core/common/TableHelpers.h"
+#include "framework/DialogWindow.h"
 #include "platform/db/Cursor.h"
 #include "platform/text/NumberMask.h"
+#include "platform/text/StringFunctions.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -42,12 +45,8 @@ public:
         cmdmenu::undoAction();
         form_.undoSlip();
     }
-    void printprg() override {
-        if (form_.openForm) {
-            form_.state().cAstaccno = form_.Fgetkey1->Text1->text();
-            form_.openForm(QStringLiteral("pastacc"), {});
-        }
-    }
+    void searchAction() override { form_.search(); }
+    void printprg() override { form_.print(); }
 
 private:
     astacc& form_;
@@ -136,9 +135,7 @@ void astacc::createMembers() {
     Load1 = new framework::scmdbtn(form1(), QStringLiteral("Load1"), QStringLiteral("讀入資料"));
     connect(Load1, &QPushButton::clicked, this, &astacc::loadRows);
     Help1 = new framework::scmdbtn(form1(), QStringLiteral("Help1"), QStringLiteral("說明"));
-    connect(Help1, &QPushButton::clicked, this, [this] {
-        if (openForm) openForm(QStringLiteral("astacchelp"), {});
-    });
+    connect(Help1, &QPushButton::clicked, this, [this] { framework::openDialog(*this, QStringLiteral("astacchelp")); });
     head->addWidget(Load1, 0, 2);
     head->addWidget(Help1, 1, 2);
     layout->addLayout(head);
@@ -246,6 +243,7 @@ void astacc::createMembers() {
     Fpointer1->pviewdbf = true;
     Fpointer1->pitemtable = QString::fromLatin1(kRows);
     Fpointer1->pitemtable2 = QString::fromLatin1(kLines);
+    Fpointer1->browseAction = [this] { browse(); };
     Fhelp1 = new framework::fhelp(*this, form1());
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Cmdmenu1);
@@ -551,5 +549,40 @@ void astacc::deleteSlip() {
 }
 
 void astacc::undoSlip() { setButtons(false); }
+
+void astacc::search() {
+    if (pCondflag() != int(framework::EditState::Browse)) return;
+    const QString answer = framework::openDialog(*this, QStringLiteral("astaccsfmt"));
+    state().cAstaccno = answer;
+    if (answer.left(6) != QStringLiteral("NOSHOW")) {
+        requeryAll();
+        standOn(text::rtrim(answer.toStdString()));
+    }
+    session().select(kSlips);
+    refresh();
+}
+
+void astacc::browse() {
+    if (pCondflag() != int(framework::EditState::Browse)) return;
+    state().cAstaccno = QString(10, QLatin1Char(' '));
+    framework::fpointer::Browse how;
+    how.listForm = QStringLiteral("lookastaccbrs");
+    how.sql = "SELECT *, " + dateTextSql("datadate", dateFormat()) + " AS datetext FROM astacc ORDER BY astaccno COLLATE BIG5";
+    how.types = {db::FieldDef::C("datetext", 10)};
+    how.onlyWhenChosen = true;
+    how.requeryMain = true;
+    const QString chosen = Fpointer1->browse(how);
+    if (!chosen.isEmpty()) state().cAstaccno = chosen;
+}
+
+void astacc::print() {
+    if (pCondflag() != int(framework::EditState::Browse)) return;
+    db::Cursor* slips = session().cursor(kSlips);
+    if (!slips || slips->eof()) return;
+    state().cAstaccno = q(slips->value("astaccno").text());
+    framework::openDialog(*this, QStringLiteral("pastacc"), state().cAstaccno);
+    session().select(kSlips);
+    refresh();
+}
 
 }  // namespace orlex::accounting

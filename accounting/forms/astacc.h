@@ -62,13 +62,13 @@ public:
     void deleteSlip();
     void undoSlip();
     void standOn(const std::string& astaccno);
+    void search();  // the query window astaccsfmt
+    void browse();  // the browse window lookastaccbrs
+    void print();   // the voucher print pastacc
 
     // The slip as the buffers hold it.
     TransferSlip heldSlip() const;
     TransferSettings settings() const { return TransferSettings::fromState(state()); }
-
-    // Opens another window by name (the print window, the help window); unset: nothing.
-    std::function<void(const QString& name, const QVariantList& arguments)> openForm;
 
 protected:
     void load() override;

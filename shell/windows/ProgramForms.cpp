@@ -3,6 +3,7 @@
 #include "shell/windows/ProgramForms.h"
 
 #include "accounting/forms/astacc.h"
+#include "accounting/forms/TransferLists.h"
 #include "accounting/forms/getlgitemno.h"
 #include "depreciation/forms/PlanLists.h"
 #include "depreciation/forms/asprice.h"
@@ -126,10 +127,9 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
 
     // ---- accounting link
     accounting::registerAccountLists(desktop.pickLists(), desktop.environment());
+    accounting::registerTransferWindows(desktop.pickLists(), desktop.environment(), desktop.printSetter());
     forms.add(QStringLiteral("astacc"), formSetFactory([](const FormRequest& request) {
-                  auto form = std::make_unique<accounting::astacc>(*request.environment);
-                  form->openForm = request.openForm;
-                  return form;
+                  return std::make_unique<accounting::astacc>(*request.environment);
               }));
 
     // ---- reports

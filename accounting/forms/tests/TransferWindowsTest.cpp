@@ -1,0 +1,335 @@
+// The transfer form's satellites over the real containers: the query window and its
+// result list, the browse window's sorts, the pick lists, the help window, and the
+// voucher print read back from PDF files and from a recording printer.
+#include <gtest/gtest.h>
+
+#include <QTableView>
+
+#include "accounting/forms/TransferLists.h"
+#include "accounting/forms/astacc.h"
+#include "accounting/forms/astacchelp.h"
+#include "accounting/forms/astaccsfmt.h"
+#include "accounting/forms/pastacc.h"
+#include "framework/PickListForm.h"
+#include "framework/testing/ContainerFormFixture.h"
+#include "framework/testing/PdfReportOutput.h"
+#include "platform/db/Cursor.h"
+#include "platform/report/engine/PdfExporter.h"
+#include "platform/ui/forms/testing/FormDriver.h"
+
+namespace orlex::accounting {
+namespace {
+
+using framework::PickListForm;
+using ui::testing::FormDriver;
+
+db::Value num(int n) { return db::Value::numeric(text::Decimal(n)); }
+db::Value day(int y, int m, int d) { return db::Value::date(*text::Date::make(y, m, d)); }
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+// Every previewed document, in order; every printed page with its document's number.
+class Collector final : public report::ReportPreviewer, public report::CurrentPrinter {
+public:
+    std::vector<report::ReportDocument> shown;
+    std::vector<std::pair<int, int>> printed;  // (job, page index)
+    int jobs = 0;
+    void showWriterPreview(const report::ReportDocument& document) override { shown.push_back(document); }
+    void openConverterPreview(report::ReportJob&) override {}
+    QString printerName() const override { return QStringLiteral("Office"); }
+    QString defaultPrinterName() const override { return QStringLiteral("Office"); }
+    bool selectPrinter(const QString&) override { return true; }
+    report::PrinterSettings settings() const override { return {}; }
+    std::unique_ptr<report::PrintDevice> openDevice(const QString&) override { return std::make_unique<Device>(*this); }
+
+private:
+    class Device final : public report::PrintDevice {
+    public:
+        explicit Device(Collector& owner) : owner_(owner) {}
+        report::ReportResult begin(const report::ReportDocument&) override {
+            ++owner_.jobs;
+            return report::ReportResult::success();
+        }
+        report::ReportResult printPage(const report::ReportPage&, int index) override {
+            owner_.printed.emplace_back(owner_.jobs, index);
+            return report::ReportResult::success();
+        }
+        report::ReportResult end() override { return report::ReportResult::success(); }
+
+    private:
+        Collector& owner_;
+    };
+};
+
+class TransferWindowsTest : public framework::testing::ContainerFormFixture {
+protected:
+    TransferWindowsTest() {
+        setMark(31, QStringLiteral("2"));
+        state.switches.dateType = '2';
+        setMark(201, QStringLiteral("0"));
+        insert("astkind", {{"kindno", c("K1")}, {"kindname", c("電腦設備")}});
+        insert("astkind", {{"kindno", c("K2")}, {"kindname", c("辦公設備")}});
+        insert("dept", {{"deptno", c("D1")}, {"deptname", c("資訊部")}});
+        slip("T1", day(2024, 12, 1), "K1", "D1");
+        slip("T2", day(2025, 1, 15), "K2", "D1");
+        slip("T3", day(2024, 3, 20), "K1", "");
+    }
+    void slip(const char* no, const db::Value& date, const char* kind, const char* dept) {
+        insert("astacc", {{"astaccno", c(no)}, {"datadate", date}, {"kindno", c(kind)}, {"deptno", c(dept)},
+                          {"astbdate", day(2024, 3, 1)}, {"astedate", day(2024, 3, 31)}});
+    }
+    std::unique_ptr<astacc> openForm() {
+        auto form = std::make_unique<astacc>(environment);
+        form->start({5, 3});
+        FormDriver::showActive(form->form1());
+        return form;
+    }
+    std::unique_ptr<astaccsfmt> openQuery() {
+        auto window = std::make_unique<astaccsfmt>(environment);
+        window->start();
+        FormDriver::showActive(window->form1());
+        return window;
+    }
+    static void typeInto(QWidget* box, const QString& text) {
+        FormDriver::focus(box);
+        if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
+        FormDriver::type(text);
+        FormDriver::press(Qt::Key_Tab);
+    }
+    static QStringList keys(PickListForm& form, int column = 0) {
+        QStringList shown;
+        auto* model = form.Showgrid1->Grid1->model();
+        for (int row = 0; row < model->rowCount(); ++row) shown << model->index(row, column).data().toString().trimmed();
+        return shown;
+    }
+    QStringList selectedNumbers() {
+        QStringList out;
+        db::Cursor* rows = session.selected();
+        for (rows->goTop(); !rows->eof(); rows->skip()) out << QString::fromStdString(rows->value("astaccno").text());
+        return out;
+    }
+};
+
+TEST_F(TransferWindowsTest, QueryWindowHandsBackNumbersAndListsTheCriteria) {
+    // A typed number returns at once, whatever else the window holds.
+    auto typed = openQuery();
+    EXPECT_EQ(typed->DatadateTo->text(), QStringLiteral("2025/01/15")) << "the latest transfer";
+    EXPECT_TRUE(typed->DatadateFrom->text().remove(QLatin1Char('/')).trimmed().isEmpty());
+    typeInto(typed->Astaccno->Text1, QStringLiteral("T2"));
+    typeInto(typed->Kindno->Text1, QStringLiteral("K1"));
+    FormDriver::click(typed->Okbtn);
+    EXPECT_EQ(state.cAstaccno, QStringLiteral("T2") + blanks(8));
+
+    // Unknown codes keep the focus; a known one shows its name.
+    auto refused = openQuery();
+    messages.expect(QLatin1Char('W'), QStringLiteral("此資料不在檔內"), 1);
+    typeInto(refused->Kindno->Text1, QStringLiteral("K9"));
+    EXPECT_TRUE(refused->Kindno->Text1->hasFocus());
+    typeInto(refused->Kindno->Text1, QStringLiteral("K1"));
+    EXPECT_EQ(refused->Kindname->text(), QStringLiteral("電腦設備"));
+    messages.expect(QLatin1Char('W'), QStringLiteral("此資料不在檔內"), 1);
+    typeInto(refused->Astaccno->Text1, QStringLiteral("T9"));
+    messages.verifyAllConsumed();
+
+    // Criteria: category, department, the date range with both ends included.
+    struct Case {
+        const char* kind;
+        const char* dept;
+        const char* from;
+        const char* to;
+        QStringList listed;
+    } cases[] = {
+        {"", "", "", "2025/01/15", {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3")}},
+        {"K1", "", "", "2025/01/15", {QStringLiteral("T1"), QStringLiteral("T3")}},
+        {"K1", "D1", "", "2025/01/15", {QStringLiteral("T1")}},
+        {"", "", "2024/03/20", "2024/12/01", {QStringLiteral("T1"), QStringLiteral("T3")}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.kind) + "/" + k.dept + "/" + k.from);
+        auto window = openQuery();
+        if (*k.kind) typeInto(window->Kindno->Text1, QString::fromUtf8(k.kind));
+        if (*k.dept) typeInto(window->Deptno->Text1, QString::fromUtf8(k.dept));
+        window->DatadateFrom->setText(QString::fromUtf8(k.from));
+        window->DatadateTo->setText(QString::fromUtf8(k.to));
+        dialogs.expectPick(QStringLiteral("lookastacc"), QStringLiteral("T1") + blanks(8),
+                           [&](const ui::PickRequest&) { EXPECT_EQ(selectedNumbers(), k.listed); });
+        FormDriver::click(window->Okbtn);
+        EXPECT_EQ(state.cAstaccno, QStringLiteral("T1") + blanks(8));
+    }
+
+    // The real result list: an empty one's OK gives ten blanks, its cancel "NOSHOW".
+    session.query("SELECT astaccno, datadate, kindname, deptname FROM astacc WHERE astaccno = 'none'", {}, "empty");
+    PickListForm empty(environment, lookastacc(state));
+    empty.start();
+    FormDriver::showActive(empty.form1());
+    FormDriver::click(empty.Showgrid1->Command1);
+    EXPECT_EQ(state.cAstaccno, blanks(10));
+    PickListForm quit(environment, lookastacc(state));
+    quit.start();
+    FormDriver::showActive(quit.form1());
+    FormDriver::click(quit.Showgrid1->Command2);
+    EXPECT_EQ(state.cAstaccno, QStringLiteral("NOSHOW    "));
+
+    auto cancelled = openQuery();
+    FormDriver::click(cancelled->Cancelbtn);
+    EXPECT_EQ(state.cAstaccno, QStringLiteral("NOSHOW    "));
+    dialogs.verifyAllConsumed();
+}
+
+TEST_F(TransferWindowsTest, FormSearchAndBrowseMoveOrStay) {
+    auto form = openForm();
+    const auto shown = [&] { return form->Fgetkey1->Text1->text().trimmed(); };
+    ASSERT_EQ(shown(), QStringLiteral("T1"));
+    dialogs.expectPick(QStringLiteral("astaccsfmt"), QStringLiteral("T3") + blanks(8));
+    FormDriver::click(form->Cmdmenu1->seabtn);
+    EXPECT_EQ(shown(), QStringLiteral("T3"));
+    dialogs.expectPick(QStringLiteral("astaccsfmt"), QStringLiteral("NOSHOW    "));
+    FormDriver::click(form->Cmdmenu1->seabtn);
+    EXPECT_EQ(shown(), QStringLiteral("T3")) << "a cancelled query keeps the slip";
+    dialogs.expectPick(QStringLiteral("astaccsfmt"), blanks(10));
+    FormDriver::click(form->Cmdmenu1->seabtn);
+    EXPECT_EQ(shown(), QStringLiteral("T1")) << "an empty list's OK goes to the first slip";
+
+    // Browse: month-first dates sort by their text; a quick search lands between two numbers.
+    state.marks.setMark(QString(), 31, QStringLiteral("1"));
+    state.switches.dateType = '1';
+    dialogs.expectPick(QStringLiteral("lookastaccbrs"), QStringLiteral("T2") + blanks(8), [&](const ui::PickRequest& request) {
+        PickListForm browse(environment, lookastaccbrs(state));
+        browse.start({request.startValue, 5, 20});
+        FormDriver::showActive(browse.form1());
+        EXPECT_EQ(keys(browse), (QStringList{QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3")}));
+        browse.Sortcombo1->setCurrentText(QStringLiteral("轉帳日期"));
+        EXPECT_EQ(keys(browse), (QStringList{QStringLiteral("T2"), QStringLiteral("T3"), QStringLiteral("T1")}))
+            << "01/15/2025, 03/20/2024, 12/01/2024";
+        browse.Sortcombo1->setCurrentText(QStringLiteral("轉帳單號"));
+        FormDriver::focus(browse.Quickseek1);
+        FormDriver::type(QStringLiteral("T15"));
+        FormDriver::press(Qt::Key_Return, Qt::NoModifier, browse.Quickseek1);
+        FormDriver::click(browse.Showgrid1->Command1);
+        EXPECT_EQ(browse.pKeyvalue, QStringLiteral("T2") + blanks(8)) << "the next number after T15";
+    });
+    form->Fpointer1->browbtn->click();
+    EXPECT_EQ(shown(), QStringLiteral("T2"));
+    dialogs.expectPick(QStringLiteral("lookastaccbrs"), QString());
+    form->Fpointer1->browbtn->click();
+    EXPECT_EQ(shown(), QStringLiteral("T2")) << "a closed browse window keeps the slip";
+    EXPECT_EQ(state.cAstaccno, blanks(10));
+
+    dialogs.expectPick(QStringLiteral("astacchelp"), QString());
+    FormDriver::click(form->Help1);
+    dialogs.verifyAllConsumed();
+}
+
+TEST_F(TransferWindowsTest, PickListsChooseFromTheirFirstColumnsAndHelpCloses) {
+    PickListForm pick(environment, seekastacc());
+    pick.start({QStringLiteral("T2"), 5, 20});
+    FormDriver::showActive(pick.form1());
+    EXPECT_EQ(keys(pick), (QStringList{QStringLiteral("T2"), QStringLiteral("T3")})) << "from the start value on";
+    ASSERT_EQ(pick.Showgrid1->Grid1->model()->columnCount(), 4);
+    for (int column : {2, 3}) {
+        const QModelIndex cell = pick.Showgrid1->Grid1->model()->index(0, column);
+        Q_EMIT pick.Showgrid1->Grid1->doubleClicked(cell);
+        EXPECT_FALSE(pick.releasing()) << "column " << column + 1 << " chooses nothing";
+    }
+    Q_EMIT pick.Showgrid1->Grid1->doubleClicked(pick.Showgrid1->Grid1->model()->index(1, 1));
+    EXPECT_EQ(pick.pKeyvalue, QStringLiteral("T3") + blanks(8));
+
+    PickListForm kinds(environment, seekastk());
+    kinds.start({QString(), 5, 20});
+    FormDriver::showActive(kinds.form1());
+    EXPECT_EQ(keys(kinds), (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
+    EXPECT_EQ(kinds.Showgrid1->Grid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("項次"));
+
+    astacchelp help(environment);
+    help.start();
+    EXPECT_EQ(help.form1()->windowTitle(), QStringLiteral("說明視窗"));
+    EXPECT_TRUE(help.Label1->text().startsWith(QStringLiteral("讀入資料：")));
+    FormDriver::click(help.Command1);
+    EXPECT_TRUE(help.releasing());
+}
+
+class VoucherPrintTest : public TransferWindowsTest {
+protected:
+    VoucherPrintTest() {
+        insert("items", {{"itemno", c("6120-001")}, {"itemname", c("折舊費用")}});
+        // Vouchers of 9, 10 and 11 lines, debit line n of n * 10.
+        int line = 0;
+        for (const auto& [accno, count] : {std::pair{"2024031501", 9}, {"2024031502", 10}, {"2024031503", 11}})
+            for (int n = 1; n <= count; ++n)
+                insert("accitem", {{"astaccno", c("T1")}, {"accno", c(accno)}, {"accdate", day(2024, 3, 15)},
+                                   {"line_no", num(++line)}, {"itemno", c("6120-001")}, {"memo", c("提列折舊")},
+                                   {"pricea", num(n * 10)}, {"titleno", c("C1")}});
+    }
+    framework::PrintSetterServices services(Collector& collect) {
+        framework::PrintSetterServices s;
+        s.printer = &collect;
+        s.reportOutput = [this, &collect](db::DataSession& data) {
+            report::ReportEnvironment where;
+            where.layoutFolders = {QStringLiteral(ORLEX_SOURCE_DIST_RPT)};
+            report::ReportOutputServices output;
+            output.state = &state;
+            output.messages = &coreMessages;
+            output.tempFiles = &temp;
+            output.previewer = &collect;
+            output.printer = &collect;
+            return report::ReportOutput(data, where, output);
+        };
+        return s;
+    }
+    core::Messages coreMessages{state, environment.ui};
+    core::TempFiles temp{state};
+};
+
+TEST_F(VoucherPrintTest, EachVoucherOnPagesOfTen) {
+    auto form = openForm();
+    ASSERT_EQ(form->heldSlip().lines.size(), 30u);
+    Collector collect;
+    pastacc window(environment, services(collect), QStringLiteral("T1"));
+    window.start();
+    EXPECT_EQ(window.Getkey1->Text1->text(), QStringLiteral("T1"));
+    window.run({framework::PrintRequest::Preview, 0, 0, QString()});
+    ASSERT_EQ(collect.shown.size(), 3u) << "one run per voucher";
+    struct Expect {
+        int pages;
+        bool marker;
+        const char* total;
+    } expected[] = {{1, true, "450"}, {1, false, "550"}, {2, true, "660"}};
+    for (int v = 0; v < 3; ++v) {
+        SCOPED_TRACE(v);
+        const report::ReportDocument& document = collect.shown.at(std::size_t(v));
+        EXPECT_EQ(document.totalPages(), expected[v].pages);
+        const QString pdf = dir.filePath(QStringLiteral("v%1.pdf").arg(v));
+        std::vector<int> pages;
+        for (int n = 0; n < document.totalPages(); ++n) pages.push_back(n);
+        ASSERT_TRUE(report::PdfExporter::write(document, pages, pdf).ok());
+        const QString text = framework::testing::pdfText(pdf);
+        EXPECT_EQ(text.contains(QStringLiteral("以 下 空 白")) || text.contains(QStringLiteral("以   下   空   白")),
+                  expected[v].marker);
+        EXPECT_TRUE(text.contains(QStringLiteral("202403150%1").arg(v + 1)));
+        EXPECT_TRUE(text.contains(QStringLiteral("折舊費用"))) << "the account's name from items";
+        EXPECT_EQ(text.count(QStringLiteral("提列折舊")), v == 0 ? 9 : v == 1 ? 10 : 11);
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected[v].total))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("共 %1 頁").arg(expected[v].pages)));
+    }
+    EXPECT_EQ(session.selectedAlias(), "astacc_v");
+
+    // Pages 2 to 2 of each voucher: only the 11-line voucher has one (the one-page ones are told).
+    for (int onePage = 0; onePage < 2; ++onePage) messages.expect(QLatin1Char('W'), QStringLiteral("超出報表頁數 1"), 1);
+    Collector printer;
+    pastacc printing(environment, services(printer), QStringLiteral("T1"));
+    printing.start();
+    printing.run({framework::PrintRequest::Printer, 2, 2, QString()});
+    EXPECT_EQ(printer.printed, (std::vector<std::pair<int, int>>{{printer.jobs, 1}}));
+
+    // A slip without lines prints nothing.
+    session.cursor("accitem_v")->tableRevert();
+    for (db::Cursor* lines = session.cursor("accitem_v"); !lines->eof(); lines->goTop()) lines->deleteRecord();
+    Collector none;
+    pastacc nothing(environment, services(none), QStringLiteral("T1"));
+    nothing.start();
+    nothing.run({framework::PrintRequest::Preview, 0, 0, QString()});
+    EXPECT_TRUE(none.shown.empty());
+    messages.verifyAllConsumed();
+}
+
+}  // namespace
+}  // namespace orlex::accounting
