@@ -23,7 +23,8 @@ std::set<std::string> codeListEntries(const std::string& list, int width) {
 }
 
 std::string ReportFilter::field(const std::string& name) const {
-    return "coalesce(" + (alias_.empty() ? name : alias_ + "." + name) + ", '')";
+    const bool qualified = alias_.empty() || name.find('.') != std::string::npos;
+    return "coalesce(" + (qualified ? name : alias_ + "." + name) + ", '')";
 }
 
 std::string ReportFilter::bind(db::Value value) {
@@ -69,6 +70,25 @@ void ReportFilter::contains(const std::string& name, const std::string& typed) {
     const std::string needle = text::alltrim(typed);
     if (needle.empty()) return;
     where_ += " AND instr(trim(" + field(name) + "), " + bind(db::Value::character(needle)) + ") > 0";
+}
+
+void ReportFilter::pattern(const std::string& name, const std::string& typed) {
+    const std::string text = text::alltrim(typed);
+    if (text.empty()) return;
+    // GLOB is case-sensitive; its own wildcards typed in the text stand for themselves.
+    std::string glob = "*";
+    for (char ch : text) {
+        switch (ch) {
+        case '%': glob += '*'; break;
+        case '_': glob += '?'; break;
+        case '*': glob += "[*]"; break;
+        case '?': glob += "[?]"; break;
+        case '[': glob += "[[]"; break;
+        default: glob += ch;
+        }
+    }
+    glob += '*';
+    where_ += " AND " + field(name) + " GLOB " + bind(db::Value::character(glob));
 }
 
 }  // namespace orlex::reports

@@ -27,7 +27,8 @@ std::set<std::string> codeListEntries(const std::string& list, int width);
 
 class ReportFilter {
 public:
-    // `alias` qualifies every field ("a" gives "a.deptno").
+    // `alias` qualifies every field ("a" gives "a.deptno") but those named with their own
+    // alias ("h.titleno").
     explicit ReportFilter(std::string alias = "a") : alias_(std::move(alias)) {}
 
     void dataType(int option);                                           // on tabchk
@@ -39,6 +40,14 @@ public:
     // The field, stripped of blanks at both ends, holds the text, so stripped, literally.
     void contains(const std::string& field, const std::string& typed);
 
+    // The field matches the pattern made of the stripped text between two "%" wildcards,
+    // case-sensitively, a typed "%" or "_" acting as a wildcard. Blank: no condition.
+    void pattern(const std::string& field, const std::string& typed);
+    // A condition of the report's own over bound values (see bind()).
+    void condition(const std::string& sql) { where_ += " AND " + sql; }
+    // A parameter holding `value`; its ":name" for the SQL.
+    std::string bind(db::Value value);
+
     // " AND ..." for every condition set, "" when none.
     const std::string& where() const { return where_; }
     db::Params& params() { return params_; }
@@ -46,7 +55,6 @@ public:
 
 private:
     std::string field(const std::string& name) const;
-    std::string bind(db::Value value);
 
     std::string alias_;
     std::string where_;

@@ -1,12 +1,15 @@
 #include "reports/forms/ReportWindow.h"
 
 #include <QLabel>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "accounting/forms/getlgitemno.h"
 #include "core/common/NameLookups.h"
 #include "core/common/TableHelpers.h"
 #include "core/common/TempFiles.h"
 #include "framework/FieldBinding.h"
+#include "platform/text/Big5.h"
 #include "platform/text/NumberMask.h"
 #include "platform/text/StringFunctions.h"
 #include "platform/report/output/ReportOutput.h"
@@ -66,6 +69,10 @@ framework::fgetkey* ReportWindow::codeField(const QString& caption, const QStrin
         connect(field->Text1, &QLineEdit::editingFinished, this,
                 [this, field, table, key, nameField] { showName(field, table, key, nameField); });
     }
+    describers_.push_back([field] {
+        const QString code = field->Text1->text().trimmed();
+        return code.isEmpty() ? QString() : field->Label1->text().trimmed() + QStringLiteral(": ") + code;
+    });
     addRow(field, true);
     return field;
 }
@@ -90,6 +97,7 @@ framework::pchoice_w* ReportWindow::codeRange(const QString& caption, const QStr
     }
     range->xbeginno->pdispvalue = startValue;
     range->xendno->pdispvalue = endValue;
+    describeRange(range->Slabel1, range->xbeginno, range->xendno);
     addRow(range, false);
     return range;
 }
@@ -109,8 +117,122 @@ framework::pchoice_x* ReportWindow::dateRange(const QString& caption, const QStr
         range->xbeginno->setText(edge("min"));
         range->xendno->setText(edge("max"));
     });
+    describeRange(range->Slabel1, range->xbeginno, range->xendno);
     addRow(range, false);
     return range;
+}
+
+framework::pchoice_x* ReportWindow::todayRange(const QString& caption) {
+    auto* range = new framework::pchoice_x(*this, form1(), QStringLiteral("Pchoice_") + QString::number(rows_));
+    range->Slabel1->setText(caption + QStringLiteral(" 從"));
+    connect(this, &stdforms::membersCreated, range, [this, range] {
+        const QString today = framework::FieldBinding::displayText(db::Value::date(state()._xtoday), dateFormat());
+        range->xbeginno->setText(today);
+        range->xendno->setText(today);
+    });
+    describeRange(range->Slabel1, range->xbeginno, range->xendno);
+    addRow(range, false);
+    return range;
+}
+
+void ReportWindow::describeRange(QLabel* caption, QLineEdit* from, QLineEdit* to) {
+    describers_.push_back([caption, from, to] {
+        QString label = caption->text().trimmed();
+        if (label.endsWith(QStringLiteral(" 從"))) label.chop(2);
+        return label + QStringLiteral(": ") + from->text().trimmed() + QStringLiteral(" 至 ") + to->text().trimmed();
+    });
+}
+
+QString ReportWindow::criteriaText() const {
+    QStringList parts;
+    for (const auto& describe : describers_)
+        if (const QString part = describe(); !part.isEmpty()) parts << part;
+    return parts.join(QStringLiteral("  "));
+}
+
+QWidget* ReportWindow::captioned(const QString& caption, QWidget*& box) {
+    box = new QWidget(form1());
+    auto* line = new QHBoxLayout(box);
+    line->setContentsMargins(0, 0, 0, 0);
+    if (!caption.isEmpty()) line->addWidget(new QLabel(caption, box));
+    return box;
+}
+
+framework::chkbox* ReportWindow::checkBox(const QString& caption) {
+    auto* box = new framework::chkbox(*this, form1(), QStringLiteral("Chkbox_") + QString::number(rows_), caption);
+    describers_.push_back([box] { return box->isChecked() ? box->text() : QString(); });
+    addRow(box, false);
+    return box;
+}
+
+std::vector<framework::chkbox*> ReportWindow::checkBoxes(const QString& caption, const QStringList& captions) {
+    QWidget* row = nullptr;
+    captioned(caption, row);
+    std::vector<framework::chkbox*> boxes;
+    for (const QString& text : captions) {
+        auto* box = new framework::chkbox(*this, row, QStringLiteral("Chkbox_%1_%2").arg(rows_).arg(boxes.size()), text);
+        row->layout()->addWidget(box);
+        boxes.push_back(box);
+    }
+    describers_.push_back([caption, boxes] {
+        QString ticked;
+        for (framework::chkbox* box : boxes)
+            if (box->isChecked()) ticked += (ticked.isEmpty() ? QString() : QStringLiteral(",")) + box->text();
+        return ticked.isEmpty() ? QString() : caption + QStringLiteral(": ") + ticked;
+    });
+    addRow(row, false);
+    return boxes;
+}
+
+framework::combo* ReportWindow::codeList(const QString& caption, const QString& table, const QString& key,
+                                         const QString& nameField, int width) {
+    QWidget* row = nullptr;
+    captioned(caption, row);
+    auto* list = new framework::combo(*this, row, QStringLiteral("Combo_") + key);
+    row->layout()->addWidget(list);
+    connect(this, &stdforms::membersCreated, list, [this, list, table, key, nameField, width] {
+        list->addItem(QString(), QString());
+        const std::string sql = "SELECT " + key.toStdString() + ", " + nameField.toStdString() + " FROM " +
+                                table.toStdString() + " ORDER BY " + key.toStdString() + " COLLATE BIG5";
+        if (db::Cursor* rows = session().query(sql, {}, state()._xalias.toStdString() + "_l")) {
+            for (rows->goTop(); !rows->eof(); rows->skip()) {
+                const std::string code = text::big5Pad(rows->value(key.toStdString()).text(), width);
+                list->addItem(QString::fromStdString(code + " " + rows->value(nameField.toStdString()).text()),
+                              QString::fromStdString(code));
+            }
+            session().close(state()._xalias.toStdString() + "_l");
+        }
+    });
+    describers_.push_back([caption, list] {
+        return list->currentData().toString().trimmed().isEmpty() ? QString()
+                                                                  : caption + QStringLiteral(": ") + list->currentText().trimmed();
+    });
+    addRow(row, true);
+    return list;
+}
+
+std::string ReportWindow::codeOf(const framework::combo* list) {
+    return list ? list->currentData().toString().toStdString() : std::string();
+}
+
+std::string ReportWindow::nameOf(const std::string& code, const char* table, const char* key, const char* nameField) {
+    if (text::alltrim(code).empty()) return {};
+    return core::NameLookups(session()).getname(db::Value::character(text::rtrim(code)), table, key, nameField).text();
+}
+
+QString ReportWindow::highest(const QString& table, const QString& field) {
+    const std::string f = field.toStdString();
+    const auto value = session().queryValue("SELECT max(" + f + ") FROM " + table.toStdString() + " WHERE coalesce(" + f +
+                                            ", '') <> ''");
+    return value ? QString::fromStdString(value->text()) : QString();
+}
+
+void ReportWindow::accountByShortCode(framework::bgetkey* field) {
+    framework::FormEnvironment own = environment();
+    own.session = &session();
+    const QString shortCode = accounting::getlgitemno::ask(own);
+    if (shortCode.trimmed().isEmpty()) return;
+    field->setText(accounting::getlgitemno::accountOf(session(), shortCode));
 }
 
 QString ReportWindow::orderOf(const QString& table) const {
@@ -123,6 +245,10 @@ framework::getkey* ReportWindow::textField(const QString& caption, int width, bo
     auto* field = new framework::getkey(*this, form1(), QStringLiteral("Getkey_") + QString::number(rows_));
     field->Label1->setText(caption);
     field->Text1->setByteWidth(width);
+    describers_.push_back([field] {
+        const QString typed = field->Text1->text().trimmed();
+        return typed.isEmpty() ? QString() : field->Label1->text().trimmed() + QStringLiteral(": ") + typed;
+    });
     addRow(field, blankMeansAll);
     return field;
 }
@@ -142,12 +268,14 @@ framework::opkey* ReportWindow::dataTypeOption() {
 }
 
 framework::opkey* ReportWindow::option(const QString& caption, const QStringList& captions) {
-    auto* box = new QWidget(form1());
-    auto* line = new QHBoxLayout(box);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(new QLabel(caption, box));
+    QWidget* box = nullptr;
+    captioned(caption, box);
     auto* group = new framework::opkey(*this, box, QStringLiteral("Opkey_") + QString::number(rows_), captions);
-    line->addWidget(group, 1);
+    static_cast<QHBoxLayout*>(box->layout())->addWidget(group, 1);
+    describers_.push_back([caption, group] {
+        const QRadioButton* chosen = group->button(group->value());
+        return chosen ? caption + QStringLiteral(": ") + chosen->text() : QString();
+    });
     addRow(box, false);
     return group;
 }
@@ -161,7 +289,7 @@ text::Date ReportWindow::dateOf(const QLineEdit* box) const {
 }
 
 void ReportWindow::run(const framework::PrintRequest& request) {
-    if (!services_.reportOutput) return;
+    if (!services_.reportOutput || !accepted()) return;
     db::DataSession& data = session();
     const std::string remembered = data.selectedAlias();
     const ReportQuery q = query();
@@ -200,6 +328,7 @@ void ReportWindow::produce(const framework::PrintRequest& request, db::Cursor&) 
     report::ReportVariables variables;
     variables.set("cAmodec", report::ReportValue::text(state().cAmodec.toStdString()));
     variables.set("cAmopic", report::ReportValue::text(state().cAmopic.toStdString()));
+    variables.set("cCriteria", report::ReportValue::text(criteriaText().toStdString()));
     addVariables(variables);
     output(request, layout(), variables);
 }

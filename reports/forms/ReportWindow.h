@@ -7,12 +7,15 @@
 #pragma once
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
 #include <vector>
 
+#include "framework/chkbox.h"
+#include "framework/combo.h"
 #include "framework/fgetkey.h"
 #include "framework/getkey.h"
 #include "framework/opkey.h"
@@ -37,6 +40,9 @@ public:
     // The run method of the print setter's output buttons.
     void run(const framework::PrintRequest& request);
 
+    // A right click on an account field: the short code's account goes into the field.
+    void accountByShortCode(framework::bgetkey* field);
+
     // Where the last report table lived (for checks that it is gone).
     const QString& lastTablePath() const { return lastTablePath_; }
 
@@ -49,10 +55,15 @@ protected:
     // Types of the query's computed columns.
     virtual std::vector<db::FieldDef> columnTypes() const { return {}; }
     virtual bool checksEmpty() const { return false; }
+    // Checked before the query; false stops the run (the check has told the user why).
+    virtual bool accepted() { return true; }
     virtual QString layout() const = 0;
     virtual void addVariables(report::ReportVariables&) {}
     // The output of one run over the report table (selected, on its first row).
     virtual void produce(const framework::PrintRequest& request, db::Cursor& table);
+    // The criteria as they stand, one "caption: value" per criterion not blank, for the
+    // layouts' heading (cCriteria).
+    QString criteriaText() const;
     // One xReport2 run with the variables (nTotpage -1 is set here).
     void output(const framework::PrintRequest& request, const QString& layout, report::ReportVariables& variables);
 
@@ -62,12 +73,28 @@ protected:
     framework::pchoice_w* codeRange(const QString& caption, const QString& list, const QString& table,
                                     const QString& key, int width, int startValue, int endValue);
     framework::pchoice_x* dateRange(const QString& caption, const QString& table, const QString& field);
+    // A date range starting on today at both ends.
+    framework::pchoice_x* todayRange(const QString& caption);
+    framework::chkbox* checkBox(const QString& caption);
+    // Check boxes side by side after one caption.
+    std::vector<framework::chkbox*> checkBoxes(const QString& caption, const QStringList& captions);
+    // A drop-down of the rows of `table` (code and name, in code order) after a blank
+    // entry; codeOf() gives the chosen code at its full width, blank for the first entry.
+    framework::combo* codeList(const QString& caption, const QString& table, const QString& key, const QString& nameField,
+                               int width);
+    static std::string codeOf(const framework::combo* list);
     framework::getkey* textField(const QString& caption, int width, bool blankMeansAll);
     // A list field with the button "輸入", which asks `picker` and writes its answer in.
     framework::getkey* listField(const QString& caption, int width, std::function<QString()> picker);
     framework::opkey* dataTypeOption();
     framework::opkey* option(const QString& caption, const QStringList& captions);
     QLineEdit* nameBoxOf(framework::fgetkey* field) const { return nameBoxes_.value(field); }
+    // The name of the code in `table` (blank for a blank code or one not there).
+    std::string nameOf(const std::string& code, const char* table, const char* key, const char* nameField);
+    // The highest value of a field over the live rows, as stored text; blank when none.
+    QString highest(const QString& table, const QString& field);
+
+    static QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
 
     // Criterion values as the run method reads them.
     static std::string textOf(const QLineEdit* box);
@@ -80,6 +107,8 @@ protected:
 
 private:
     void addRow(QWidget* widget, bool blankMeansAll);
+    QWidget* captioned(const QString& caption, QWidget*& box);
+    void describeRange(QLabel* caption, QLineEdit* from, QLineEdit* to);
     QString orderOf(const QString& table) const;
     void showName(framework::fgetkey* field, const QString& table, const QString& key, const QString& nameField);
 
@@ -88,6 +117,7 @@ private:
     QGridLayout* grid_ = nullptr;
     int rows_ = 0;
     QHash<framework::fgetkey*, QLineEdit*> nameBoxes_;
+    std::vector<std::function<QString()>> describers_;
     QString lastTablePath_;
 };
 

@@ -1,6 +1,5 @@
 #include "reports/forms/passet1.h"
 
-#include "accounting/forms/getlgitemno.h"
 #include "platform/text/Big5.h"
 #include "reports/ReportCriteria.h"
 #include "reports/forms/TickListPickers.h"
@@ -38,14 +37,6 @@ void passet1::declareCriteria() {
         field->rightClickAction = [this, field] { accountByShortCode(field); };
     Sort = option(QStringLiteral("排序方式"), {QStringLiteral("依資產編號"), QStringLiteral("依科目代號+資產編號")});
     Pono = textField(QStringLiteral("採購單號"), 20, true);
-}
-
-void passet1::accountByShortCode(framework::bgetkey* field) {
-    framework::FormEnvironment own = environment();
-    own.session = &session();
-    const QString shortCode = accounting::getlgitemno::ask(own);
-    if (shortCode.trimmed().isEmpty()) return;
-    field->setText(accounting::getlgitemno::accountOf(session(), shortCode));
 }
 
 RegisterCriteria passet1::criteria() const {

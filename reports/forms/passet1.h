@@ -28,8 +28,6 @@ public:
     QString cKindno;
 
     RegisterCriteria criteria() const;
-    // A right click on an account field: the short code's account goes into the field.
-    void accountByShortCode(framework::bgetkey* field);
 
 protected:
     std::vector<std::pair<QString, QString>> tablesRead() const override;
