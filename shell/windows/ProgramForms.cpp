@@ -7,6 +7,8 @@
 #include "accounting/forms/getlgitemno.h"
 #include "depreciation/forms/PlanLists.h"
 #include "depreciation/forms/asprice.h"
+#include "depreciation/forms/PostingLists.h"
+#include "depreciation/forms/asdep.h"
 #include "framework/stdforms.h"
 #include "maintenance/backup/DataFolderWindow.h"
 #include "maintenance/forms/delerp.h"
@@ -119,6 +121,10 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
     // From the menu with (4, 1); from the asset card with (4, 1, asset number).
     forms.add(QStringLiteral("asprice"), formSetFactory([&desktop](const FormRequest& request) {
                   return std::make_unique<depreciation::asprice>(*request.environment, desktop.printSetter());
+              }));
+    depreciation::registerPostingLists(desktop.pickLists(), desktop.environment());
+    forms.add(QStringLiteral("asdep"), formSetFactory([&desktop](const FormRequest& request) {
+                  return std::make_unique<depreciation::asdep>(*request.environment, desktop.printSetter());
               }));
 
     // ---- value and movement slips
