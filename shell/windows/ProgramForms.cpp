@@ -29,6 +29,9 @@
 #include "reports/forms/TickListPickers.h"
 #include "shell/desktop/DesktopFormServices.h"
 #include "shell/users/UsersForms.h"
+#include "platform/ui/forms/desktop/RegisteredPickLists.h"
+#include "slips/forms/asidpri.h"
+#include "slips/forms/desset.h"
 
 namespace orlex::shell {
 
@@ -128,6 +131,28 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
               }));
 
     // ---- value and movement slips
+    // A slip's query, browse and print windows open once they are registered.
+    const auto slipForm = [&desktop](std::unique_ptr<slips::SlipForm> form) -> std::unique_ptr<framework::stdforms> {
+        ui::RegisteredPickLists* lists = &desktop.pickLists();
+        form->satelliteAvailable = [lists](const QString& name) { return lists->contains(name); };
+        return form;
+    };
+    forms.add(QStringLiteral("desset"), formSetFactory([slipForm](const FormRequest& request) {
+                  return slipForm(std::make_unique<slips::desset>(*request.environment));
+              }));
+    // The value change and quantity change slips are modal: they end before the opener goes on.
+    const auto modalSlip = [slipForm](auto make) {
+        return [slipForm, make](const FormRequest& request) -> QWidget* {
+            if (!request.environment) return nullptr;
+            std::unique_ptr<framework::stdforms> form = slipForm(make(*request.environment));
+            form->start(request.pair ? QVariantList{request.pair->first, request.pair->second} : QVariantList{});
+            form->exec();
+            return nullptr;
+        };
+    };
+    forms.add(QStringLiteral("asidpri"), modalSlip([](const framework::FormEnvironment& e) {
+                  return std::make_unique<slips::asidpri>(e);
+              }));
 
     // ---- tracking slips
 
