@@ -277,6 +277,30 @@ void BM_BareWalk(benchmark::State& state) {
     }
 }
 
+// ---- a query snapshot of the whole register
+
+// engine: a query of every field of every asset row, first 40 rows shown (the rows past
+// the held ones wait in a temporary table until a window reaches them)
+void BM_QuerySnapshot(benchmark::State& state) {
+    Engine e;
+    const std::string sql = "SELECT " + fixture().assetColumns + " FROM asset";
+    for (auto _ : state) {
+        Cursor* c = e.session.query(sql, {}, "snap");
+        showRows(c, kShown);
+        e.session.close("snap");
+    }
+}
+// bare: the same SELECT stepped to its end, every column read
+void BM_BareQuerySnapshot(benchmark::State& state) {
+    Bare b;
+    BareStatement st(b.db, "SELECT " + fixture().assetColumns + " FROM asset WHERE _deleted = 0");
+    BareRow row;
+    for (auto _ : state) {
+        sqlite3_reset(st.st);
+        while (sqlite3_step(st.st) == SQLITE_ROW) readRow(st.st, fixture().assetKinds, 0, &row);
+    }
+}
+
 // ---- BIG5 order over Chinese keys
 
 long big5CallsPerRun = 0;
@@ -478,6 +502,8 @@ BENCHMARK(BM_OpenTagOrder)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_BareOpenTagOrder)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_Walk)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BareWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_QuerySnapshot)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BareQuerySnapshot)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Big5BuildAndOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BareBinaryBuildAndOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenAndSeek)->Unit(benchmark::kMillisecond)->MinTime(0.5);
@@ -509,11 +535,18 @@ public:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     fixture();
-    double openGrowth = 0;
+    double openGrowth = 0, queryGrowth = 0;
     {
         Engine e;
         openGrowth = orlex::bench::peakGrowthMb([&] {
             Cursor* c = e.session.useInOrder("asset", "assetn");
+            showRows(c, kShown);
+        });
+    }
+    {
+        Engine e;
+        queryGrowth = orlex::bench::peakGrowthMb([&] {
+            Cursor* c = e.session.query("SELECT " + fixture().assetColumns + " FROM asset", {}, "snap");
             showRows(c, kShown);
         });
     }
@@ -530,6 +563,9 @@ int main(int argc, char** argv) {
     ratio("open in record order + 40 rows vs bare position index + 40 rows", "-", "BM_OpenRecordOrder", "BM_BareOpenRecordOrder");
     ratio("open in tag order + 40 rows vs bare position index + 40 rows", "-", "BM_OpenTagOrder", "BM_BareOpenTagOrder");
     ratio("walk 100000 rows with skip and value vs bare step loop", "<= 3", "BM_Walk", "BM_BareWalk");
+    std::printf("peak memory growth of a query of every asset row and field + 40 rows: %.1f MB\n", queryGrowth);
+    ratio("query snapshot of every asset row and field + 40 rows vs the bare SELECT stepped to its end", "-",
+          "BM_QuerySnapshot", "BM_BareQuerySnapshot");
     std::printf("BIG5 collation calls per build and open: %ld\n", big5CallsPerRun);
     ratio("build the BIG5 tag on Chinese names and open in it vs the same with BINARY", "-", "BM_Big5BuildAndOpen",
           "BM_BareBinaryBuildAndOpen");

@@ -1,5 +1,6 @@
 // A register of 10,000 rows laid out and written to PDF, against a bare QPainter loop
-// drawing the same text runs into the same kind of PDF. Prints "ratio: X".
+// drawing the same text runs into the same kind of PDF; best of five runs each side.
+// Prints "ratio: X".
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -95,8 +97,11 @@ void RegisterToPdf(benchmark::State& state) {
     ReportDocument model;
     LayoutPass(layout, source(), evaluator).run(model);
     int ignored = 0;
-    const double report = reportSeconds(&ignored);
-    const double bare = bareSeconds(model);
+    double report = 1e9, bare = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        report = std::min(report, reportSeconds(&ignored));
+        bare = std::min(bare, bareSeconds(model));
+    }
     std::printf("pages: %d, report pages per second: %.1f\nratio: %.2f\n", pages, pages / report, report / bare);
 }
 BENCHMARK(RegisterToPdf)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);

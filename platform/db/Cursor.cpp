@@ -288,6 +288,7 @@ bool cursorops::buffered(const CursorState& s) { return s.buffering != Buffering
 RowEdit& cursorops::editOf(CursorState& s, long index) {
     const std::vector<Value>& values = rowValues(s, index);
     CursorRow& row = s.rows[static_cast<std::size_t>(index)];
+    row.slot = 0;  // a changed row keeps its values, never fetched again from a snapshot
     auto [it, fresh] = s.edits.try_emplace(row.recno);
     if (fresh) {
         it->second.original = values;
@@ -344,6 +345,7 @@ DbResult Cursor::replace(std::string_view name, const Value& v) {
     } else {
         Value before = row.values[static_cast<std::size_t>(i)];
         row.values[static_cast<std::size_t>(i)] = fitted;
+        if (s.kind != Kind::Table) row.slot = 0;
         if (auto r = writeRow(s, s.pos, {i}); !r) {
             row.values[static_cast<std::size_t>(i)] = before;
             return r;

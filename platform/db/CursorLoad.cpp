@@ -13,25 +13,69 @@ using namespace cursorops;
 
 namespace {
 
-// Types of query columns that name no table column, from their values.
-FieldDef inferField(const std::string& name, const std::vector<CursorRow>& rows, int column) {
-    bool anyText = false, anyNumber = false;
-    int width = 1, intDigits = 1, decimals = 0;
-    for (const CursorRow& r : rows) {
-        const Value& v = r.values[static_cast<std::size_t>(column)];
+// The type of a query column that names no table column, from its values.
+class FieldGuess {
+public:
+    void add(const Value& v) {
         if (v.kind() == ValueKind::Character || v.kind() == ValueKind::Memo) {
-            anyText = true;
-            width = std::max(width, text::big5Width(v.text()));
+            anyText_ = true;
+            width_ = std::max(width_, text::big5Width(v.text()));
         } else if (v.kind() == ValueKind::Numeric) {
-            anyNumber = true;
-            decimals = std::max(decimals, v.number().usedDecimals());
-            intDigits = std::max(intDigits, v.number().integerDigits());
+            anyNumber_ = true;
+            decimals_ = std::max(decimals_, v.number().usedDecimals());
+            intDigits_ = std::max(intDigits_, v.number().integerDigits());
         }
     }
-    if (anyText || !anyNumber) return FieldDef::C(name, width);
-    decimals = std::min(decimals, 6);
-    return FieldDef::N(name, std::max(10, intDigits + decimals + 2), decimals);
-}
+    FieldDef field(const std::string& name) const {
+        if (anyText_ || !anyNumber_) return FieldDef::C(name, width_);
+        const int decimals = std::min(decimals_, 6);
+        return FieldDef::N(name, std::max(10, intDigits_ + decimals + 2), decimals);
+    }
+
+private:
+    bool anyText_ = false, anyNumber_ = false;
+    int width_ = 1, intDigits_ = 1, decimals_ = 0;
+};
+
+// The rows of a long view or query result after the held ones, kept in a temporary
+// table as SQLite gave them (untyped columns, so nothing is converted on the way).
+class SnapshotSpill {
+public:
+    SnapshotSpill(CursorState& s, const std::vector<int>& columnOf) : s_(s), columnOf_(columnOf) {}
+
+    bool active() const { return insert_ != nullptr; }
+
+    DbResult start() {
+        s_.snapshotTable = s_.core->newSnapshotName();
+        std::string cols, marks = "?";
+        for (std::size_t i = 0; i < columnOf_.size(); ++i) {
+            cols += ", c" + std::to_string(i);
+            marks += ", ?";
+        }
+        if (auto r = execSql(s_.core->db(), "CREATE TEMP TABLE " + quoteIdent(s_.snapshotTable) +
+                                                 "(slot INTEGER PRIMARY KEY" + cols + ")");
+            !r)
+            return r;
+        insert_ = std::make_unique<Statement>(s_.core->db(), "INSERT INTO temp." + quoteIdent(s_.snapshotTable) +
+                                                                 " VALUES(" + marks + ")");
+        if (!insert_->valid()) return DbResult::failure(DbCode::Error, insert_->error());
+        return DbResult::success();
+    }
+
+    DbResult add(const Statement& row, std::int64_t slot) {
+        insert_->reset();
+        insert_->bindInt(1, slot);
+        for (std::size_t i = 0; i < columnOf_.size(); ++i)
+            sqlite3_bind_value(insert_->get(), static_cast<int>(i) + 2, sqlite3_column_value(row.get(), columnOf_[i]));
+        if (insert_->step() != SQLITE_DONE) return DbResult::failure(DbCode::Error, insert_->error());
+        return DbResult::success();
+    }
+
+private:
+    CursorState& s_;
+    const std::vector<int>& columnOf_;
+    std::unique_ptr<Statement> insert_;
+};
 
 }  // namespace
 
@@ -125,23 +169,48 @@ DbResult cursorops::load(CursorState& s) {
     const std::size_t n = s.fields.size();
     int rc;
     std::int64_t ordinal = 0;
-    if (s.windowed) {
-        while ((rc = st.step()) == SQLITE_ROW) rows.push_back(CursorRow{st.columnInt(0), {}});
+    // views and queries: rows past the held ones go to a snapshot table (not inside a
+    // transaction, whose rollback would take the temporary table with it)
+    const std::string previousSnapshot = s.kind == Cursor::Kind::Table ? std::string() : s.snapshotTable;
+    std::vector<FieldGuess> guesses(typed.size());
+    SnapshotSpill spill(s, columnOf);
+    const bool mayspill = s.kind != Cursor::Kind::Table && !s.core->inTransaction();
+    if (s.kind == Cursor::Kind::Table) {
+        while ((rc = st.step()) == SQLITE_ROW) rows.push_back(CursorRow{st.columnInt(0), {}, 0});
     } else while ((rc = st.step()) == SQLITE_ROW) {
         CursorRow row;
         row.recno = recnoColumn >= 0 ? st.columnInt(recnoColumn) : ++ordinal;
+        if (mayspill && static_cast<long>(rows.size()) >= s.core->snapshotRowsHeld) {
+            if (!spill.active())
+                if (auto r = spill.start(); !r) return r;
+            row.slot = static_cast<std::int64_t>(rows.size()) + 1;
+            if (auto r = spill.add(st, row.slot); !r) return r;
+            for (std::size_t i = 0; i < typed.size(); ++i)
+                if (!typed[i]) guesses[i].add(FieldCodec::readAny(st, columnOf[i]));
+            rows.push_back(std::move(row));
+            continue;
+        }
         row.values.reserve(n);
         for (std::size_t i = 0; i < n; ++i) {
-            if (!typed.empty() && !typed[i]) row.values.push_back(FieldCodec::readAny(st, columnOf[i]));
-            else row.values.push_back(FieldCodec::read(st, columnOf[i], s.fields[i]));
+            if (!typed.empty() && !typed[i]) {
+                row.values.push_back(FieldCodec::readAny(st, columnOf[i]));
+                guesses[i].add(row.values.back());
+            } else {
+                row.values.push_back(FieldCodec::read(st, columnOf[i], s.fields[i]));
+            }
         }
         rows.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE) return DbResult::failure(rc == SQLITE_BUSY ? DbCode::Busy : DbCode::Error, st.error());
+    if (rc != SQLITE_DONE) {
+        if (spill.active()) dropSnapshot(s);
+        s.snapshotTable = previousSnapshot;
+        return DbResult::failure(rc == SQLITE_BUSY ? DbCode::Busy : DbCode::Error, st.error());
+    }
     for (std::size_t i = 0; i < typed.size(); ++i) {
         if (typed[i]) continue;
-        s.fields[i] = inferField(s.fields[i].name, rows, static_cast<int>(i));
+        s.fields[i] = guesses[i].field(s.fields[i].name);
         for (CursorRow& r : rows) {
+            if (r.values.empty()) continue;
             Value fitted;
             if (FieldCodec::fit(r.values[i], s.fields[i], s.alias, &fitted)) r.values[i] = fitted;
         }
@@ -165,12 +234,27 @@ DbResult cursorops::load(CursorState& s) {
         for (const CursorRow& r : s.rows)
             if (s.edits.count(r.recno)) old[r.recno] = &r;
         for (CursorRow& r : kept)
-            if (s.edits.count(r.recno) && old.count(r.recno)) r.values = old[r.recno]->values;
+            if (s.edits.count(r.recno) && old.count(r.recno)) {
+                r.values = old[r.recno]->values;
+                r.slot = 0;
+            }
         for (const CursorRow& r : s.rows)
             if (auto e = s.edits.find(r.recno); e != s.edits.end() && e->second.appended) kept.push_back(r);
         rows = std::move(kept);
     }
 
+    if (s.kind != Cursor::Kind::Table) {
+        // the previous snapshot table goes once no row refers to it
+        const std::string current = spill.active() ? s.snapshotTable : std::string();
+        s.snapshotTable = previousSnapshot;
+        dropSnapshot(s);
+        s.snapshotTable = current;
+        s.windowed = spill.active();
+        s.snapshotUntyped.clear();
+        for (bool t : typed) s.snapshotUntyped.push_back(!t);
+        s.missingRow.clear();
+        for (const FieldDef& f : s.fields) s.missingRow.push_back(Value::emptyOf(f));
+    }
     CursorFactory::reset(*s.self, [&] {
     s.rows = std::move(rows);
     s.windows.clear();
@@ -184,6 +268,16 @@ DbResult cursorops::load(CursorState& s) {
     touched(s);
     });
     return DbResult::success();
+}
+
+void cursorops::dropSnapshot(CursorState& s) {
+    if (s.snapshotTable.empty()) return;
+    s.fetchRange.reset();
+    s.fetchList.reset();
+    s.fetchKey.reset();
+    execSql(s.core->db(), "DROP TABLE IF EXISTS temp." + quoteIdent(s.snapshotTable));
+    s.snapshotTable.clear();
+    s.windowed = false;
 }
 
 void cursorops::touched(CursorState& s) {

@@ -1,5 +1,6 @@
-// Windows of a table cursor: values fetched for a block of positions at a time, seek keys
-// read by record number, and the freshness checks of moves.
+// Windows of a table cursor (and of a long view or query snapshot): values fetched for a
+// block of positions at a time, seek keys read by record number, and the freshness checks
+// of moves.
 #include <algorithm>
 
 #include "platform/db/internal/CursorOps.h"
@@ -15,16 +16,34 @@ constexpr long kWindowRows = 128;   // a walk's window, and the block of a fresh
 constexpr long kJumpRows = 2;       // the window at a row reached by a jump (seek, go)
 constexpr std::size_t kWindowsKept = 6;
 
-std::string tableName(const CursorState& s) { return quoteIdent(s.schema) + "." + quoteIdent(s.table); }
+bool snapshot(const CursorState& s) { return s.kind != Cursor::Kind::Table; }
+
+std::string tableName(const CursorState& s) {
+    return snapshot(s) ? "temp." + quoteIdent(s.snapshotTable) : quoteIdent(s.schema) + "." + quoteIdent(s.table);
+}
 
 std::string fieldColumns(const CursorState& s) {
     std::string cols;
-    for (const FieldDef& f : s.fields) cols += ", " + quoteIdent(lowerName(f.name));
+    for (std::size_t i = 0; i < s.fields.size(); ++i)
+        cols += ", " + (snapshot(s) ? "c" + std::to_string(i) : quoteIdent(lowerName(s.fields[i].name)));
     return cols;
 }
 
+// What a window fetches a row by: the record number, or the snapshot slot.
+std::int64_t fetchKey(const CursorState& s, const CursorRow& row) { return snapshot(s) ? row.slot : row.recno; }
+
 bool pinned(const CursorState& s, long index) {
-    return index == s.ghost || (!s.edits.empty() && s.edits.count(s.rows[static_cast<std::size_t>(index)].recno) > 0);
+    const CursorRow& row = s.rows[static_cast<std::size_t>(index)];
+    return index == s.ghost || (snapshot(s) && row.slot == 0) || (!s.edits.empty() && s.edits.count(row.recno) > 0);
+}
+
+Value readField(const CursorState& s, const Statement& st, int column, std::size_t field) {
+    if (field < s.snapshotUntyped.size() && s.snapshotUntyped[field]) {
+        Value fitted;
+        const Value any = FieldCodec::readAny(st, column);
+        return FieldCodec::fit(any, s.fields[field], s.alias, &fitted) ? fitted : any;
+    }
+    return FieldCodec::read(st, column, s.fields[field]);
 }
 
 void release(CursorState& s, const RowWindow& w) {
@@ -66,7 +85,7 @@ bool fetchRows(CursorState& s, const std::vector<std::pair<std::int64_t, long>>&
         if (next == targets.size() || targets[next].first != recno) continue;
         std::vector<Value>& values = s.rows[static_cast<std::size_t>(targets[next].second)].values;
         values.reserve(n);
-        for (std::size_t i = 0; i < n; ++i) values.push_back(FieldCodec::read(*st, static_cast<int>(i) + 1, s.fields[i]));
+        for (std::size_t i = 0; i < n; ++i) values.push_back(readField(s, *st, static_cast<int>(i) + 1, i));
         ++next;
     }
     st->reset();
@@ -103,13 +122,13 @@ std::vector<Value>& cursorops::rowValues(CursorState& s, long index) {
     std::vector<std::pair<std::int64_t, long>> targets;
     for (long i = w.from; i < w.to; ++i) {
         const CursorRow& r = s.rows[static_cast<std::size_t>(i)];
-        if (r.values.empty() && r.recno > 0) targets.push_back({r.recno, i});
+        if (r.values.empty() && fetchKey(s, r) > 0) targets.push_back({fetchKey(s, r), i});
     }
     s.windows.push_back(w);
     std::sort(targets.begin(), targets.end());
     if (!targets.empty() && !fetchRows(s, targets)) {
-        for (const auto& [recno, at] : targets)
-            if (s.rows[static_cast<std::size_t>(at)].values.empty()) s.vanished.insert(recno);
+        for (const auto& [key, at] : targets)
+            if (s.rows[static_cast<std::size_t>(at)].values.empty()) s.vanished.insert(s.rows[static_cast<std::size_t>(at)].recno);
         s.stale = true;  // the next move reads the order again
     }
     return row.values.empty() ? s.missingRow : row.values;

@@ -109,6 +109,8 @@ Cursor* DataSession::openView(const std::string& view, const std::string& alias,
     return c ? core_->add(std::move(c)) : nullptr;
 }
 
+void DataSession::setSnapshotRowsHeld(long rows) { core_->snapshotRowsHeld = rows; }
+
 Cursor* DataSession::query(const std::string& sql, const Params& params, const std::string& alias, DbResult* result,
                            const std::vector<FieldDef>& types) {
     auto c = CursorFactory::query(*core_, alias, sql, params, types, result);

@@ -123,6 +123,10 @@ public:
     // `types` names them.
     Cursor* query(const std::string& sql, const Params& params, const std::string& alias,
                   DbResult* result = nullptr, const std::vector<FieldDef>& types = {});
+    // A view or query result holds this many rows' values (2,000 unless set); the rows
+    // after them wait in a temporary table and are read in windows as the pointer or a
+    // grid reaches them. Either way the cursor behaves the same.
+    void setSnapshotRowsHeld(long rows);
     // One value (count, min, max, a field of the first row); nullopt with no row.
     std::optional<Value> queryValue(const std::string& sql, const Params& params = {},
                                     DbResult* result = nullptr);

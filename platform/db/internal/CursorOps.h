@@ -32,6 +32,8 @@ const TagKey::Key& keyAt(CursorState& s, long index);
 // The SQL that reads a view with its parameter; params receives the parameter.
 std::string viewSql(const ViewDef& view);
 Params viewParams(CursorState& s);
+// Drops the snapshot table of a view or query cursor, if it has one.
+void dropSnapshot(CursorState& s);
 // Drops a ghost (a deleted row under the pointer) before the pointer moves.
 void dropGhost(CursorState& s);
 // The stored values of row `index` written to the table (unbuffered cursors).

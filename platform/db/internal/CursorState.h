@@ -20,10 +20,14 @@ namespace orlex::db {
 class SessionCore;
 
 // A row in the cursor's order. Table cursors leave `values` empty until the row is
-// fetched with the rows around it (see RowWindow); views and queries hold every row's.
+// fetched with the rows around it (see RowWindow). Views and queries hold every row's,
+// up to SessionCore::snapshotRowsHeld rows; the rows after those wait in the cursor's
+// snapshot table under their `slot` and are fetched in windows like a table's. A row
+// with slot 0 holds its values for good (held, appended or changed in the cursor).
 struct CursorRow {
     std::int64_t recno = 0;
     std::vector<Value> values;
+    std::int64_t slot = 0;
 };
 
 // A block of row positions whose values a table cursor fetched in one statement. The
@@ -91,6 +95,11 @@ struct CursorState {
     std::vector<Value> missingRow;  // shown for a row that vanished since the order was read
     std::unordered_set<std::int64_t> vanished;
     std::unique_ptr<Statement> fetchRange, fetchList, fetchKey;
+    // views and queries past snapshotRowsHeld rows: the temporary table of the later rows
+    // (slot, then one untyped column per field) and the fields typed from their values,
+    // which are fitted to their inferred type as they are fetched
+    std::string snapshotTable;
+    std::vector<bool> snapshotUntyped;
 
     std::uint64_t generation = 0;
     std::int64_t dataVersion = -1;

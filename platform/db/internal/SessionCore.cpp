@@ -341,6 +341,7 @@ void SessionCore::close(const std::string& alias) {
             for (std::int64_t r : s.lockedRecords) locks_->unlockRecord(LockManager::lockFileFor(f->file.string()), s.table, r);
     }
     if (s.kind != Cursor::Kind::Table) execSql(db_, "DROP TABLE IF EXISTS temp." + quoteIdent(lowerName(alias)));
+    cursorops::dropSnapshot(s);
     // alias may be the closed cursor's own name: compare before the cursor goes
     if (sameName(selected, alias)) selected.clear();
     cursors_.erase(it);

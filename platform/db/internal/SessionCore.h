@@ -106,6 +106,11 @@ public:
     DbResult countWrite();
     FaultInjection faults;
     long writes = 0;
+    // View and query results longer than this keep the rest of their rows in a temporary
+    // table and read them in windows.
+    long snapshotRowsHeld = 2000;
+    // A fresh name for a snapshot table ("_snap1", "_snap2", ...).
+    std::string newSnapshotName() { return "_snap" + std::to_string(++snapshotCounter_); }
 
     LockManager& locks();
     // A temporary table holding the cursor's visible rows (with _row = 0-based index).
@@ -136,6 +141,7 @@ private:
     LockManager* locks_ = nullptr;
     bool inTransaction_ = false;
     int freeCounter_ = 0;
+    std::uint64_t snapshotCounter_ = 0;
 };
 
 }  // namespace orlex::db

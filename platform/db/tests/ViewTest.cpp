@@ -1,10 +1,21 @@
-// Views, buffering, conflicts and transactions over several containers.
+// Views, buffering, conflicts and transactions over several containers; each runs with
+// the view results held whole and with every row after the first read in windows.
 #include "platform/db/locks/WaitHook.h"
 #include "platform/db/tests/ViewFixture.h"
 
 namespace orlex::db::testing {
 
-TEST_F(ViewTest, LineViewFollowsItsHeaderView) {
+class ViewWindowsTest : public ViewTest, public ::testing::WithParamInterface<long> {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        session_.setSnapshotRowsHeld(GetParam());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(HeldRows, ViewWindowsTest, ::testing::Values(10000L, 1L));
+
+TEST_P(ViewWindowsTest, LineViewFollowsItsHeaderView) {
     Cursor* h = view("chkas_v");
     Cursor* l = view("chkaitem_v");
     l->setBuffering(Buffering::OptimisticTable);
@@ -25,7 +36,7 @@ TEST_F(ViewTest, LineViewFollowsItsHeaderView) {
     EXPECT_EQ(l->count(), 0);
 }
 
-TEST_F(ViewTest, DeleteAllLinesAndReappendThenUpdateKeepsOnlyTheNewRows) {
+TEST_P(ViewWindowsTest, DeleteAllLinesAndReappendThenUpdateKeepsOnlyTheNewRows) {
     view("chkas_v");
     Cursor* l = view("chkaitem_v");
     ASSERT_TRUE(l->setBuffering(Buffering::OptimisticTable).ok());
@@ -53,7 +64,7 @@ TEST_F(ViewTest, DeleteAllLinesAndReappendThenUpdateKeepsOnlyTheNewRows) {
     EXPECT_EQ(l->count(), 3);
 }
 
-TEST_F(ViewTest, ViewThatSendsNoUpdatesNeverWrites) {
+TEST_P(ViewWindowsTest, ViewThatSendsNoUpdatesNeverWrites) {
     Cursor* v = view("chkaslocal_v");
     v->replace("memo", Value::character("local only"));
     ASSERT_TRUE(v->tableUpdate().ok());
@@ -63,7 +74,7 @@ TEST_F(ViewTest, ViewThatSendsNoUpdatesNeverWrites) {
     EXPECT_EQ(stored->text(), "memo A001");
 }
 
-TEST_F(ViewTest, PickViewStartsAtTheStartKey) {
+TEST_P(ViewWindowsTest, PickViewStartsAtTheStartKey) {
     std::string start;
     Cursor* p = view("chkas_sv", nullptr, [&](const std::string& name) -> std::optional<Value> {
         if (name == "pkeyvalue") return Value::character(start);
@@ -77,7 +88,7 @@ TEST_F(ViewTest, PickViewStartsAtTheStartKey) {
     }
 }
 
-TEST_F(ViewTest, UnforcedUpdateOfARowChangedMeanwhileIsAConflict) {
+TEST_P(ViewWindowsTest, UnforcedUpdateOfARowChangedMeanwhileIsAConflict) {
     DataSession other;
     ASSERT_TRUE(other.attachContainer(folder_, "as").ok());
     Cursor* mine = view("chkas_v");
@@ -101,7 +112,7 @@ TEST_F(ViewTest, UnforcedUpdateOfARowChangedMeanwhileIsAConflict) {
     EXPECT_EQ(session_.queryValue("SELECT count(*) FROM chkas")->integerValue(), 2);
 }
 
-TEST_F(ViewTest, RollbackUndoesEveryContainerAfterAFailedWrite) {
+TEST_P(ViewWindowsTest, RollbackUndoesEveryContainerAfterAFailedWrite) {
     QTemporaryDir linked;  // a linked ga lives in another folder
     std::string error;
     ASSERT_TRUE(buildContainer(linked.path().toStdString(), slipContainer("ga"), {}, &error)) << error;
@@ -133,7 +144,7 @@ TEST_F(ViewTest, RollbackUndoesEveryContainerAfterAFailedWrite) {
     EXPECT_EQ(a->count(), 3);
 }
 
-TEST_F(ViewTest, PessimisticRowBufferingLocksTheRowUntilUpdate) {
+TEST_P(ViewWindowsTest, PessimisticRowBufferingLocksTheRowUntilUpdate) {
     setNoWaitForTests(true);  // a lock held by the other session fails at once
     DataSession other;
     ASSERT_TRUE(other.attachContainer(folder_, "as").ok());
