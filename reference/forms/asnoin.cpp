@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -33,7 +34,8 @@ void asnoin::run(const framework::FormEnvironment& environment) {
     window.exec();
 }
 
-QString asnoin::samplePath() const { return QDir::cleanPath(state()._xtemppath + QStringLiteral("/asno.csv")); }
+// The temporary folder of the settings (the working folder's "temp" when none is set).
+QString asnoin::samplePath() const { return QDir::cleanPath(state().resolvedTempPath() + QStringLiteral("asno.csv")); }
 
 void asnoin::createMembers() {
     form1()->setWindowTitle(QStringLiteral("資料匯入"));
@@ -123,6 +125,7 @@ bool asnoin::import() {
 
 void asnoin::writeSample() {
     const QString path = samplePath();
+    QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(QByteArray::fromStdString(sampleImportHeader())) < 0) {

@@ -78,6 +78,14 @@ public:
         if (!form_.codesUnique()) return false;
         return cmdmenu2::saveAction();
     }
+    // The cell cursor goes into the grid, which gives an empty view its blank row.
+    void editAction() override {
+        cmdmenu2::editAction();
+        if (form_.pCondflag() != 3) return;
+        QTableView* grid = form_.Xbrowse1->Grid1;
+        if (grid->hasFocus()) form_.Xbrowse1->enterGrid();  // no focus change would run it
+        else grid->setFocus(Qt::OtherFocusReason);
+    }
 
 private:
     codetable& form_;

@@ -141,6 +141,17 @@ TEST_F(ClassificationImportTest, TheSampleFileHoldsTheHeaderOnly) {
     ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
     EXPECT_EQ(sample.readAll(), QByteArray("asfixno,asfixname,kindno,nusey,unit,confrem\r\n"));
     EXPECT_TRUE(readImportFile(sampleImportHeader()).rows.empty());
+
+    // without a temporary folder in the settings: the working folder's "temp", made when missing
+    state._xtemppath.clear();
+    state.workdir = dir.filePath(QStringLiteral("work"));
+    asnoin unset(environment);
+    unset.start();
+    EXPECT_EQ(unset.Getkey1->Text1->text(), dir.filePath(QStringLiteral("work/temp/asno.csv")));
+    messages.expect(QLatin1Char('S'), QRegularExpression::escape(QStringLiteral("範例檔存放路徑") + unset.samplePath()), 1);
+    FormDriver::click(unset.Samplebtn);
+    messages.verifyAllConsumed();
+    EXPECT_TRUE(QFile::exists(unset.samplePath()));
 }
 
 }  // namespace

@@ -115,6 +115,22 @@ TEST_F(CodeTableEditorTest, BlankCodesInEveryMember) {
     }
 }
 
+TEST_F(CodeTableEditorTest, EditPutsTheCellCursorOnTheBlankRowOfAnEmptyGrid) {
+    // the grid holding the focus already (as when Edit is pressed by its access key) or not
+    for (const bool gridFocused : {true, false}) {
+        SCOPED_TRACE(gridFocused);
+        auto form = open("dept");
+        if (gridFocused) FormDriver::focus(grid(*form));
+        FormDriver::click(form->Cmdmenu1->editbtn);
+        ASSERT_EQ(form->pCondflag(), 3);
+        EXPECT_TRUE(grid(*form)->hasFocus());
+        ASSERT_EQ(grid(*form)->model()->rowCount(), 1);
+        EXPECT_EQ(grid(*form)->currentIndex().row(), 0);
+        FormDriver::click(form->Cmdmenu1->abortbtn);
+        FormDriver::click(form->Cmdmenu1->closebtn);
+    }
+}
+
 TEST_F(CodeTableEditorTest, RepeatedDepartmentKeepsTheEditAndUndoShowsTheStoredRows) {
     insert("dept", {{"deptno", c("A1")}, {"deptname", c("總務部")}});
     insert("dept", {{"deptno", c("B2")}, {"deptname", c("財務部")}});
