@@ -453,7 +453,7 @@ void asdep::save() {
         return;
     }
     if (saved.outcome == PostingOutcome::Failed) {
-        messages().msgbox(QString::fromLatin1(postingmessages::kSaveFailed));
+        messages().msgbox(QString::fromUtf8(postingmessages::kSaveFailed));
         if (state().getmark(64, 1) != QStringLiteral("0")) {
             Cmdmenu1->enter(EditEvent::SaveFailed);
             refresh();
@@ -492,7 +492,7 @@ void asdep::removeSlip() {
     const PostingResult removed = deletePosting(session(), number, postingSettings());
     session().select(kSlips);
     if (!removed.done()) {
-        messages().msgbox(QString::fromLatin1(postingmessages::kDeleteFailed));
+        messages().msgbox(QString::fromUtf8(postingmessages::kDeleteFailed));
         showSlip(QString());
         if (db::Cursor* s = session().cursor(kSlips)) s->goBottom();
         if (db::Cursor* l = session().cursor(kLines)) l->requery();

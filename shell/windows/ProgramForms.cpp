@@ -9,6 +9,7 @@
 #include "depreciation/forms/asprice.h"
 #include "depreciation/forms/PostingLists.h"
 #include "depreciation/forms/asdep.h"
+#include "depreciation/forms/astdep.h"
 #include "framework/stdforms.h"
 #include "maintenance/backup/DataFolderWindow.h"
 #include "maintenance/forms/delerp.h"
@@ -128,6 +129,9 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
     depreciation::registerPostingLists(desktop.pickLists(), desktop.environment());
     forms.add(QStringLiteral("asdep"), formSetFactory([&desktop](const FormRequest& request) {
                   return std::make_unique<depreciation::asdep>(*request.environment, desktop.printSetter());
+              }));
+    forms.add(QStringLiteral("astdep"), formSetFactory([](const FormRequest& request) {
+                  return std::make_unique<depreciation::astdep>(*request.environment);
               }));
 
     // ---- value and movement slips

@@ -8,6 +8,7 @@
 #include "depreciation/forms/PostingLists.h"
 #include "depreciation/forms/asdep.h"
 #include "depreciation/forms/asdepsfmt.h"
+#include "depreciation/forms/astdep.h"
 #include "depreciation/forms/pasdepf.h"
 #include "depreciation/posting/PostingFetch.h"
 #include "framework/PickListForm.h"
@@ -205,6 +206,132 @@ TEST_F(PostingFormTest, ASaveRefusedForAPeriodPostedMeanwhileStaysInEntry) {
     messages.verifyAllConsumed();
     EXPECT_EQ(count("SELECT COUNT(*) FROM asdep WHERE tradeno = 'D00001'"), 1);
     EXPECT_EQ(text("SELECT asdepno FROM asseqno"), "D00001");
+}
+
+TEST_F(PostingFormTest, SatellitesFindListAndPrintTheSlips) {
+    // Two saved slips: March for category K1 on 2024/03/31, April without one on 2024/04/30.
+    for (const auto& [number, month, kind] : {std::tuple{"D00001", 3, "K1"}, std::tuple{"D00002", 4, ""}}) {
+        PostingFetchCriteria due;
+        due.bdate = *text::Date::make(2024, month, 1);
+        due.edate = *text::Date::make(2024, month, text::Date::daysInMonth(2024, month));
+        PostingHeader h;
+        h.tradeno = number;
+        h.datadate = due.edate;
+        h.bdate = due.bdate;
+        h.edate = due.edate;
+        h.kindno = kind;
+        h.deptno = "D1";
+        ASSERT_TRUE(savePosting(session, h, fetchPostingLines(session, due).lines, true, {}).done());
+    }
+    const auto query = [&] {
+        auto window = std::make_unique<asdepsfmt>(environment);
+        window->start();
+        FormDriver::showActive(window->form1());
+        return window;
+    };
+    {
+        auto window = query();
+        EXPECT_EQ(window->DatadateFrom->date(), text::Date::make(2024, 3, 31)) << "the earliest processing date";
+        window->DatadateFrom->setText(QString::fromStdString(text::dtoc(*text::Date::make(2030, 1, 1), window->dateFormat())));
+        FormDriver::focus(window->Kindno->Text1);
+        FormDriver::type(QStringLiteral("K1"));
+        FormDriver::press(Qt::Key_Tab);
+        EXPECT_FALSE(window->Tradeno->isEnabled());
+        dialogs.expectPick(QStringLiteral("lookasdep"), QString(), [&](const ui::PickRequest&) {
+            EXPECT_EQ(session.selected()->count(), 1) << "a category ignores the changed dates";
+            EXPECT_EQ(session.selected()->value("tradeno").text(), "D00001");
+        });
+        FormDriver::click(window->Okbtn);
+    }
+    {
+        auto window = query();
+        dialogs.expectPick(QStringLiteral("lookasdep"), QString(), [&](const ui::PickRequest&) {
+            EXPECT_EQ(session.selected()->count(), 2) << "the whole range lists every slip";
+        });
+        FormDriver::click(window->Okbtn);
+        dialogs.verifyAllConsumed();
+    }
+    {
+        auto window = query();
+        FormDriver::click(window->Cancelbtn);
+        EXPECT_EQ(state.cTradeno, QStringLiteral("NOSHOW    "));
+    }
+
+    // From the slip: a cancelled result list and a cancelled browse end on the first slip.
+    auto form = open();
+    form->Fpointer1->last();
+    EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("D00002"));
+    // What a cancelled query window leaves behind (its modal loop is not run here).
+    form->showSlip(QStringLiteral("NOSHOW    "));
+    EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("D00001"));
+    form->Fpointer1->last();
+    dialogs.expectPick(QStringLiteral("lookasdepbrs"), QStringLiteral("NOSHOW"), [&](const ui::PickRequest& request) {
+        framework::FormEnvironment own = environment;
+        own.session = &form->session();
+        framework::PickListForm browse(own, lookasdepbrs(state));
+        browse.start({request.startValue, 5, 20});
+        EXPECT_EQ(browse.Showgrid1->Grid1->model()->rowCount(), 2);
+        EXPECT_EQ(browse.Showgrid1->Grid1->model()->index(0, 3).data().toString().trimmed(), QStringLiteral("電腦設備"));
+    });
+    FormDriver::click(form->Fpointer1->browbtn);
+    EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("D00001"));
+    dialogs.verifyAllConsumed();
+
+    framework::PickListForm pick(environment, seekasdep(session));
+    pick.start({QStringLiteral("D00002"), 5, 20});
+    ASSERT_EQ(pick.Showgrid1->Grid1->model()->rowCount(), 1) << "from the start value on";
+
+    // The print shows the asset's present full name and the stored amounts with their total.
+    ASSERT_TRUE(db::updateWhere(session, "asset",
+                                {db::FieldAssignment::set("astname", c("電腦主機設備組第二代高效能伺服器機櫃"))}, "astno = 'A1'")
+                    .ok());
+    QDir().mkpath(state.resolvedTempPath());
+    core::Messages msg(state, environment.ui);
+    const QString path = dir.filePath(QStringLiteral("slip.pdf"));
+    framework::testing::PdfReportOutput output(state, msg, path);
+    framework::PrintSetterServices services;
+    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
+    state.cTradeno = QStringLiteral("D00001");
+    pasdepf print(environment, services);
+    print.start();
+    print.run({framework::PrintRequest::Preview, 0, 0, {}});
+    const QString printed = framework::testing::pdfText(path);
+    EXPECT_TRUE(printed.contains(QStringLiteral("電腦主機設備組第二代高效能伺服器機櫃"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("150"))) << "the total of the two charges";
+    EXPECT_TRUE(printed.contains(QStringLiteral("資訊部")));
+}
+
+TEST_F(PostingFormTest, BatchFormPlansTheMatchingAssets) {
+    ASSERT_TRUE(db::insertRows(session, "asset", {"astno", "totcost", "nusey", "usem", "condno", "getdate"},
+                               std::vector<std::vector<db::Value>>{{c("B1"), num(700), num(3), num(0), c("01"), day(2021, 1, 1)},
+                                                                   {c("B2"), num(700), num(0), num(0), c("01"), day(2021, 1, 1)},
+                                                                   {c("B3"), num(700), num(3), num(0), c("02"), day(2021, 1, 1)}})
+                    .ok());
+    auto form = std::make_unique<astdep>(environment);
+    form->start({4, 6});
+    FormDriver::showActive(form->form1());
+    EXPECT_EQ(form->form1()->windowTitle(), QStringLiteral("資產整批攤提作業處理"));
+    EXPECT_EQ(form->pCondflag(), 3);
+    EXPECT_EQ(form->AstnoFrom->Text1->text().trimmed(), QStringLiteral("A1"));
+    EXPECT_EQ(form->AstnoTo->Text1->text().trimmed(), QStringLiteral("B3"));
+    EXPECT_FALSE(form->PostUpTo->isVisibleTo(form->form1()));
+    FormDriver::click(form->Post);
+    EXPECT_TRUE(form->PostUpTo->isVisibleTo(form->form1()));
+    form->PostUpTo->setText(QString::fromStdString(text::dtoc(*text::Date::make(2022, 12, 31), form->dateFormat())));
+    dialogs.expectPick(QStringLiteral("condsel"), QStringLiteral("01   ,"));
+    FormDriver::click(form->PickConditions);
+    EXPECT_EQ(form->Conditions->text(), QStringLiteral("01   ,"));
+    messages.expect(QLatin1Char('S'), QStringLiteral("財產編號:B2年限為輸入,請檢查"), kOk);
+    messages.expect(QLatin1Char('S'), QStringLiteral("更新完成"), kOk);
+    FormDriver::click(form->Okbtn);
+    messages.verifyAllConsumed();
+    dialogs.verifyAllConsumed();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem WHERE astno = 'B1'"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem WHERE astno = 'B1' AND depmark = 1"), 2);
+    EXPECT_EQ(count("SELECT donesec FROM asprice WHERE astno = 'B1'"), 2);
+    EXPECT_EQ(count("SELECT tdepcost FROM asset WHERE astno = 'B1'"), 466);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM asprice WHERE astno IN ('B2', 'B3')"), 0) << "B3's condition is not listed";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem WHERE astno = 'A1'"), 12) << "an existing plan stays";
 }
 
 }  // namespace
