@@ -21,8 +21,8 @@ ReportQuery periodDepreciationQuery(const PeriodDepreciationCriteria& c) {
     filter.code("deptno", c.department, 10);
     return {"SELECT i.tradeno, i.depcost, i.astno, i.secno, a.nusey, a.usem, a.tdepcost, a.restcost, a.deptno, a.kindno, "
             "a.datadate, a.getcost, a.inccost, a.descost, a.totcost, a.getdate, a.titleno, p.nodosec, "
-            "(SELECT s.depdate FROM aspitem s WHERE s.astno = i.astno AND s.secno = i.secno ORDER BY s._recno LIMIT 1) "
-            "AS depdate FROM asdpitem i JOIN asdep h ON h.tradeno = i.tradeno LEFT JOIN asset a ON a.astno = i.astno "
+            "coalesce((SELECT s.depdate FROM aspitem s WHERE s.astno = i.astno AND s.secno = i.secno ORDER BY s._recno "
+            "LIMIT 1), '') AS depdate FROM asdpitem i JOIN asdep h ON h.tradeno = i.tradeno LEFT JOIN asset a ON a.astno = i.astno "
             "LEFT JOIN asprice p ON p.astno = i.astno WHERE 1" +
                 filter.where() + " ORDER BY i.tradeno COLLATE BIG5, i._recno",
             filter.params()};
