@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 
 #include "bench/reports/BenchRegister.h"
 #include "platform/text/Big5.h"
@@ -47,14 +48,15 @@ long bareRows(sqlite3* db, const char* sql) {
 
 // The kit's run: the query into a cursor, copied into a free table; the rows listed.
 long reportRun(db::DataSession& session, const reports::ReportQuery& q, const std::vector<db::FieldDef>& types,
-               const std::filesystem::path& table) {
+               const std::filesystem::path& table, const std::function<void(db::Cursor&)>& finish = {}) {
     db::DbResult result;
     db::Cursor* rows = session.query(q.sql, q.params, "q", &result, types);
     bench::check(rows != nullptr, result.message.c_str());
     db::Cursor* copy = session.createFreeTable(table, db::TableDef{"REPORT", rows->fields(), {}}, "rpt", &result);
     bench::check(copy && copy->appendFrom(*rows).ok(), "report table");
-    const long listed = copy->count();
     session.close("q");
+    if (finish) finish(*copy);
+    const long listed = copy->count();
     session.close("rpt");
     std::filesystem::remove(table.string() + ".db");
     return listed;
@@ -156,13 +158,24 @@ int main() {
     reports::WarrantyCriteria warranty;
     warranty.assetTo = "A9999999";
     warranty.to = *text::Date::make(2030, 12, 31);
-    const double warrantyList = best([&] {
-        listed = reportRun(session, reports::warrantyQuery(warranty), reports::warrantyColumnTypes(), table);
+    // As the warranty window fills it: one history query, the blocks written per asset.
+    const auto fillHistory = [&](db::Cursor& copy) {
         const reports::ReportQuery history =
             reports::repairHistoryQuery(*text::Date::make(2024, 1, 1), *text::Date::make(2024, 12, 31));
         db::Cursor* repairs = session.query(history.sql, history.params, "h");
         bench::check(repairs && repairs->count() == bench::kAssets, "repairs");
+        std::map<std::string, std::vector<reports::RepairEntry>> byAsset;
+        for (repairs->goTop(); !repairs->eof(); repairs->skip())
+            byAsset[repairs->value("astno").text()].push_back(
+                {repairs->value("tradeno").text(), repairs->value("datadate").display(), repairs->value("badnote").text()});
         session.close("h");
+        for (copy.goTop(); !copy.eof(); copy.skip()) {
+            const auto found = byAsset.find(copy.value("astno").text());
+            if (found != byAsset.end()) copy.replace("badnote", db::Value::character(reports::repairHistory(found->second)));
+        }
+    };
+    const double warrantyList = best([&] {
+        listed = reportRun(session, reports::warrantyQuery(warranty), reports::warrantyColumnTypes(), table, fillHistory);
     });
     bench::check(listed == bench::kAssets, "every asset");
     const std::string attach = "ATTACH '" + (folder / "ga.db").string() + "' AS ga";
