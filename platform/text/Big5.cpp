@@ -83,6 +83,25 @@ int big5Compare(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+std::string fullWidth(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size() * 3);
+    for (const char c : utf8) {
+        const auto b = static_cast<unsigned char>(c);
+        char32_t wide = 0;
+        if (b == 0x20) wide = 0x3000;
+        else if (b >= 0x21 && b <= 0x7E) wide = 0xFF01 + (b - 0x21);
+        if (!wide) {
+            out += c;
+            continue;
+        }
+        out += static_cast<char>(0xE0 | (wide >> 12));
+        out += static_cast<char>(0x80 | ((wide >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (wide & 0x3F));
+    }
+    return out;
+}
+
 std::string toBig5(std::string_view utf8, bool* lossy) { return CodePage::big5().encode(utf8, lossy); }
 std::string fromBig5(std::string_view bytes) { return CodePage::big5().decode(bytes); }
 std::string toGbk(std::string_view utf8, bool* lossy) { return CodePage::gbk().encode(utf8, lossy); }

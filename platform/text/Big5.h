@@ -19,6 +19,10 @@ std::string big5Pad(std::string_view utf8, int width);
 // different texts never compare equal. The collation of every character key.
 int big5Compare(std::string_view a, std::string_view b);
 
+// The full-width form: a blank becomes U+3000, U+0021 to U+007E become U+FF01 to
+// U+FF5E; every other character stays.
+std::string fullWidth(std::string_view utf8);
+
 // UTF-8 to Big5 bytes and back; a character Big5 cannot hold becomes "?" and sets *lossy.
 std::string toBig5(std::string_view utf8, bool* lossy = nullptr);
 std::string fromBig5(std::string_view bytes);

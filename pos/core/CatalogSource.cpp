@@ -37,7 +37,9 @@ CatalogKey goodsKey(const std::string& field, const QString& goodno) { return te
 CatalogKey serialKey(const std::string& field, long pkno) { return {field, db::Value::numeric(pkno), 0}; }
 
 std::string serverTableName(const std::string& localName) {
-    return localName == "goods" ? std::string("st_goods") : "ts_" + localName;
+    if (localName == "goods" || localName == "ctm") return "st_" + localName;
+    if (localName == "holitem") return "sa_holitem";
+    return "ts_" + localName;
 }
 
 std::optional<db::Record> CatalogSource::row(const CatalogQuery& query) {

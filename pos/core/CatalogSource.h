@@ -1,6 +1,6 @@
 // Reads of the host's catalogue tables in the host's mode: locally through the engine
 // on the tables the host has open, or on the server under the server names (the prefix
-// "ts_", the goods master "st_goods"). Text keys are padded or cut to their widths in
+// "ts_"; goods and customers "st_", holidays "sa_holitem"). Text keys are padded or cut to their widths in
 // Big5 bytes, serials compared as numbers; a failed read gives nullopt.
 #pragma once
 
@@ -33,7 +33,7 @@ CatalogKey groupKey(const std::string& field, const QString& gtstno);    // 20
 CatalogKey goodsKey(const std::string& field, const QString& goodno);    // 20
 CatalogKey serialKey(const std::string& field, long pkno);
 
-// The server name of a catalogue table.
+// The server name of a host table.
 std::string serverTableName(const std::string& localName);
 
 class CatalogSource {

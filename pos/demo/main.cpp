@@ -1,11 +1,12 @@
 // posdemo: the ordering stand-in over the fixture catalogue. Menu touches fill kinds and
 // goods, the pagers turn pages, and a goods touch opens the stand-in option dialog of a
-// goods with sizes, seasonings or set-meal items. `--workdir DIR` names the working
+// goods with sizes, seasonings or set-meal items and adds the goods to the order, whose
+// grid and totals the window shows, with a panel for the pole display's texts. `--workdir DIR` names the working
 // folder (else a temporary one); `--server` reads the catalogue over ODBC.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QVBoxLayout>
@@ -15,7 +16,7 @@
 #include "platform/ui/desktop/BeepSoundService.h"
 #include "platform/ui/desktop/DialogMessageService.h"
 #include "platform/ui/desktop/StatusWindow.h"
-#include "pos/core/OptionDialogCalls.h"
+#include "platform/text/Big5.h"
 #include "pos/demo/DemoHostDialogs.h"
 #include "pos/testing/OrderingStandIn.h"
 #include "pos/testing/fixture/PosCatalogue.h"
@@ -24,6 +25,31 @@
 
 using namespace orlex;
 using namespace orlex::pos;
+
+namespace {
+
+// A pole display on the screen: every text sent is one line, Big5 decoded.
+class PolePanel final : public SerialPort {
+public:
+    explicit PolePanel(QPlainTextEdit* view) : view_(view) {}
+    void setCommPort(int port) override { port_ = port; }
+    int commPort() const override { return port_; }
+    bool setPortOpen(bool open) override { return open_ = open, true; }
+    bool portOpen() const override { return open_; }
+    int handshaking() const override { return handshaking_; }
+    void setHandshaking(int mode) override { handshaking_ = mode; }
+    void output(const QByteArray& bytes) override {
+        if (bytes == QByteArray(1, char(12))) return view_->clear();
+        view_->appendPlainText(QString::fromStdString(text::fromBig5(bytes.toStdString())));
+    }
+
+private:
+    QPlainTextEdit* view_;
+    int port_ = 1, handshaking_ = 0;
+    bool open_ = false;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -81,31 +107,18 @@ int main(int argc, char** argv) {
     host.start();
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(host.form1());
-    auto* chosen = new QLabel(&window);
-    chosen->setObjectName(QStringLiteral("chosen"));
-    layout->addWidget(chosen);
 
-    // The demo's goods touch: only the option dialog, as the ordering classes will open it.
-    for (gmenubtn* goods : host.form1()->findChildren<gmenubtn*>()) {
-        goods->onTouch = [&, chosen](gmenubtn& button) {
-            OptionResults results;
-            const auto row = host.catalog().row({"tsmmg", {menuKey("tsmno", button.ptsmenuno), serialKey("pkno", button.ptsgno)}, {}, {}});
-            if (!row) return false;
-            if (numberOf(*row, "pakmark").toLongLong() == 1) {
-                openSetMealDialog(dialogs, env, button.ptskno, button.ptsgno, button.ptsmenuno, results);
-                chosen->setText(button.pgoodname + QStringLiteral(": ") + results.lcPmemon + QStringLiteral("  +") +
-                                QString::fromStdString(results.lnPaddprice.toString(0)));
-            } else if (numberOf(*row, "sizeqty").toLongLong() > 0 || numberOf(*row, "tstqty").toLongLong() > 0) {
-                openSizeAndSeasoningDialog(dialogs, env, button.ptskno, button.ptsgno, button.ptsmenuno,
-                                           QStringLiteral("0"), results);
-                chosen->setText(button.pgoodname + QStringLiteral(": ") + results.lcSmemon + QStringLiteral(" ") +
-                                results.lcOmemon);
-            } else {
-                chosen->setText(button.pgoodname);
-            }
-            return true;
-        };
-    }
+    // The pole display as a panel that shows the texts sent (form feed clears it).
+    auto* pole = new QPlainTextEdit(&window);
+    pole->setObjectName(QStringLiteral("pole"));
+    pole->setReadOnly(true);
+    pole->setMaximumHeight(90);
+    layout->addWidget(pole);
+    PolePanel panel(pole);
+    host.poleControl = &panel;
+    env.host.marks.setMark(QStringLiteral("3"), 91, QStringLiteral("1"));
+    env.host.marks.setMark(QStringLiteral("8"), 396, QStringLiteral("0"));
+    env.host.marks.setMark(QStringLiteral("7"), 367, QStringLiteral("0"));
     window.resize(1000, 760);
     window.show();
     return app.exec();

@@ -99,4 +99,12 @@ void refreshPage(framework::stdforms& formSet, const QString& container) {
     }
 }
 
+bool addGoods(OrderingHost& host, const GoodsTouch& touch) {
+    OrderingContext context{host.pos(),          host.catalog(),       host.dialogs(),
+                            host.dataSession(),  host.orderBuffer(),   host.controls(),
+                            host.ordering().psqlquery, host.kvmscom(), host.pdispport(),
+                            host.secondScreen()};
+    return GoodsAdder(context).add(touch);
+}
+
 }  // namespace orlex::pos

@@ -8,11 +8,13 @@
 
 #include "framework/stdforms.h"
 #include "pos/core/CatalogSource.h"
+#include "pos/core/GoodsAdder.h"
 #include "pos/core/HostDialogs.h"
 #include "pos/core/HostProcedures.h"
 #include "pos/core/PanelPlans.h"
 #include "pos/core/PanelState.h"
 #include "pos/core/PosEnvironment.h"
+#include "pos/core/SecondScreen.h"
 
 class QWidget;
 
@@ -34,7 +36,18 @@ public:
 class OrderingHost : public virtual PanelHost {
 public:
     virtual OrderingState& ordering() = 0;
+    // The open order, the main form's boxes and grid, the data session of the host's
+    // free tables, the pole display's control and port, the second screen.
+    virtual OrderBuffer& orderBuffer() = 0;
+    virtual OrderingControls& controls() = 0;
+    virtual db::DataSession& dataSession() = 0;
+    virtual SerialPort* kvmscom() { return nullptr; }
+    virtual int pdispport() const { return 1; }
+    virtual SecondScreen* secondScreen() { return nullptr; }
 };
+
+// A goods touch on the ordering host: GoodsAdder over the host's order and controls.
+bool addGoods(OrderingHost& host, const GoodsTouch& touch);
 
 class OptionDialogHost : public virtual PanelHost {
 public:

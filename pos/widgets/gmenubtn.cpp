@@ -66,6 +66,13 @@ void gmenubtn::Refresh() {
     if (PanelHost* host = panelHostOf(this)) gprice->setText(priceCaption(host->pos(), pprice));
 }
 
+bool gmenubtn::touch() {
+    if (onTouch) return onTouch(*this);
+    auto* host = hostOf<OrderingHost>(this);
+    if (!host) return false;
+    return addGoods(*host, {pgoodno, pgoodname, ptsmenuno, ptskno, ptsgno, pprice});
+}
+
 void gmenubtn::placeMembers() {
     surface->setGeometry(rect());
     const int h = height();

@@ -1,6 +1,6 @@
 // The goods slot of the ordering host: filled by the menu, kind and goods pages with the
-// goods row's keys and price; Refresh shows the price caption. Its touch (adding an
-// order line) belongs to the ordering classes.
+// goods row's keys and price; Refresh shows the price caption; a touch adds the goods
+// to the host's open order.
 #pragma once
 
 #include "pos/widgets/PanelSlot.h"
@@ -18,14 +18,15 @@ public:
     text::Decimal pprice;
     framework::stextbox* gnote = nullptr;
     framework::stextbox* gprice = nullptr;
-    // Run by a touch on the click surface; the ordering classes set it.
+    // Run by a touch on the click surface instead of adding the goods to the host's order.
     std::function<bool(gmenubtn&)> onTouch;
 
     void clearSlot(const SlotStyle& cleared, bool resetStyle) override;
     void fillSlot(const SlotFill& fill) override;
     void Refresh() override;
     SlotStyle defaultStyle(const PosEnvironment& env) const override { return clearedStyle(env, SlotKind::Goods); }
-    bool touch() override { return onTouch ? onTouch(*this) : false; }
+    // Shape3's click: the goods into the ordering host's open order.
+    bool touch() override;
 
 protected:
     void placeMembers() override;

@@ -115,3 +115,10 @@ TEST(Big5Compare, AgreesWithTheEncodedBytesOnSharedPrefixes) {
         }
     }
 }
+
+TEST(Big5FullWidth, ReplacesSingleByteCharactersOnly) {
+    EXPECT_EQ(fullWidth("X 12"), "\xEF\xBC\xB8\xE3\x80\x80\xEF\xBC\x91\xEF\xBC\x92");  // Ｘ　１２
+    EXPECT_EQ(fullWidth("!~"), "\xEF\xBC\x81\xEF\xBD\x9E");
+    EXPECT_EQ(fullWidth("小計"), "小計");
+    EXPECT_EQ(big5Width(fullWidth("1234")), 8);
+}
