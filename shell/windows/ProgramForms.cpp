@@ -32,6 +32,8 @@
 #include "shell/users/UsersForms.h"
 #include "platform/ui/forms/desktop/RegisteredPickLists.h"
 #include "slips/forms/asidpri.h"
+#include "slips/forms/asmove.h"
+#include "slips/forms/astran.h"
 #include "slips/forms/desset.h"
 
 namespace orlex::shell {
@@ -156,6 +158,12 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
     };
     forms.add(QStringLiteral("asidpri"), modalSlip([](const framework::FormEnvironment& e) {
                   return std::make_unique<slips::asidpri>(e);
+              }));
+    forms.add(QStringLiteral("astran"), formSetFactory([slipForm](const FormRequest& request) {
+                  return slipForm(std::make_unique<slips::astran>(*request.environment));
+              }));
+    forms.add(QStringLiteral("asmove"), modalSlip([](const framework::FormEnvironment& e) {
+                  return std::make_unique<slips::asmove>(e);
               }));
 
     // ---- tracking slips

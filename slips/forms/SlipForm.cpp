@@ -2,11 +2,14 @@
 #include "slips/forms/SlipForm.h"
 
 #include <QBoxLayout>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <algorithm>
 
 #include "core/common/DocumentNumbers.h"
 #include "core/common/TableHelpers.h"
 #include "framework/DialogWindow.h"
+#include "framework/editing/xbrowse.h"
 #include "framework/scmdbtn.h"
 #include "platform/db/Cursor.h"
 #include "platform/text/DateFunctions.h"
@@ -73,6 +76,59 @@ void SlipForm::placeToolbar(QLayout& layout, const QString& lines) {
     bottom->addWidget(Fhelp1);
     if (auto* box = qobject_cast<QBoxLayout*>(&layout)) box->addLayout(bottom);
     connect(this, &stdforms::refreshed, this, &SlipForm::refreshNames);
+}
+
+void SlipForm::openSlipTable(const char* table, const char* tag) {
+    db::DataSession& data = session();
+    if (db::Cursor* slips = data.use(table)) {
+        slips->setBuffering(db::Buffering::OptimisticRow);
+        slips->setOrder(tag);
+        slips->goTop();
+    }
+    data.select(table);
+}
+
+void SlipForm::openDocumentViews(const char* main, const char* lines) {
+    db::DataSession& data = session();
+    if (db::Cursor* slips = data.openView(main)) {
+        slips->setBuffering(db::Buffering::OptimisticRow);
+        slips->goTop();
+    }
+    if (db::Cursor* rows = data.openView(lines)) {
+        rows->setBuffering(db::Buffering::OptimisticTable);
+        connect(rows, &QAbstractItemModel::dataChanged, this, [this, rows](const QModelIndex& from, const QModelIndex&) {
+            if (writingLines || !entering() || !from.isValid() || from.column() < 0 || from.column() >= int(rows->fields().size()))
+                return;
+            writingLines = true;
+            if (rows->currentModelRow() != from.row()) rows->goModelRow(from.row());
+            lineWritten(from.row(), QString::fromStdString(db::lowerName(rows->fields()[std::size_t(from.column())].name)));
+            writingLines = false;
+        });
+    }
+    data.select(main);
+}
+
+void SlipForm::watchLines(framework::xbrowse* grid, int assetColumn) {
+    lineGrid_ = grid;
+    assetColumn_ = assetColumn;
+    grid->onCellChanged = [this, grid](int row, int column) {
+        if (!entering() || column != 1) return;
+        db::Cursor* lines = grid->cursor();
+        if (!lines || lines->eof() || !lines->value("line_no").number().isZero()) return;
+        writingLines = true;
+        lines->replace("line_no", db::Value::numeric(text::Decimal(row)));
+        writingLines = false;
+    };
+    grid->Grid1->viewport()->installEventFilter(this);
+}
+
+QWidget* SlipForm::besides(QWidget* field, QWidget* box) {
+    auto* holder = new QWidget(form1());
+    auto* line = new QHBoxLayout(holder);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(field, 1);
+    line->addWidget(box);
+    return holder;
 }
 
 void SlipForm::newSlip() {
@@ -269,6 +325,14 @@ QPushButton* SlipForm::calendarButton(QWidget* parent, framework::getkey* date) 
 }
 
 bool SlipForm::eventFilter(QObject* watched, QEvent* event) {
+    if (lineGrid_ && watched == lineGrid_->Grid1->viewport() && event->type() == QEvent::ContextMenu && entering()) {
+        const QModelIndex at = lineGrid_->Grid1->indexAt(static_cast<QContextMenuEvent*>(event)->pos());
+        if (at.isValid() && at.column() == assetColumn_ - 1) {
+            lineGrid_->Grid1->setCurrentIndex(at);
+            queryAsset([this, at](const QString& astno) { lineGrid_->model()->setPicked(at, astno); });
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn)
         for (framework::getkey* date : dates_)
             if (watched == date->Text1) enterDate(date);
@@ -315,6 +379,35 @@ SlipForm::Held SlipForm::heldSlip() const {
     }
     session().select(main_.toStdString());
     return held;
+}
+
+void SlipForm::removeWith(const std::function<SlipResult(const std::string& tradeno)>& remove) {
+    if (pCondflag() != int(EditState::Browse)) return;
+    db::Cursor* main = session().cursor(main_.toStdString());
+    if (!main || main->eof() || main->count() == 0) return;
+    if (messages().msgbox(QString::fromUtf8(messages::kDeleteQuestion.data(), qsizetype(messages::kDeleteQuestion.size()))) !=
+        core::Messages::kYes)
+        return;
+    const std::string number = main->value("tradeno").text();
+    const long position = main->position();
+    const SlipResult result = remove(number);
+    show(result.messages);
+    session().select(main_.toStdString());
+    if (main->kind() == db::Cursor::Kind::Table) main->refresh();
+    else main->requery();
+    main->goTop();
+    if (result.done()) main->skip(std::max(0L, position));
+    if (!result.done() || main->eof()) main->goBottom();
+    if (!lines_.isEmpty())
+        if (db::Cursor* lines = session().cursor(lines_.toStdString())) {
+            lines->requery();
+            lines->goTop();
+        }
+    session().select(main_.toStdString());
+    const long at = main->position();
+    const long total = main->count();
+    Fpointer1->onoffbtn(total <= 1 ? 0 : at <= 0 ? 1 : at == total - 1 ? 2 : 3);
+    refresh();
 }
 
 void SlipForm::revertHeld() {

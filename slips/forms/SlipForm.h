@@ -20,6 +20,9 @@
 #include "framework/textget.h"
 #include "slips/SlipTypes.h"
 
+namespace orlex::framework {
+class xbrowse;
+}
 namespace orlex::core {
 class DocumentNumbers;
 class TableHelpers;
@@ -83,6 +86,20 @@ protected:
     void placeToolbar(QLayout& layout, const QString& lines = QString());
     // The browse window over the rows of `sql`, then the chosen slip shown.
     void browseRows(std::string sql, std::vector<db::FieldDef> types);
+    // Slips of one row: their table, edited directly with row buffering, in the tag's order.
+    void openSlipTable(const char* table, const char* tag);
+    // Slips with lines: the header view (row buffering) and the lines' view (table
+    // buffering); every cell written into a line is passed to lineWritten.
+    void openDocumentViews(const char* main, const char* lines);
+    virtual void lineWritten(int, const QString&) {}
+    // The line grid's shared behaviour: a line numbered 0 gets its row position when its
+    // first column is entered, and a right click on the asset column opens the asset
+    // query window (new or edit only).
+    void watchLines(framework::xbrowse* grid, int assetColumn);
+    // A field and a box beside it, as one widget.
+    QWidget* besides(QWidget* field, QWidget* box);
+    // True while the form itself writes into the lines (no lineWritten rules then).
+    bool writingLines = false;
     // The widget that takes the focus after New in serial mode.
     QWidget* firstField = nullptr;
 
@@ -120,6 +137,9 @@ protected:
         bool isNew = false;
     };
     Held heldSlip() const;
+    // The slip's own delete: asked first, then `remove` of the shown slip; the slip that
+    // followed is shown (the last one when it was the last, or when the delete failed).
+    void removeWith(const std::function<SlipResult(const std::string& tradeno)>& remove);
     // Drops the buffered changes of the header and its lines.
     void revertHeld();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -133,6 +153,8 @@ private:
     std::unique_ptr<core::DocumentNumbers> documents_;
     std::vector<std::pair<QLineEdit*, std::function<QString()>>> names_;
     std::vector<framework::getkey*> dates_;
+    framework::xbrowse* lineGrid_ = nullptr;
+    int assetColumn_ = 0;
 };
 
 }  // namespace orlex::slips

@@ -9,7 +9,6 @@
 
 #include "platform/db/Cursor.h"
 #include "platform/text/DateFunctions.h"
-#include "slips/SlipMessages.h"
 #include "slips/ValueChangeSlip.h"
 
 namespace orlex::slips {
@@ -24,8 +23,6 @@ depreciation::ScheduleSettings scheduleOf(const core::AppState& state) {
     s.firstPeriodByDays = state.get2mark(53, 1) == QStringLiteral("1");
     return s;
 }
-
-QString q(std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); }
 
 }  // namespace
 
@@ -47,13 +44,7 @@ db::Value asidpri::assetValue(const char* field) const {
 }
 
 void asidpri::createMembers() {
-    db::DataSession& data = session();
-    if (db::Cursor* slips = data.use(kSlips)) {
-        slips->setBuffering(db::Buffering::OptimisticRow);
-        slips->setOrder("asidprin");
-        slips->goTop();
-    }
-    data.select(kSlips);
+    openSlipTable(kSlips, "asidprin");
     form1()->setWindowTitle(QStringLiteral("資產增減值系統"));
     QWidget* p = form1();
     const QString a = QString::fromLatin1(kSlips);
@@ -154,28 +145,9 @@ void asidpri::save() {
 }
 
 void asidpri::removeSlip() {
-    if (pCondflag() != int(framework::EditState::Browse)) return;
-    db::Cursor* slips = session().cursor(kSlips);
-    if (!slips || slips->eof() || slips->count() == 0) return;
-    if (messages().msgbox(q(messages::kDeleteQuestion)) != core::Messages::kYes) return;
-    const std::string number = slips->value("tradeno").text();
-    const long position = slips->position();
-    const SlipResult result = ValueChangeSlip(session(), documents(), numbering(), scheduleOf(state())).remove(number);
-    show(result.messages);
-    slips->refresh();
-    session().select(kSlips);
-    if (result.done()) {
-        // The slip that followed, or the new last one.
-        slips->goTop();
-        slips->skip(std::max(0L, position));
-        if (slips->eof()) slips->goBottom();
-    } else {
-        slips->goBottom();
-    }
-    const long at = slips->position();
-    const long total = slips->count();
-    Fpointer1->onoffbtn(total <= 1 ? 0 : at == 0 ? 1 : at == total - 1 ? 2 : 3);
-    refresh();
+    removeWith([this](const std::string& tradeno) {
+        return ValueChangeSlip(session(), documents(), numbering(), scheduleOf(state())).remove(tradeno);
+    });
 }
 
 void asidpri::browse() {

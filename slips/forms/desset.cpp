@@ -22,13 +22,7 @@ desset::desset(const framework::FormEnvironment& environment)
                {QStringLiteral("dessetsfmt"), QStringLiteral("lookdessetbrs"), QStringLiteral("pdessetf")}) {}
 
 void desset::createMembers() {
-    db::DataSession& data = session();
-    if (db::Cursor* slips = data.use(kSlips)) {
-        slips->setBuffering(db::Buffering::OptimisticRow);
-        slips->setOrder("dessetn");
-        slips->goTop();
-    }
-    data.select(kSlips);
+    openSlipTable(kSlips, "dessetn");
     form1()->setWindowTitle(QStringLiteral("資產減損單系統"));
     QWidget* p = form1();
     const QString a = QString::fromLatin1(kSlips);
@@ -85,22 +79,13 @@ void desset::createMembers() {
         if (right) grid->addWidget(right, row, 1);
         ++row;
     };
-    const auto withBox = [&](QWidget* field, QWidget* box) {
-        auto* line = new QHBoxLayout;
-        line->addWidget(field, 1);
-        line->addWidget(box);
-        auto* holder = new QWidget(p);
-        holder->setLayout(line);
-        line->setContentsMargins(0, 0, 0, 0);
-        return holder;
-    };
     pair(Fgetkey1, nullptr);
-    pair(withBox(Astno, Assetquery), withBox(Astname, Unit));
+    pair(besides(Astno, Assetquery), besides(Astname, Unit));
     pair(Getdate, Getcost);
     pair(Idcost, Totcost);
-    pair(withBox(Deptno, Deptname), Inplace);
+    pair(besides(Deptno, Deptname), Inplace);
     pair(Tdepcost, Nvalue);
-    pair(withBox(Reasno, Reasname), withBox(Datadate, Calendar1));
+    pair(besides(Reasno, Reasname), besides(Datadate, Calendar1));
     auto* note = new QLabel(QStringLiteral("(回填目前狀況)"), p);
     auto* condition = new QHBoxLayout;
     condition->setContentsMargins(0, 0, 0, 0);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTableView>
 
 #include "platform/db/TableWrites.h"
 #include "shell/tests/ProgramRunFixture.h"
 #include "slips/forms/asidpri.h"
+#include "slips/forms/asmove.h"
+#include "slips/forms/astran.h"
 #include "slips/forms/desset.h"
 
 namespace orlex::slips {
@@ -21,6 +24,14 @@ protected:
         box->selectAll();
         FormDriver::type(typed);
         FormDriver::press(Qt::Key_Tab);
+    }
+    static void typeInCell(QTableView* grid, int row, int column, const QString& typed) {
+        FormDriver::focus(grid);
+        grid->setCurrentIndex(grid->model()->index(row, column));
+        grid->edit(grid->currentIndex());
+        FormDriver::press(Qt::Key_A, Qt::ControlModifier);
+        FormDriver::type(typed);
+        FormDriver::press(Qt::Key_Return);
     }
     static std::string value(db::DataSession& data, const char* sql) {
         const auto v = data.queryValue(sql);
@@ -67,6 +78,41 @@ TEST_F(SlipMenuTest, TheFirstPadOpensTheSlipsThatWriteIntoTheAsset) {
         EXPECT_EQ(value(data, "SELECT totcost FROM asset WHERE astno = 'M1'"), "2000");
         EXPECT_EQ(value(data, "SELECT descost FROM asset WHERE astno = 'M1'"), "400");
         EXPECT_EQ(value(data, "SELECT COUNT(*) FROM asidpri"), "1");
+
+        auto* transfer = openFromMenu<astran>(program, workspace, 1, QStringLiteral("資產移轉單管理系統"));
+        ASSERT_NE(transfer, nullptr);
+        // The modal window before it left the main window inactive.
+        FormDriver::showActive(workspace.window());
+        EXPECT_EQ(transfer->form1()->windowTitle(), QStringLiteral("資產移轉單系統"));
+        EXPECT_EQ(transfer->pmenurow, QStringLiteral("04"));
+        FormDriver::click(transfer->Cmdmenu1->newbtn);
+        FormDriver::press(Qt::Key_F6);
+
+        EXPECT_EQ(transfer->Xbrowse1->Grid1->model()->rowCount(), 1) << "F6 enters the lines, which start with a blank one";
+        typeInCell(transfer->Xbrowse1->Grid1, 0, astran::Astno - 1, QStringLiteral("M1"));
+        typeInCell(transfer->Xbrowse1->Grid1, 0, astran::Ninplace - 1, QStringLiteral("機房"));
+        messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完成,是否繼續"), 7);
+        FormDriver::press(Qt::Key_F3);
+        EXPECT_EQ(value(data, "SELECT inplace FROM asset WHERE astno = 'M1'"), "機房");
+        EXPECT_EQ(value(data, "SELECT deptno FROM asset WHERE astno = 'M1'"), "D01");
+        EXPECT_EQ(value(data, "SELECT odeptno FROM astitem"), "D01");
+        transfer->Cmdmenu1->closeAction();
+
+        openBar(program, workspace, 1, QStringLiteral("資產異動單管理系統"), [&](framework::stdforms& opened) {
+            auto* form = qobject_cast<asmove*>(&opened);
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->form1()->windowTitle(), QStringLiteral("資產異動單系統"));
+            EXPECT_EQ(form->pmenurow, QStringLiteral("05"));
+            FormDriver::click(form->Cmdmenu1->newbtn);
+            typeInCell(form->Xbrowse1->Grid1, 0, asmove::Astno - 1, QStringLiteral("M1"));
+            typeInCell(form->Xbrowse1->Grid1, 0, asmove::Kindno - 1, QStringLiteral("-"));
+            typeInCell(form->Xbrowse1->Grid1, 0, asmove::Tradeqty - 1, QStringLiteral("4"));
+            messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完成,是否繼續"), 7);
+            FormDriver::press(Qt::Key_F3);
+            form->Cmdmenu1->closeAction();
+        });
+        EXPECT_EQ(value(data, "SELECT tradeqty FROM asset WHERE astno = 'M1'"), "6");
+        EXPECT_EQ(value(data, "SELECT kindno FROM asmitem"), "-");
     });
     messages.verifyAllConsumed();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QTableView>
 
 #include "framework/testing/ContainerFormFixture.h"
 #include "platform/db/Cursor.h"
@@ -48,6 +49,15 @@ protected:
         box->selectAll();
         FormDriver::type(typed);
         FormDriver::press(Qt::Key_Tab);
+    }
+    // Types into a grid cell and confirms it with Enter.
+    static void typeCell(QTableView* grid, int row, int column, const QString& value) {
+        if (!grid->isAncestorOf(FormDriver::focused()) && FormDriver::focused() != grid) FormDriver::focus(grid);
+        grid->setCurrentIndex(grid->model()->index(row, column));
+        grid->edit(grid->currentIndex());
+        FormDriver::press(Qt::Key_A, Qt::ControlModifier);
+        FormDriver::type(value);
+        FormDriver::press(Qt::Key_Return);
     }
     db::DataSession* lastSession = nullptr;
 };
