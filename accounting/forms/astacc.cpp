@@ -45,7 +45,7 @@ public:
         cmdmenu::undoAction();
         form_.undoSlip();
     }
-    void searchAction() override { form_.search(); }
+    void seekprg() override { form_.search(); }
     void printprg() override { form_.print(); }
 
 private:
@@ -551,7 +551,6 @@ void astacc::deleteSlip() {
 void astacc::undoSlip() { setButtons(false); }
 
 void astacc::search() {
-    if (pCondflag() != int(framework::EditState::Browse)) return;
     const QString answer = framework::openDialog(*this, QStringLiteral("astaccsfmt"));
     state().cAstaccno = answer;
     if (answer.left(6) != QStringLiteral("NOSHOW")) {
@@ -576,7 +575,6 @@ void astacc::browse() {
 }
 
 void astacc::print() {
-    if (pCondflag() != int(framework::EditState::Browse)) return;
     db::Cursor* slips = session().cursor(kSlips);
     if (!slips || slips->eof()) return;
     state().cAstaccno = q(slips->value("astaccno").text());

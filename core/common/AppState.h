@@ -66,6 +66,7 @@ public:
     // Hand-over variables set by query windows and forms for their callers.
     QString cTradeno, cAmodec, cAmopic, cAstno, cCondno, cQtydec, cQtypic;
     QString cAstaccno;         // the transfer slip a query, browse or print window hands over
+    QString cModelno;          // the entry model the model query or browse window hands over
     QString cSecno;            // the period a schedule row list hands back
     QString cPridec, cPripic;  // a print's amount decimals and mask
     // The answer of the last message box (6 yes, 7 no, 2 cancel ...).

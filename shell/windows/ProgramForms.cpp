@@ -4,7 +4,9 @@
 
 #include "accounting/forms/astacc.h"
 #include "accounting/forms/TransferLists.h"
+#include "accounting/forms/ModelLists.h"
 #include "accounting/forms/getlgitemno.h"
+#include "accounting/forms/model.h"
 #include "depreciation/forms/PlanLists.h"
 #include "depreciation/forms/asprice.h"
 #include "depreciation/forms/PostingLists.h"
@@ -173,6 +175,10 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
     accounting::registerTransferWindows(desktop.pickLists(), desktop.environment(), desktop.printSetter());
     forms.add(QStringLiteral("astacc"), formSetFactory([](const FormRequest& request) {
                   return std::make_unique<accounting::astacc>(*request.environment);
+              }));
+    accounting::registerModelWindows(desktop.pickLists(), desktop.environment(), desktop.printSetter());
+    forms.add(QStringLiteral("model"), formSetFactory([](const FormRequest& request) {
+                  return std::make_unique<accounting::model>(*request.environment);
               }));
 
     // ---- reports

@@ -3,7 +3,10 @@
 // question starts the next slip, No stands on the saved one.
 #include <gtest/gtest.h>
 
+#include <QTableView>
+
 #include "accounting/forms/astacc.h"
+#include "accounting/forms/model.h"
 #include "platform/db/TableWrites.h"
 #include "shell/tests/ProgramRunFixture.h"
 
@@ -120,6 +123,38 @@ TEST_F(TransferMenuTest, NoOnTheClosingQuestionStandsOnTheSavedSlip) {
         EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("T24030008"));
         EXPECT_EQ(form->heldSlip().lines.size(), 4u);
         EXPECT_EQ(column(data, "SELECT COUNT(*) FROM astacc"), "1;");
+        form->Cmdmenu1->closeAction();
+    });
+    messages.verifyAllConsumed();
+}
+
+
+TEST_F(TransferMenuTest, MenuOpensTheModelFormThatStoresAModel) {
+    writeSettings({{345, QStringLiteral("0")}, {113, QStringLiteral("1")}, {64, QStringLiteral("0")}});
+    run([&](shell::ProgramShell& program, QMdiArea& workspace) {
+        db::DataSession& data = program.session();
+        ASSERT_TRUE(db::insertRows(data, "items", {"itemno", "itemname"}, {{c("6120-001"), c("折舊")}}).ok());
+        auto* form = openFromMenu<model>(program, workspace, 5, QStringLiteral("傳票分錄設定系統"));
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->form1()->windowTitle(), QStringLiteral("傳票分錄管理系統"));
+        EXPECT_EQ(form->pmenurow, QStringLiteral("02"));
+        FormDriver::click(form->Cmdmenu1->newbtn);
+        EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("01"));
+        typeInto(form->Getkey1->Text1, QStringLiteral("提列折舊"));
+        QTableView* grid = form->Xbrowse1->Grid1;
+        FormDriver::focus(grid);
+        for (auto [column, text] : {std::pair{1, "6120-001"}, {3, "1"}, {5, "2"}}) {
+            grid->setCurrentIndex(grid->model()->index(0, column));
+            grid->edit(grid->currentIndex());
+            FormDriver::type(QString::fromLatin1(text));
+            FormDriver::press(Qt::Key_Return);
+        }
+        FormDriver::press(Qt::Key_F3);
+        EXPECT_EQ(form->pCondflag(), 2);
+        EXPECT_EQ(column(data, "SELECT modelno || ' ' || mname FROM model"), "01 提列折舊;");
+        EXPECT_EQ(column(data, "SELECT modelno || ' ' || line_no || ' ' || itemno || ' ' || dbno1 || ' ' || dbno2 FROM modeli"),
+                  "01 1 6120-001 1 2;");
+        EXPECT_EQ(column(data, "SELECT modelno FROM tseqno"), "01;");
         form->Cmdmenu1->closeAction();
     });
     messages.verifyAllConsumed();

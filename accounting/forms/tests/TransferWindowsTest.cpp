@@ -216,6 +216,11 @@ TEST_F(TransferWindowsTest, FormSearchAndBrowseMoveOrStay) {
 
     dialogs.expectPick(QStringLiteral("astacchelp"), QString());
     FormDriver::click(form->Help1);
+    dialogs.expectPick(QStringLiteral("pastacc"), QString(), [](const ui::PickRequest& request) {
+        EXPECT_EQ(request.startValue.trimmed(), QStringLiteral("T2")) << "the print gets the slip shown";
+    });
+    FormDriver::click(form->Cmdmenu1->prnbtn);
+    EXPECT_EQ(form->pCondflag(), 2);
     dialogs.verifyAllConsumed();
 }
 
