@@ -7,6 +7,7 @@
 
 #include "platform/db/Cursor.h"
 #include "platform/db/TableWrites.h"
+#include "platform/office/CsvReader.h"
 #include "platform/text/Big5.h"
 #include "platform/text/StringFunctions.h"
 
@@ -50,19 +51,6 @@ db::Params rangeParams(const CodeRange& range) {
     p.set("first", db::Value::character(text::rtrim(range.first)));
     p.set("last", db::Value::character(text::rtrim(range.last)));
     return p;
-}
-
-bool validUtf8(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || (extra == 1 && lead < 0xC2) || i + std::size_t(extra) >= bytes.size() + (extra == 0 ? 1 : 0))
-            return false;
-        for (int n = 1; n <= extra; ++n)
-            if ((static_cast<unsigned char>(bytes[i + std::size_t(n)]) >> 6) != 0x2) return false;
-        i += std::size_t(extra) + 1;
-    }
-    return true;
 }
 
 constexpr const char* kInRange = "asfixno >= :first AND asfixno <= :last";
@@ -126,79 +114,14 @@ db::WriteCount deleteRange(db::DataSession& session, const CodeRange& range) {
 
 bool isCsvPath(const std::string& path) { return text::upper(path).find(".CSV") != std::string::npos; }
 
-std::string decodeImportText(const std::string& bytes) {
-    std::string_view body(bytes);
-    if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
-    if (validUtf8(body)) return std::string(body);
-    return text::fromBig5(bytes);
-}
-
-std::vector<std::vector<std::string>> splitCsv(const std::string& text) {
-    std::vector<std::vector<std::string>> lines;
-    std::vector<std::string> line;
-    std::string field;
-    bool quoted = false, any = false;
-    const auto endField = [&] {
-        line.push_back(std::move(field));
-        field.clear();
-    };
-    const auto endLine = [&] {
-        endField();
-        lines.push_back(std::move(line));
-        line.clear();
-        any = false;
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (quoted) {
-            if (ch != '"') {
-                field += ch;
-            } else if (i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else {
-                quoted = false;
-            }
-            continue;
-        }
-        any = true;
-        if (ch == '"') {
-            quoted = true;
-        } else if (ch == ',') {
-            endField();
-        } else if (ch == '\n') {
-            endLine();
-        } else if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            // the LF ends the line
-        } else {
-            field += ch;
-        }
-    }
-    if (any || !field.empty() || !line.empty()) endLine();
-    return lines;
-}
-
 ImportFile readImportFile(const std::string& text) {
     ImportFile file;
-    const auto lines = splitCsv(text);
     std::unordered_map<std::string, int> seen;
-    int number = 0;
-    // Physical line numbers: a quoted line end inside a field counts as a line of its own.
-    std::vector<int> starts;
-    {
-        int at = 1;
-        for (const auto& fields : lines) {
-            starts.push_back(at);
-            int breaks = 1;
-            for (const std::string& f : fields) breaks += int(std::count(f.begin(), f.end(), '\n'));
-            at += breaks;
-        }
-    }
-    for (const auto& fields : lines) {
-        const int lineNo = starts[std::size_t(number++)];
-        if (lineNo == 1) continue;  // the header
-        if (fields.size() == 1 && text::alltrim(fields[0]).empty()) continue;
-        const auto at = [&](std::size_t n) { return n < fields.size() ? fields[n] : std::string(); };
+    // Records after the header; a quoted line end inside a field counts as a line of its own.
+    for (const office::SheetRow& record : office::CsvReader::parse(text, true)) {
+        const int lineNo = record.line;
+        const auto& fields = record.cells;
+        const auto at = [&](std::size_t n) { return n < fields.size() && fields[n] ? fields[n]->text : std::string(); };
         Classification c;
         c.asfixno = text::rtrim(text::big5Cut(text::alltrim(at(0)), 20));
         c.asfixname = text::big5Cut(at(1), 60);

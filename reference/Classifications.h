@@ -51,11 +51,6 @@ enum class ImportMode { Replace = 1, Ignore = 2, Reload = 3 };
 
 // The path names a CSV file: it holds ".CSV" in any case.
 bool isCsvPath(const std::string& path);
-// The text of the file's bytes: UTF-8 (a byte-order mark dropped) when valid, else Big5.
-std::string decodeImportText(const std::string& bytes);
-// Splits CSV text into lines of fields: quoted fields may hold commas, line ends and
-// doubled quotes; lines end with CRLF or LF.
-std::vector<std::vector<std::string>> splitCsv(const std::string& text);
 
 struct ImportFile {
     std::vector<Classification> rows;
@@ -63,7 +58,8 @@ struct ImportFile {
     std::vector<int> blankCodes, repeatedCodes, badLives;
     bool ok() const { return blankCodes.empty() && repeatedCodes.empty() && badLives.empty(); }
 };
-// The data lines of the file's text (the header skipped, wholly empty lines skipped),
+// The data lines of the file's text (UTF-8 or Big5 by text::decodeUtf8OrBig5; quoted CSV
+// by office::CsvReader; the header skipped, blank lines skipped),
 // texts cut to their field widths, with the checks that refuse the import.
 ImportFile readImportFile(const std::string& text);
 // Merges the rows into the table: Replace makes every file code hold the file's values,

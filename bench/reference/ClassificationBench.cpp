@@ -14,6 +14,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/DataSession.h"
 #include "platform/db/TableWrites.h"
+#include "platform/text/TextDecode.h"
 #include "reference/Classifications.h"
 
 namespace {
@@ -79,7 +80,7 @@ double bareImport(db::DataSession& s, const std::string& csv) {
 
 double import(db::DataSession& s, const std::string& csv, reference::ImportMode mode) {
     const auto start = Clock::now();
-    const reference::ImportFile file = reference::readImportFile(reference::decodeImportText(csv));
+    const reference::ImportFile file = reference::readImportFile(text::decodeUtf8OrBig5(csv).text);
     if (auto r = reference::importClassifications(s, mode, file.rows); !r.ok())
         std::fprintf(stderr, "import failed: %s\n", r.message.c_str());
     return seconds(start);

@@ -11,6 +11,7 @@
 #include "framework/PictureButton.h"
 #include "platform/ui/forms/DialogServices.h"
 #include "platform/ui/forms/FileDialogService.h"
+#include "platform/text/TextDecode.h"
 #include "reference/Classifications.h"
 
 namespace orlex::reference {
@@ -102,7 +103,7 @@ bool asnoin::import() {
         messages().msgbox(QStringLiteral("W檔案無法讀取:") + path);
         return false;
     }
-    const ImportFile read = readImportFile(decodeImportText(bytes.toStdString()));
+    const ImportFile read = readImportFile(text::decodeUtf8OrBig5(bytes.toStdString()).text);
     if (!read.ok()) {
         QStringList problems;
         if (!read.blankCodes.empty()) problems << QStringLiteral("分類代號空白:第") + lineList(read.blankCodes) + QStringLiteral("行");

@@ -7,6 +7,7 @@
 
 #include "framework/testing/ContainerFormFixture.h"
 #include "platform/text/Big5.h"
+#include "platform/text/TextDecode.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 #include "reference/Classifications.h"
 #include "reference/tests/StoredClassifications.h"
@@ -17,11 +18,7 @@ namespace {
 
 using ui::testing::FormDriver;
 
-TEST(ClassificationCsvTest, QuotedFieldsAndLineEnds) {
-    using Lines = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(splitCsv("a,b\r\nc,\"d,e\"\n\"say \"\"hi\"\"\",f"),
-              (Lines{{"a", "b"}, {"c", "d,e"}, {"say \"hi\"", "f"}}));
-    EXPECT_EQ(splitCsv("h\n\"two\nlines\",x\r\n"), (Lines{{"h"}, {"two\nlines", "x"}}));
+TEST(ClassificationCsvTest, CsvPaths) {
     for (const auto& [path, csv] : std::vector<std::pair<std::string, bool>>{
              {"/tmp/a.csv", true}, {"/tmp/A.CSV", true}, {"/tmp/x.csv.bak", true}, {"/tmp/a.TXT", false}, {"", false}})
         EXPECT_EQ(isCsvPath(path), csv) << path;
@@ -53,7 +50,7 @@ TEST(ClassificationCsvTest, Big5AndUtf8FilesReadAlike) {
     const std::string big5 = text::toBig5(utf8);
     ASSERT_NE(big5, utf8);
     for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8, big5}) {
-        const ImportFile file = readImportFile(decodeImportText(bytes));
+        const ImportFile file = readImportFile(text::decodeUtf8OrBig5(bytes).text);
         ASSERT_EQ(file.rows.size(), 1u);
         EXPECT_EQ(file.rows[0].asfixname, "機器設備");
         EXPECT_EQ(file.rows[0].unit, "台");
