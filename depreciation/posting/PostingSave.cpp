@@ -4,6 +4,7 @@
 // move by increments, so postings of other periods saved meanwhile are kept.
 #include "depreciation/posting/PostingSave.h"
 
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -56,31 +57,39 @@ db::DbResult readStoredLines(db::DataSession& session, const std::string& traden
     return db::DbResult::success();
 }
 
-// The three rows of one line moved by `sign` (+1 post, -1 unpost). Rows that are gone
-// are skipped; `changed` tells which were found (schedule row, plan, asset).
-struct LineWrites {
-    bool row = false, plan = false, asset = false;
+// The three rows of each line moved by `sign` (+1 post, -1 unpost), one prepared
+// statement per table: the schedule row flagged (when posting, only while open), the plan
+// counts and the asset's accumulated depreciation raised by increments. Rows that are gone
+// change nothing; `found` tells, per line, how many rows each table changed.
+struct Moved {
+    std::vector<long> rows, plans, assets;
 };
 
-db::DbResult moveLine(db::DataSession& session, const std::string& astno, Decimal secno, Decimal depcost, int sign,
-                      LineWrites& found) {
-    const db::Params key = rowKey(astno, secno);
-    const db::WriteCount row =
-        db::updateWhere(session, "aspitem", {FieldAssignment::set("depmark", num(sign > 0 ? 1 : 0))},
-                        sign > 0 ? "astno = :astno AND secno = :secno AND depmark = 0" : "astno = :astno AND secno = :secno",
-                        key);
-    if (!row.ok()) return row.result;
-    found.row = row.rows > 0;
-    if (sign > 0 && !found.row) return db::DbResult::success();  // the caller refuses the save
-    const db::WriteCount plan = db::updateWhere(
-        session, "asprice", {FieldAssignment::add("donesec", num(sign)), FieldAssignment::add("nodosec", num(-sign))},
-        "astno = :astno", key);
-    if (!plan.ok()) return plan.result;
-    found.plan = plan.rows > 0;
-    const db::WriteCount asset = db::updateWhere(
-        session, "asset", {FieldAssignment::add("tdepcost", num(sign > 0 ? depcost : -depcost))}, "astno = :astno", key);
-    if (!asset.ok()) return asset.result;
-    found.asset = asset.rows > 0;
+db::DbResult moveLines(db::DataSession& session, const std::vector<StoredLine>& lines, int sign, Moved& found) {
+    if (lines.empty()) return db::DbResult::success();
+    const auto keyed = [&](const std::function<std::vector<Value>(const StoredLine&)>& values) {
+        return [&lines, values, at = std::size_t(0)](std::vector<Value>& v, db::Params& p) mutable {
+            if (at >= lines.size()) return false;
+            const StoredLine& line = lines[at++];
+            v = values(line);
+            p.set("astno", Value::character(text::rtrim(line.astno)));
+            p.set("secno", num(line.secno));
+            return true;
+        };
+    };
+    const db::WriteCount rows =
+        db::updateEach(session, "aspitem", {FieldAssignment::set("depmark", {})},
+                       sign > 0 ? "astno = :astno AND secno = :secno AND depmark = 0" : "astno = :astno AND secno = :secno",
+                       keyed([sign](const StoredLine&) { return std::vector<Value>{num(sign > 0 ? 1 : 0)}; }), &found.rows);
+    if (!rows.ok()) return rows.result;
+    const db::WriteCount plans = db::updateEach(
+        session, "asprice", {FieldAssignment::add("donesec", {}), FieldAssignment::add("nodosec", {})}, "astno = :astno",
+        keyed([sign](const StoredLine&) { return std::vector<Value>{num(sign), num(-sign)}; }), &found.plans);
+    if (!plans.ok()) return plans.result;
+    const db::WriteCount assets = db::updateEach(
+        session, "asset", {FieldAssignment::add("tdepcost", {})}, "astno = :astno",
+        keyed([sign](const StoredLine& l) { return std::vector<Value>{num(sign > 0 ? l.depcost : -l.depcost)}; }), &found.assets);
+    if (!assets.ok()) return assets.result;
     return db::DbResult::success();
 }
 
@@ -109,11 +118,9 @@ db::DbResult applyOffBookRule(db::DataSession& session, const std::set<std::stri
 }
 
 db::DbResult unpostStored(db::DataSession& session, const std::vector<StoredLine>& stored, std::set<std::string>& touched) {
-    for (const StoredLine& line : stored) {
-        LineWrites found;
-        if (auto r = moveLine(session, line.astno, line.secno, line.depcost, -1, found); !r) return r;
-        touched.insert(text::rtrim(line.astno));
-    }
+    Moved found;
+    if (auto r = moveLines(session, stored, -1, found); !r) return r;
+    for (const StoredLine& line : stored) touched.insert(text::rtrim(line.astno));
     return db::DbResult::success();
 }
 
@@ -164,13 +171,16 @@ PostingResult savePosting(db::DataSession& session, const PostingHeader& header,
     std::set<std::string> touched;
     if (auto r = unpostStored(session, stored, touched); !r) return failed(r);
 
+    std::vector<StoredLine> toPost;
+    for (const PostingLine& line : posted) toPost.push_back({line.astno, line.secno, line.depcost});
+    Moved found;
+    if (auto r = moveLines(session, toPost, +1, found); !r) return failed(r);
     std::string postedElsewhere, missing;
-    for (const PostingLine& line : posted) {
-        LineWrites found;
-        if (auto r = moveLine(session, line.astno, line.secno, line.depcost, +1, found); !r) return failed(r);
+    for (std::size_t i = 0; i < toPost.size(); ++i) {
+        const StoredLine& line = toPost[i];
         touched.insert(text::rtrim(line.astno));
-        if (found.row && found.plan && found.asset) continue;
-        if (!found.row) {
+        if (found.rows[i] > 0 && found.plans[i] > 0 && found.assets[i] > 0) continue;
+        if (found.rows[i] == 0) {
             const db::Params key = rowKey(line.astno, line.secno);
             const auto exists = session.queryValue("SELECT COUNT(*) FROM aspitem WHERE astno = :astno AND secno = :secno", key);
             if (exists && exists->number() > Decimal(0)) {

@@ -128,6 +128,65 @@ DbResult stepPerRow(SessionCore& core, const std::string& sql, const std::string
     });
 }
 
+// An increment as it is added: a number rounded to the field's decimals.
+DbResult incrementValue(const FieldDef& field, const Value& given, const std::string& label, Value* out) {
+    const ValueKind k = given.kind();
+    if (k != ValueKind::Numeric && k != ValueKind::Integer)
+        return DbResult::failure(DbCode::InvalidValue,
+                                 label + "." + field.name + ": the increment must be a number, not \"" + given.display() + "\"");
+    *out = Value::numeric(given.number().rounded(field.type == FieldType::Integer ? 0 : field.decimals));
+    return DbResult::success();
+}
+
+// The SET list of an update: each named field once, set values fitted, increments
+// rounded to the field's decimals (a REAL column rounded again so that repeated
+// increments do not drift).
+// `withValues` false: the values come later (updateEach) and are not looked at here.
+DbResult buildAssignments(const TableRef& ref, const std::vector<FieldAssignment>& assignments, std::vector<Assignment>& sets,
+                          std::string& setSql, bool withValues = true) {
+    const std::string& label = ref.table->name;
+    if (assignments.empty()) return DbResult::failure(DbCode::InvalidValue, label + ": an update names no field");
+    for (const FieldAssignment& given : assignments) {
+        Assignment a;
+        a.field = fieldOf(*ref.table, given.field);
+        if (!a.field) return DbResult::failure(DbCode::InvalidValue, label + "." + given.field + ": no such field");
+        for (const Assignment& other : sets)
+            if (other.field == a.field) return DbResult::failure(DbCode::InvalidValue, label + "." + a.field->name + ": named twice");
+        a.parameter = "_set" + std::to_string(sets.size() + 1);
+        a.increment = given.increment;
+        const std::string col = quoteIdent(lowerName(a.field->name));
+        if (a.increment) {
+            const bool number = a.field->type == FieldType::Numeric || a.field->type == FieldType::Integer;
+            if (!number)
+                return DbResult::failure(DbCode::InvalidValue, label + "." + a.field->name + ": only a number field takes an increment");
+            if (withValues)
+                if (auto r = incrementValue(*a.field, given.value, label, &a.value); !r) return r;
+            const bool real = a.field->type == FieldType::Numeric && a.field->decimals > 0;
+            setSql += (setSql.empty() ? "" : ", ") + col + " = " +
+                      (real ? "round(" + col + " + :" + a.parameter + ", " + std::to_string(a.field->decimals) + ")"
+                            : col + " + :" + a.parameter);
+        } else {
+            if (withValues)
+                if (auto r = fitValue(given.value, *a.field, label, &a.value); !r) return r;
+            setSql += (setSql.empty() ? "" : ", ") + col + " = :" + a.parameter;
+        }
+        sets.push_back(std::move(a));
+    }
+    return DbResult::success();
+}
+
+void bindAssignments(Statement& st, const std::vector<Assignment>& sets) {
+    for (const Assignment& a : sets) {
+        const int i = st.parameterIndex(a.parameter);
+        if (a.increment && a.field->type == FieldType::Numeric && a.field->decimals > 0)
+            st.bindDouble(i, FieldCodec::toDouble(a.value.number(), a.field->decimals));
+        else if (a.increment)
+            st.bindInt(i, a.value.number().toLongLong());
+        else
+            FieldCodec::bind(st, i, *a.field, a.value);
+    }
+}
+
 }  // namespace
 
 WriteCount updateWhere(DataSession& session, const std::string& table, const std::vector<FieldAssignment>& assignments,
@@ -136,38 +195,9 @@ WriteCount updateWhere(DataSession& session, const std::string& table, const std
     const TableRef ref = core.findTable(table);
     if (!ref) return failed(DbCode::NotFound, "no table " + table + " in the open containers");
     const std::string& label = ref.table->name;
-    if (assignments.empty()) return failed(DbCode::InvalidValue, label + ": an update names no field");
-
     std::vector<Assignment> sets;
     std::string setSql;
-    for (const FieldAssignment& given : assignments) {
-        Assignment a;
-        a.field = fieldOf(*ref.table, given.field);
-        if (!a.field) return failed(DbCode::InvalidValue, label + "." + given.field + ": no such field");
-        for (const Assignment& other : sets)
-            if (other.field == a.field) return failed(DbCode::InvalidValue, label + "." + a.field->name + ": named twice");
-        a.parameter = "_set" + std::to_string(sets.size() + 1);
-        a.increment = given.increment;
-        const std::string col = quoteIdent(lowerName(a.field->name));
-        if (a.increment) {
-            const bool number = a.field->type == FieldType::Numeric || a.field->type == FieldType::Integer;
-            const ValueKind k = given.value.kind();
-            if (!number) return failed(DbCode::InvalidValue, label + "." + a.field->name + ": only a number field takes an increment");
-            if (k != ValueKind::Numeric && k != ValueKind::Integer)
-                return failed(DbCode::InvalidValue, label + "." + a.field->name + ": the increment must be a number, not \"" +
-                                                        given.value.display() + "\"");
-            a.value = Value::numeric(given.value.number().rounded(a.field->type == FieldType::Integer ? 0 : a.field->decimals));
-            // a REAL column is rounded again so that repeated increments do not drift
-            const bool real = a.field->type == FieldType::Numeric && a.field->decimals > 0;
-            setSql += (setSql.empty() ? "" : ", ") + col + " = " +
-                      (real ? "round(" + col + " + :" + a.parameter + ", " + std::to_string(a.field->decimals) + ")"
-                            : col + " + :" + a.parameter);
-        } else {
-            if (auto r = fitValue(given.value, *a.field, label, &a.value); !r) return {r, 0};
-            setSql += (setSql.empty() ? "" : ", ") + col + " = :" + a.parameter;
-        }
-        sets.push_back(std::move(a));
-    }
+    if (auto r = buildAssignments(ref, assignments, sets, setSql); !r) return {r, 0};
 
     const std::string where = condition.empty() ? "1" : condition;
     long changed = 0;
@@ -179,15 +209,7 @@ WriteCount updateWhere(DataSession& session, const std::string& table, const std
                                         where, ")", params, &st);
             !p)
             return p;
-        for (const Assignment& a : sets) {
-            const int i = st.parameterIndex(a.parameter);
-            if (a.increment && a.field->type == FieldType::Numeric && a.field->decimals > 0)
-                st.bindDouble(i, FieldCodec::toDouble(a.value.number(), a.field->decimals));
-            else if (a.increment)
-                st.bindInt(i, a.value.number().toLongLong());
-            else
-                FieldCodec::bind(st, i, *a.field, a.value);
-        }
+        bindAssignments(st, sets);
         if (st.step() != SQLITE_DONE) return stepFailure(core.db(), st, label);
         changed = sqlite3_changes(core.db());
         return countWrites(core, changed);
@@ -195,6 +217,82 @@ WriteCount updateWhere(DataSession& session, const std::string& table, const std
     if (!r) return {r, 0};
     if (changed > 0) core.bump(ref.schema(), ref.physical());
     return {r, changed};
+}
+
+WriteCount updateEach(DataSession& session, const std::string& table, const std::vector<FieldAssignment>& assignments,
+                      const std::string& condition, const UpdateRowSource& next, std::vector<long>* changed) {
+    SessionCore& core = session.core();
+    const TableRef ref = core.findTable(table);
+    if (!ref) return failed(DbCode::NotFound, "no table " + table + " in the open containers");
+    const std::string& label = ref.table->name;
+    std::vector<Assignment> sets;
+    std::string setSql;
+    if (auto r = buildAssignments(ref, assignments, sets, setSql, false); !r) return {r, 0};
+    std::string returning;
+    std::vector<const Assignment*> raised;
+    for (const Assignment& a : sets)
+        if (a.increment) {
+            returning += (returning.empty() ? " RETURNING " : ", ") + quoteIdent(lowerName(a.field->name));
+            raised.push_back(&a);
+        }
+    if (changed) changed->clear();
+    long total = 0;
+    std::vector<Value> values;
+    Params params;
+    if (!next(values, params)) return {DbResult::success(), 0};
+    bool touched = false;
+    DbResult r = core.atomically([&]() -> DbResult {
+        Statement st;
+        if (auto p = core.prepareAround("UPDATE " + quoteIdent(ref.schema()) + "." + quoteIdent(ref.physical()) + " SET " +
+                                            setSql + " WHERE _deleted = 0 AND (",
+                                        condition.empty() ? "1" : condition, ")" + returning, params, &st);
+            !p)
+            return p;
+        for (long run = 1;; ++run) {
+            if (values.size() != sets.size())
+                return DbResult::failure(DbCode::InvalidValue, label + ": " + std::to_string(values.size()) + " values for " +
+                                                                   std::to_string(sets.size()) + " fields (run " +
+                                                                   std::to_string(run) + ")");
+            for (std::size_t i = 0; i < sets.size(); ++i) {
+                Assignment& a = sets[i];
+                const DbResult fitted = a.increment ? incrementValue(*a.field, values[i], label, &a.value)
+                                                    : fitValue(values[i], *a.field, label, &a.value);
+                if (!fitted) return fitted;
+            }
+            bindAssignments(st, sets);
+            if (run > 1)
+                for (const auto& [name, value] : params.items())
+                    if (int i = st.parameterIndex(lowerName(name)); i > 0 || (i = st.parameterIndex(name)) > 0)
+                        FieldCodec::bindAny(st, i, value);
+            long rows = 0;
+            int step = SQLITE_ROW;
+            while ((step = st.step()) == SQLITE_ROW) {
+                ++rows;
+                for (std::size_t i = 0; i < raised.size(); ++i) {
+                    const Value stored = FieldCodec::read(st, static_cast<int>(i), *raised[i]->field);
+                    Value fitted;
+                    if (auto f = FieldCodec::fit(Value::numeric(stored.number()), *raised[i]->field, label, &fitted); !f) return f;
+                }
+            }
+            if (step != SQLITE_DONE) return stepFailure(core.db(), st, label);
+            if (returning.empty()) rows = sqlite3_changes(core.db());
+            if (auto w = countWrites(core, rows); !w) return w;
+            if (changed) changed->push_back(rows);
+            total += rows;
+            touched = touched || rows > 0;
+            st.reset();
+            values.clear();
+            params = Params();
+            if (!next(values, params)) break;
+        }
+        return DbResult::success();
+    });
+    if (!r) {
+        if (changed) changed->clear();
+        return {r, 0};
+    }
+    if (touched) core.bump(ref.schema(), ref.physical());
+    return {r, total};
 }
 
 WriteCount insertRows(DataSession& session, const std::string& table, const std::vector<std::string>& fields,

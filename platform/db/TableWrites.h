@@ -51,6 +51,18 @@ struct WriteCount {
 WriteCount updateWhere(DataSession& session, const std::string& table, const std::vector<FieldAssignment>& assignments,
                        const std::string& condition = {}, const Params& params = {});
 
+// Fills `values` (one per assignment, in order) and `params` (the condition's ":name"
+// parameters) for the next run of an updateEach and returns true; false at the end.
+using UpdateRowSource = std::function<bool(std::vector<Value>& values, Params& params)>;
+
+// One UPDATE prepared once and run once per source row: the assignments say which fields
+// are set or raised (their values are ignored), each row gives the values and the
+// condition's parameters. An increment whose result no longer fits its field refuses the
+// whole call, naming table and field. `changed`, when given, receives the rows each run
+// changed, in order; the count is their sum.
+WriteCount updateEach(DataSession& session, const std::string& table, const std::vector<FieldAssignment>& assignments,
+                      const std::string& condition, const UpdateRowSource& next, std::vector<long>* changed = nullptr);
+
 // Fills `row` with the next row's values, one per field named to insertRows in that
 // order, and returns true; returns false when there are no more rows.
 using RowSource = std::function<bool(std::vector<Value>& row)>;

@@ -207,4 +207,50 @@ TEST_F(TableWritesTest, KeyedWritesAndSetDeletesReachOnlyLiveRowsOfTheirKeys) {
     EXPECT_EQ(w.result.code, DbCode::KeyClash);
 }
 
+TEST_F(TableWritesTest, UpdateEachRaisesEveryRowByItsOwnIncrement) {
+    // K1 + 1, K9 (no row), K2 + 2, the deleted K5 untouched
+    const std::vector<std::pair<const char*, const char*>> runs = {{"K1", "1"}, {"K9", "5"}, {"K2", "2"}, {"K5", "7"}};
+    std::size_t at = 0;
+    const auto source = [&](std::vector<Value>& values, Params& params) {
+        if (at >= runs.size()) return false;
+        values = {num(runs[at].second), Value::character("seen")};
+        params.set("k", Value::character(runs[at].first));
+        ++at;
+        return true;
+    };
+    std::vector<long> changed;
+    WriteCount w = updateEach(session_, "astkind", {FieldAssignment::add("life", {}), FieldAssignment::set("kindname", {})},
+                              "kindno = :k", source, &changed);
+    ASSERT_TRUE(w.ok()) << w.result.message;
+    EXPECT_EQ(w.rows, 2);
+    EXPECT_EQ(changed, (std::vector<long>{1, 0, 1, 0}));
+    EXPECT_EQ(lives(), (std::vector<std::string>{"2.5", "3.5", "1.5", "1.5", "1.5"}));
+
+    // a result out of range on the last run refuses the whole call, naming the field
+    at = 0;
+    const std::vector<std::pair<const char*, const char*>> tooFar = {{"K3", "1"}, {"K4", "999"}};
+    const auto far = [&](std::vector<Value>& values, Params& params) {
+        if (at >= tooFar.size()) return false;
+        values = {num(tooFar[at].second)};
+        params.set("k", Value::character(tooFar[at].first));
+        ++at;
+        return true;
+    };
+    w = updateEach(session_, "astkind", {FieldAssignment::add("life", {})}, "kindno = :k", far);
+    EXPECT_EQ(w.result.code, DbCode::InvalidValue);
+    EXPECT_NE(w.result.message.find("life"), std::string::npos) << w.result.message;
+    EXPECT_EQ(lives(), (std::vector<std::string>{"2.5", "3.5", "1.5", "1.5", "1.5"}));
+
+    // every changed row is one write of the fault seam
+    FaultInjection faults;
+    faults.failWriteNumber = 2;
+    session_.setFaultInjection(faults);
+    at = 0;
+    w = updateEach(session_, "astkind", {FieldAssignment::add("life", {}), FieldAssignment::set("kindname", {})}, "kindno = :k",
+                   source);
+    session_.setFaultInjection({});
+    EXPECT_FALSE(w.ok());
+    EXPECT_EQ(lives(), (std::vector<std::string>{"2.5", "3.5", "1.5", "1.5", "1.5"}));
+}
+
 }  // namespace orlex::db::testing
