@@ -41,6 +41,11 @@ struct OrderLine {
     long tskno = 0, tsgno = 0;
     int notdis = 0, nosmark = 0;
     QString mkdname;
+    // Sales-entry tiles: special tax per unit, the product of a component line, the
+    // discount rate of a break price.
+    text::Decimal stax;
+    QString prodno;
+    text::Decimal discrate;
     friend bool operator==(const OrderLine&, const OrderLine&) = default;
 };
 

@@ -43,19 +43,22 @@ void OrderingStandIn::createMembers() {
     pages->addStretch();
     outer->addWidget(orderPanel(), 2);
 
-    // The host supplies the detail table of the second screen.
-    std::error_code ec;
-    if (!std::filesystem::exists(screen_.detailFile(), ec)) {
-        const std::string selected = session_.selectedAlias();
-        if (session_.createFreeTable(screen_.detailFile(), SecondScreen::detailDef(), "scr2_datai_new"))
-            session_.close("scr2_datai_new");
-        if (!selected.empty()) session_.select(selected);
-    }
+    createDetailTable();
 
     PanelPlans plans(pos(), catalog());
     const MenuPlan plan = plans.firstMenuPage(state_);
     applyOrderingPlan(*this, plan, true);
     firstFillOk_ = plan.ok;
+}
+
+void OrderingStandIn::createDetailTable() {
+    // The host supplies the detail table of the second screen.
+    std::error_code ec;
+    if (std::filesystem::exists(screen_.detailFile(), ec)) return;
+    const std::string selected = session_.selectedAlias();
+    if (session_.createFreeTable(screen_.detailFile(), SecondScreen::detailDef(), "scr2_datai_new"))
+        session_.close("scr2_datai_new");
+    if (!selected.empty()) session_.select(selected);
 }
 
 QWidget* OrderingStandIn::orderPanel() {
@@ -99,11 +102,13 @@ text::Decimal OrderingStandIn::taxBox() const {
 
 void OrderingStandIn::setBox(const QString& name, const QString& value) {
     if (name.compare(QStringLiteral("getkey6"), Qt::CaseInsensitive) == 0) return getkey6->Text1->setText(value);
+    if (name.compare(QStringLiteral("getkey7"), Qt::CaseInsensitive) == 0) return getkey7->Text1->setText(value);
     if (auto* box = form1()->findChild<QLineEdit*>(name.toLower())) box->setText(value);
 }
 
 QString OrderingStandIn::box(const QString& name) const {
     if (name.compare(QStringLiteral("getkey6"), Qt::CaseInsensitive) == 0) return getkey6->Text1->text();
+    if (name.compare(QStringLiteral("getkey7"), Qt::CaseInsensitive) == 0) return getkey7->Text1->text();
     auto* box = form1()->findChild<QLineEdit*>(name.toLower());
     return box ? box->text() : QString();
 }

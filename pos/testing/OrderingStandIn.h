@@ -55,9 +55,11 @@ public:
 protected:
     bool serverMode() const override { return state_.psqlquery; }
     void createMembers() override;
+    // The sale's grid and boxes beside the pages; the second screen's detail table.
+    QWidget* orderPanel();
+    void createDetailTable();
 
 private:
-    QWidget* orderPanel();
     OrderingState state_;
     OrderBuffer buffer_;
     db::DataSession& session_;

@@ -44,6 +44,9 @@ public:
     virtual SerialPort* kvmscom() { return nullptr; }
     virtual int pdispport() const { return 1; }
     virtual SecondScreen* secondScreen() { return nullptr; }
+    // Tiles show pictures instead of names, and their prices.
+    virtual bool pshowpic() const { return false; }
+    virtual bool pshowpri() const { return false; }
 };
 
 // A goods touch on the ordering host: GoodsAdder over the host's order and controls.

@@ -1,0 +1,15 @@
+// The sales-entry tile's pole display texts: type (mark6 380) "0", "1", "2", Chinese or
+// English layout (mark6 381), width w of mark6 382-383 (30 when 0 or blank), cut into
+// the pieces the type sends after the clear character, as Big5 bytes.
+#pragma once
+
+#include <QByteArray>
+#include <vector>
+
+#include "pos/core/PoleText.h"
+
+namespace orlex::pos {
+
+std::vector<QByteArray> tilePolePieces(const PosEnvironment& env, const PoleInput& input);
+
+}  // namespace orlex::pos

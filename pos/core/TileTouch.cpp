@@ -1,0 +1,412 @@
+#include "pos/core/TileTouch.h"
+
+#include "platform/text/Big5.h"
+#include "platform/text/DateFunctions.h"
+#include "platform/text/StringFunctions.h"
+#include "pos/core/ButtonStyle.h"
+#include "pos/core/PoleDisplay.h"
+#include "pos/core/PromotionRules.h"
+#include "pos/core/SecondScreen.h"
+#include "pos/core/TileDisplay.h"
+#include "pos/core/TilePricer.h"
+
+namespace orlex::pos {
+namespace {
+
+QString padded(const QString& s, int width) { return QString::fromStdString(text::big5Pad(s.toStdString(), width)); }
+QString number(const text::Decimal& n, int decimals) { return QString::fromStdString(n.toString(decimals)); }
+int twoDigits(const PosEnvironment& env, const QString& k, int position) {
+    return env.getNmark(k, position, 2).trimmed().toInt();
+}
+bool flagged(const db::Record& row, int day) { return numberOf(row, "day" + std::to_string(day)).toLongLong() == 1; }
+
+text::Date systemDate(const PosEnvironment& env) {
+    const QDate d = env.ui.clock->now().date();
+    return *text::Date::make(d.year(), d.month(), d.day());
+}
+
+int indexOfKey(const Order& order, long pkno) {
+    for (std::size_t i = 0; i < order.lines.size(); ++i) {
+        if (order.lines[i].pkno == pkno) return int(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::optional<db::Record> TileTouch::goodsRow(const std::string& field, const QString& value) {
+    return c_.catalog.row({"goods", {goodsKey(field, value)}, {}, {}});
+}
+
+bool TileTouch::touch(const QString& pgoodno) {
+    PosEnvironment& env = c_.env;
+    const int pridec = env.priceDecimals();
+    const int qtydec = env.quantityDecimals();
+    // C1. Key and customer.
+    const QString key = pgoodno.trimmed();
+    if (key.isEmpty()) return false;
+    const QString paddedKey = padded(key, 20);
+    const QString customer = padded(c_.controls.customerNumber().trimmed(), 10);
+    const auto failed = [&] { return env.msgbox(QStringLiteral("S 無法建立通道,請重新進入系統")), false; };
+
+    // C2. Stop of sale by the business date.
+    const auto stop = c_.catalog.row({"endsales", {goodsKey("goodno", key)}, {}, {}});
+    if (!stop) return failed();
+    if (saleStopped(*stop, env.host._xtoday)) {
+        const auto shown = [](const db::Value& v) {
+            return QString::fromStdString(text::dtoc(dateOf(v), text::DateFormat::YearMonthDay));
+        };
+        env.msgbox(QStringLiteral("S 此商品目前於") + shown(stop->get("besdate")) + QStringLiteral("~") +
+                   shown(stop->get("eesdate")) + QStringLiteral("停賣狀態,請選擇其它商品"));
+        return false;
+    }
+    Order order = c_.buffer.order();
+    const Order before = order;
+    // C3. and C4. Next line number, customer terms.
+    const long h = order.highestLineNo();
+    const auto ctm = c_.catalog.row({"ctm", {menuKey("ctmno", customer)}, {}, {}});
+    if (!ctm) return failed();
+    int level = 0;
+    text::Decimal customerFactor = 1;
+    if (!ctm->empty()) {
+        level = int(numberOf(*ctm, "outside").toLongLong());
+        const text::Decimal rate = numberOf(*ctm, "discrate");
+        if (!rate.isZero()) customerFactor = rate * text::Decimal::fromScaled(1, 2);
+    }
+    if (env.host.getmark(274, 1) == QStringLiteral("0")) level = 0;
+
+    // C5. Goods number, also from a plain or composite barcode.
+    QString goodno = key, remark;
+    bool composite = false;
+    text::Decimal barcodePrice;
+    const bool compositeOn = env.getNmark(QStringLiteral("5"), 206, 1) == QStringLiteral("1");
+    const auto resolve = [&](const QString& value) -> std::optional<QString> {
+        auto row = goodsRow("goodno", value);
+        if (row && row->empty()) row = c_.catalog.row({"goods", {{"gbarcode", db::Value::character(value.toStdString()), 20}}, {}, {}});
+        if (!row) return std::nullopt;
+        return row->empty() ? QString() : textOf(*row, "goodno");
+    };
+    if (compositeOn) {
+        const QString k = QStringLiteral("5");
+        const BarcodeParts parts = barcodeParts(key, twoDigits(env, k, 207), twoDigits(env, k, 209), twoDigits(env, k, 211),
+                                                twoDigits(env, k, 213), twoDigits(env, k, 215), twoDigits(env, k, 217));
+        const auto found = resolve(parts.goods);
+        if (!found) return failed();
+        if (!found->isEmpty()) {
+            goodno = *found;
+            composite = true;
+            barcodePrice = text::val(parts.price.toStdString());
+            remark = parts.remark;
+        }
+    }
+    if (!composite) {
+        const auto found = resolve(key);
+        if (!found) return failed();
+        if (!found->isEmpty()) goodno = *found;
+    }
+
+    // C6. The goods row.
+    const auto goods = goodsRow("goodno", goodno);
+    if (!goods) return failed();
+    long touchedKey = 0;
+    bool refused = false;
+    if (goods->empty()) {
+        env.msgbox(QStringLiteral("S 無此貨品,請重新輸入"));
+    } else {
+        const text::Decimal goodsRate = numberOf(*goods, "discrate");
+        const text::Decimal cost =
+            numberOf(*goods, env.host.getmark(328, 1) == QStringLiteral("0") ? "scost" : "cost");
+        const text::Decimal floor = numberOf(*goods, "limitprice");
+        // C7. Unit price.
+        PriceInputs in;
+        in.composite = composite;
+        in.barcodePrice = barcodePrice;
+        in.mode = env.getNmark(QStringLiteral("3"), 133, 1);
+        in.level = level;
+        in.levelPrices[0] = numberOf(*goods, "listprice");
+        for (int l = 1; l <= 9; ++l) in.levelPrices[std::size_t(l)] = numberOf(*goods, "listprice" + std::to_string(l));
+        in.kindno = textOf(*goods, "kindno");
+        in.goodsFactor = goodsRate.isZero() ? text::Decimal(1) : goodsRate * text::Decimal::fromScaled(1, 2);
+        in.customerFactor = customerFactor;
+        in.priceDecimals = pridec;
+        if (in.mode == QStringLiteral("4")) {
+            const auto row = c_.catalog.row({"cgitem", {goodsKey("goodno", goodno), menuKey("ctmno", customer)}, {}, {}});
+            if (!row) return failed();
+            if (!row->empty()) {
+                const text::Date edate = dateOf(row->get("edate"));
+                if (edate.isEmpty() || edate >= systemDate(env)) in.priceListPrice = numberOf(*row, "saleprice");
+            }
+        } else if (in.mode == QStringLiteral("5")) {
+            const auto row =
+                c_.catalog.row({"opitem", {goodsKey("goodno", goodno), menuKey("ctmno", customer)}, {}, "tradedate DESC"});
+            if (!row) return failed();
+            if (!row->empty()) in.lastPrice = numberOf(*row, "saleprice");
+        }
+        UnitPrice price = unitPrice(in);
+
+        // C9. Raise the goods' line or add one.
+        const auto warnStock = [&](const text::Decimal& quantity) {
+            if (env.getNmark(QStringLiteral("9"), 397, 1) != QStringLiteral("1")) return;
+            const text::Decimal left = numberOf(*goods, "quantity") - quantity;
+            if (left < numberOf(*goods, "safeqty"))
+                env.msgbox(QStringLiteral("S注意!銷售後庫存量: ") +
+                           QString::fromStdString(text::alltrim(text::str(left, 13, qtydec))) +
+                           QStringLiteral(" 將小於安全庫存"));
+        };
+        int touched = -1;
+        bool isNew = false;
+        if (env.getNmark(QStringLiteral("9"), 393, 1) == QStringLiteral("1")) {
+            for (std::size_t i = 0; i < order.lines.size() && touched < 0; ++i) {
+                if (order.lines[i].goodno.trimmed() == goodno.trimmed() && order.lines[i].okind.trimmed() != kinds::attached)
+                    touched = int(i);
+            }
+        }
+        if (touched >= 0) {
+            OrderLine& line = order.lines[std::size_t(touched)];
+            line.tradeqty += 1;
+            warnStock(line.tradeqty);
+            for (OrderLine& part : order.lines) {
+                if (part.okind.trimmed() == kinds::attached && part.prodno.trimmed() == goodno.trimmed())
+                    part.tradeqty = (text::val(part.gnote15.toStdString()) * line.tradeqty).rounded(qtydec);
+            }
+        } else {
+            OrderLine line;
+            line.pkno = order.takeLineKey();
+            line.line_no = h + 1;
+            line.goodno = padded(goodno, 20);
+            line.tradeqty = 1;
+            line.saleprice = line.saleprice2 = price.price;
+            line.rem = remark;
+            line.cost = cost;
+            line.stax = numberOf(*goods, "stax");
+            order.append(line);
+            touched = order.current;
+            isNew = true;
+            warnStock(1);
+        }
+        touchedKey = order.lines[std::size_t(touched)].pkno;
+        // The unit price of this touch, on which promotions work (once per line).
+        text::Decimal touchPrice = price.price;
+        // C10. Quantity breaks.
+        if (env.getNmark(QStringLiteral("9"), 392, 1) == QStringLiteral("1") && touchedKey > 0) {
+            OrderLine& line = order.lines[std::size_t(touched)];
+            touchPrice = breakPrice(*goods, line.tradeqty);
+            line.saleprice = line.saleprice2 = touchPrice;
+            line.discrate = 100;
+        }
+        // C11. Goods the host handles itself.
+        if (numberOf(*goods, "pgmark").toLongLong() == 1) {
+            order.current = touched;
+            c_.buffer.commit(order);
+            c_.dialogs.shape48();
+            order = c_.buffer.order();
+            touched = indexOfKey(order, touchedKey);
+        }
+        // C12. Component lines of an assembled goods.
+        if (env.getNmark(QStringLiteral("7"), 84, 1) == QStringLiteral("1") &&
+            numberOf(*goods, "cobmk").toLongLong() == 1 && isNew) {
+            const auto bom = c_.catalog.row({"bom", {goodsKey("prodno", goodno)}, {}, {}});
+            if (!bom) return failed();
+            if (!bom->empty()) {
+                const auto parts = c_.catalog.rows({"bitem", {goodsKey("prodno", goodno)}, {}, "line_no"}, -1);
+                if (!parts) return failed();
+                for (const db::Record& part : *parts) {
+                    const auto partGoods = goodsRow("goodno", textOf(part, "goodno"));
+                    if (!partGoods) return failed();
+                    OrderLine line;
+                    line.pkno = order.takeLineKey();
+                    line.line_no = line.pkno;
+                    line.goodno = padded(textOf(part, "goodno"), 20);
+                    line.tradeqty = numberOf(part, "bomqty");
+                    line.cost = partGoods->empty() ? text::Decimal()
+                                                   : numberOf(*partGoods, env.host.getmark(328, 1) == QStringLiteral("0")
+                                                                              ? "scost" : "cost");
+                    line.okind = kinds::attached;
+                    line.prodno = padded(goodno, 20);
+                    line.gnote15 = QString::fromStdString(text::str(line.tradeqty, 13, qtydec));
+                    order.lines.push_back(line);
+                }
+            }
+        }
+        // C13. Promotion switches and the floor price.
+        const bool timeLimited = env.getNmark(QStringLiteral("9"), 299, 1) == QStringLiteral("1");
+        const bool quantity = env.getNmark(QStringLiteral("9"), 300, 1) == QStringLiteral("1");
+        if (env.getNmark(QStringLiteral("a"), 241, 1) == QStringLiteral("0")) price.priority = false;
+        const auto raiseToFloor = [&] {
+            OrderLine& line = order.lines[std::size_t(touched)];
+            if (line.saleprice2 < floor) line.saleprice = line.saleprice2 = floor;
+        };
+        if (!timeLimited && !quantity && price.priority) raiseToFloor();
+        const QDateTime now = env.ui.clock->now();
+        const auto firstHeld = [&](const char* table) -> std::optional<std::optional<db::Record>> {
+            const auto rows = c_.catalog.rows({table, {goodsKey("goodno", goodno)}, {}, {}}, -1);
+            if (!rows) return std::nullopt;
+            for (const db::Record& row : *rows) {
+                if (windowHolds(row, now)) return std::optional<db::Record>(row);
+            }
+            return std::optional<db::Record>();
+        };
+        const int weekday = now.date().dayOfWeek();
+        // C14. Time-limited promotion.
+        if (timeLimited) {
+            const auto held = firstHeld("promotion1");
+            if (!held) return failed();
+            if (!*held) {
+                if (price.priority) raiseToFloor();
+            } else {
+                const db::Record& promotion = **held;
+                bool limited = flagged(promotion, 10);
+                for (int d = 1; d <= 7; ++d) limited = limited || flagged(promotion, d);
+                const bool apply = !limited || flagged(promotion, weekday);
+                if (!apply && flagged(promotion, 10)) refused = true;
+                if (apply) {
+                    OrderLine& line = order.lines[std::size_t(touched)];
+                    if (const auto candidate = promotionCandidate(promotion, touchPrice, pridec)) {
+                        const PromotedPrice p = withPriority(*candidate, line.saleprice2, floor, price.priority);
+                        line.saleprice = line.saleprice2 = p.price;
+                        if (p.promoted) line.okind = kinds::promoted;
+                    }
+                }
+            }
+        }
+        // C15. Quantity promotion.
+        if (quantity && !refused && !price.priority) {
+            const auto held = firstHeld("promotion2");
+            if (!held) return failed();
+            bool offered = false;
+            if (*held) {
+                bool limited = false;
+                for (int d = 1; d <= 7; ++d) limited = limited || flagged(**held, d);
+                offered = !limited || flagged(**held, weekday);
+            }
+            if (offered) {
+                const db::Record& promotion = **held;
+                text::Decimal counted;
+                for (const OrderLine& line : order.lines) {
+                    const QString kind = line.okind.trimmed();
+                    if (line.goodno.trimmed() != goodno.trimmed() || kind == kinds::attached || kind == kinds::discount ||
+                        kind == kinds::promoted || line.gnote15.trimmed() == QStringLiteral("Y"))
+                        continue;
+                    counted += line.tradeqty.rounded(qtydec);
+                }
+                const QString goodno2 = textOf(promotion, "goodno2");
+                const auto granted = goodsRow("goodno", goodno2);
+                if (!granted) return failed();
+                GrantedGoods dialog;
+                dialog.touchedName = textOf(*goods, "goodname");
+                dialog.goodno = goodno2;
+                dialog.goodname = textOf(*granted, "goodname");
+                dialog.cost = numberOf(*granted, "cost");
+                dialog.listprice = numberOf(*granted, "listprice");
+                const text::Decimal toReach = numberOf(promotion, "tradeqty");
+                dialog.lnMaxqty = grantLimit(counted, toReach, numberOf(promotion, "tradeqty2"));
+                if (toReach.sign() > 0 && toReach <= counted) c_.dialogs.getitemg(dialog);
+                if (dialog.lnRet_gqty.sign() > 0 && dialog.lnRet_ok == 1) {
+                    OrderLine line;
+                    line.pkno = order.takeLineKey();
+                    for (OrderLine& l : order.lines) {
+                        if (l.goodno.trimmed() == goodno.trimmed()) l.gnote15 = QStringLiteral("Y");
+                    }
+                    line.line_no = order.lines.empty() ? 1 : order.lines.back().line_no + 1;
+                    line.goodno = padded(goodno2, 20);
+                    line.tradeqty = dialog.lnRet_gqty;
+                    const text::Decimal promprice = numberOf(promotion, "promprice");
+                    line.saleprice = promprice.sign() > 0 ? promprice
+                                                          : (numberOf(promotion, "promdis") * text::Decimal::fromScaled(1, 2) *
+                                                             dialog.listprice).rounded(pridec);
+                    line.saleprice2 = line.saleprice;
+                    line.cost = dialog.cost;
+                    line.okind = kinds::promoted;
+                    line.gnote15 = QStringLiteral("Y");
+                    order.lines.push_back(line);
+                }
+            }
+        }
+        // C16. Refused: this touch is undone, its keys stay given out.
+        if (refused) {
+            env.msgbox(QStringLiteral("S 此商品為限時促銷"));
+            const long imaxno = order.header.imaxno;
+            order = before;
+            order.header.imaxno = imaxno;
+            touchedKey = 0;
+        }
+    }
+    totalsAndDisplay(order, touchedKey);
+    return !refused && !goods->empty();
+}
+
+void TileTouch::totalsAndDisplay(Order& order, long touchedKey) {
+    PosEnvironment& env = c_.env;
+    const int amodec = env.amountDecimals();
+    const int qtydec = env.quantityDecimals();
+    // C17. Totals.
+    text::Decimal quantity;
+    for (const OrderLine& line : order.lines) quantity += line.tradeqty;
+    const text::Decimal amount = orderAmount(order, amodec);
+    // C18. Taxable and zero-rated amounts, tax.
+    const bool byFlags = env.getNmark(QStringLiteral("5"), 394, 1) == QStringLiteral("!");
+    text::Decimal taxable = amount, zeroRated;
+    if (byFlags) {
+        taxable = 0;
+        for (const OrderLine& line : order.lines) {
+            const auto g = goodsRow("goodno", line.goodno.trimmed());
+            const db::Record flags = g ? *g : db::Record();
+            const auto flag = [&](const char* f) { return numberOf(flags, f).toLongLong(); };
+            const text::Decimal lineAmt = lineAmount(line, amodec);
+            if (flag("notaxmk") == 0) taxable += lineAmt;
+            if (flag("staxmk") == 1 && flag("shmark") == 0) taxable -= (line.tradeqty * numberOf(flags, "stax")).rounded(amodec);
+            if (flag("zmark") == 1) zeroRated += lineAmt;
+        }
+    }
+    order.header.taxamount = taxable;
+    order.header.taxamount0 = zeroRated;
+    text::Decimal tax = c_.controls.taxBox();
+    if (c_.controls.invoiceKind().trimmed() == QStringLiteral("三聯"))
+        tax = ((byFlags ? taxable - zeroRated : amount) * text::Decimal::fromScaled(5, 2)).rounded(amodec);
+    const int touched = indexOfKey(order, touchedKey);
+    order.current = touched >= 0 ? touched : int(order.lines.size()) - 1;
+    c_.buffer.commit(order);
+    const Order& sale = c_.buffer.order();
+    const OrderLine* current = sale.current >= 0 ? &sale.lines[std::size_t(sale.current)] : nullptr;
+    QString name;
+    if (current) {
+        const auto g = goodsRow("goodno", current->goodno.trimmed());
+        if (g && !g->empty()) name = textOf(*g, "goodname");
+    }
+    c_.controls.setBox(QStringLiteral("stextbox8"), QString::number(sale.lines.size()));
+    c_.controls.setBox(QStringLiteral("stextbox9"), number(quantity.rounded(qtydec), qtydec));
+    c_.controls.setBox(QStringLiteral("getkey6"), number(amount, amodec));
+    c_.controls.setBox(QStringLiteral("getkey7"), number(tax, amodec));
+    c_.controls.setBox(QStringLiteral("stextbox3"), number(tax + amount, amodec));
+    c_.controls.refreshGrid();
+    if (current) {
+        c_.controls.setBox(QStringLiteral("stextbox1"), QString::fromStdString(text::big5Cut(name.toStdString(), 12)));
+        c_.controls.setBox(QStringLiteral("stextbox2"), QString::number(current->line_no));
+        c_.controls.setBox(QStringLiteral("stextbox10"), number(current->tradeqty, qtydec));
+    }
+    // C19. Second screen.
+    const OrderLine* touchedLine = touched >= 0 ? &sale.lines[std::size_t(touched)] : nullptr;
+    if (c_.screen && env.getNmark(QStringLiteral("6"), 208, 1) == QStringLiteral("1")) {
+        QString touchedName;
+        if (touchedLine) {
+            const auto g = goodsRow("goodno", touchedLine->goodno.trimmed());
+            if (g && !g->empty()) touchedName = textOf(*g, "goodname");
+        }
+        OrderLine shown = touchedLine ? *touchedLine : OrderLine();
+        shown.goodname2 = touchedName;
+        shown.rem = touchedLine ? touchedLine->rem : QString();
+        if (touchedLine && env.getNmark(QStringLiteral("6"), 308, 1) == QStringLiteral("1")) c_.screen->appendDetail(shown, false);
+        SecondScreenSummary summary = SecondScreen::summaryOf(env, shown, long(sale.lines.size()), tax + amount);
+        summary.line1 = touchedName;
+        c_.screen->writeSummary(summary);
+    }
+    // C20. Pole display.
+    if (c_.pole && current && env.getNmark(QStringLiteral("3"), 91, 1) >= QStringLiteral("1")) {
+        const auto pieces = tilePolePieces(env, {name, current->tradeqty, lineAmount(*current, amodec), tax + amount});
+        if (!pieces.empty() && portTest(*c_.pole, c_.pdispport)) sendToPole(*c_.pole, c_.pdispport, pieces);
+    }
+    // C21. The host's change of quantity and price.
+    if (env.getNmark(QStringLiteral("7"), 255, 1) == QStringLiteral("1")) c_.dialogs.shape9();
+}
+
+}  // namespace orlex::pos

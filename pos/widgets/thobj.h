@@ -1,0 +1,43 @@
+// The sales-entry picture tile: the host sets pgoodno, pgoodname, pprice and ppath and
+// calls Refresh (the picture or the name, the price strip, the name strip under the
+// picture, an empty tile showing nothing); a touch on Shape3 adds one unit of the goods
+// to the host's open sale.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+
+#include "platform/text/Decimal.h"
+
+namespace orlex::framework { class slabel; class stdforms; class stextbox; }
+
+namespace orlex::pos {
+
+class ClickSurface;
+
+class thobj : public QFrame {
+    Q_OBJECT
+public:
+    thobj(framework::stdforms& form, QWidget* parent, const QString& name);
+
+    QString pgoodno, pgoodname, ppath;
+    text::Decimal pprice;
+    bool pshowpic = false, pshowpri = false, pshowname = false;
+
+    QLabel* Image1 = nullptr;
+    framework::slabel* Slabel1 = nullptr;
+    QFrame* Shape1 = nullptr;
+    framework::stextbox* Stextbox1 = nullptr;
+    QFrame* Shape2 = nullptr;
+    framework::stextbox* Stextbox2 = nullptr;
+    ClickSurface* Shape3 = nullptr;
+
+    void Refresh();
+    // Shape3's click; false when it stopped early or was refused.
+    bool touch();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+}  // namespace orlex::pos
