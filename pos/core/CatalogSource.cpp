@@ -37,9 +37,11 @@ CatalogKey goodsKey(const std::string& field, const QString& goodno) { return te
 CatalogKey serialKey(const std::string& field, long pkno) { return {field, db::Value::numeric(pkno), 0}; }
 
 std::string serverTableName(const std::string& localName) {
-    if (localName == "goods" || localName == "ctm") return "st_" + localName;
+    // Menu and promotion tables are "ts_", holidays "sa_holitem", the goods and sales
+    // tables "st_".
     if (localName == "holitem") return "sa_holitem";
-    return "ts_" + localName;
+    if (localName.rfind("ts", 0) == 0 || localName.rfind("promotion", 0) == 0) return "ts_" + localName;
+    return "st_" + localName;
 }
 
 std::optional<db::Record> CatalogSource::row(const CatalogQuery& query) {

@@ -46,6 +46,7 @@ struct OrderLine {
     text::Decimal stax;
     QString prodno;
     text::Decimal discrate;
+    text::Decimal gamount;  // the line amount the server tile keeps
     friend bool operator==(const OrderLine&, const OrderLine&) = default;
 };
 

@@ -14,19 +14,19 @@ QByteArray piece(const std::string& utf8, int from, int count) {
     return QByteArray(big5.data() + from - 1, count);
 }
 
-int width(const PosEnvironment& env) {
+int width(const PosEnvironment& env, const TilePoleMarks& marks) {
     bool ok = false;
-    const int w = env.getNmark(QStringLiteral("6"), 382, 2).trimmed().toInt(&ok);
+    const int w = env.getNmark(marks.k, marks.width, 2).trimmed().toInt(&ok);
     return ok && w > 0 ? w : 30;
 }
 
 }  // namespace
 
-std::vector<QByteArray> tilePolePieces(const PosEnvironment& env, const PoleInput& in) {
+std::vector<QByteArray> tilePolePieces(const PosEnvironment& env, const PoleInput& in, const TilePoleMarks& marks) {
     using text::fullWidth;
     using text::space;
     using text::str;
-    const int w = width(env);
+    const int w = width(env, marks);
     const int h = w / 2;
     const int a = env.amountDecimals();
     const std::string name = in.name.toStdString();
@@ -34,8 +34,8 @@ std::vector<QByteArray> tilePolePieces(const PosEnvironment& env, const PoleInpu
     const std::string amount = str(in.amount, 7, a);
     const std::string t14 = text::alltrim(str(in.total, 14, a));
     const std::string t7 = text::alltrim(str(in.total, 7, a));
-    const QString type = env.getNmark(QStringLiteral("6"), 380, 1);
-    const bool chinese = env.getNmark(QStringLiteral("6"), 381, 1) == QStringLiteral("0");
+    const QString type = env.getNmark(marks.k, marks.type, 1);
+    const bool chinese = env.getNmark(marks.k, marks.layout, 1) == QStringLiteral("0");
     const auto right = [](const std::string& head, const std::string& tail, int width) {
         return head + space(std::max(width - text::big5Width(head) - text::big5Width(tail), 0)) + tail;
     };

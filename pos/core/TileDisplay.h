@@ -10,6 +10,11 @@
 
 namespace orlex::pos {
 
-std::vector<QByteArray> tilePolePieces(const PosEnvironment& env, const PoleInput& input);
+// The settings positions of type, layout and width (mark6 380, 381, 382-383 for thobj).
+struct TilePoleMarks {
+    QString k = QStringLiteral("6");
+    int type = 380, layout = 381, width = 382;
+};
+std::vector<QByteArray> tilePolePieces(const PosEnvironment& env, const PoleInput& input, const TilePoleMarks& marks = {});
 
 }  // namespace orlex::pos

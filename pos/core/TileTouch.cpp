@@ -34,6 +34,34 @@ int indexOfKey(const Order& order, long pkno) {
 
 }  // namespace
 
+TileRules pictureTileRules() { return {}; }
+
+TileRules serverTileRules() {
+    TileRules r;
+    r.padCustomer = false;
+    r.priceMode = {QStringLiteral("4"), 79};
+    r.levels = 5;
+    r.priority = false;
+    r.priceModes5 = false;
+    r.composite = false;
+    r.raiseLines = false;
+    r.breaks = {QStringLiteral("9"), 338};
+    r.breaksTable = true;
+    r.hostHandled = false;
+    r.componentsNeedMark = false;
+    r.componentsMarked = false;
+    r.promotions = false;
+    r.lineAmounts = true;
+    r.taxFlags = {QStringLiteral("3"), 386};
+    r.taxReadFailure = QStringLiteral("S 通道無法建立，請重新進入系統。");
+    r.secondScreen = false;
+    r.pole = {QStringLiteral("4"), 80};
+    r.poleFromOne = false;
+    r.poleMarks = {QStringLiteral("6"), 376, 377, 378};
+    r.keypad = {QStringLiteral("4"), 81};
+    return r;
+}
+
 std::optional<db::Record> TileTouch::goodsRow(const std::string& field, const QString& value) {
     return c_.catalog.row({"goods", {goodsKey(field, value)}, {}, {}});
 }
@@ -46,7 +74,8 @@ bool TileTouch::touch(const QString& pgoodno) {
     const QString key = pgoodno.trimmed();
     if (key.isEmpty()) return false;
     const QString paddedKey = padded(key, 20);
-    const QString customer = padded(c_.controls.customerNumber().trimmed(), 10);
+    const QString customer = r_.padCustomer ? padded(c_.controls.customerNumber().trimmed(), 10)
+                                            : c_.controls.customerNumber().trimmed();
     const auto failed = [&] { return env.msgbox(QStringLiteral("S 無法建立通道,請重新進入系統")), false; };
 
     // C2. Stop of sale by the business date.
@@ -79,7 +108,7 @@ bool TileTouch::touch(const QString& pgoodno) {
     QString goodno = key, remark;
     bool composite = false;
     text::Decimal barcodePrice;
-    const bool compositeOn = env.getNmark(QStringLiteral("5"), 206, 1) == QStringLiteral("1");
+    const bool compositeOn = r_.composite && env.getNmark(QStringLiteral("5"), 206, 1) == QStringLiteral("1");
     const auto resolve = [&](const QString& value) -> std::optional<QString> {
         auto row = goodsRow("goodno", value);
         if (row && row->empty()) row = c_.catalog.row({"goods", {{"gbarcode", db::Value::character(value.toStdString()), 20}}, {}, {}});
@@ -121,11 +150,13 @@ bool TileTouch::touch(const QString& pgoodno) {
         PriceInputs in;
         in.composite = composite;
         in.barcodePrice = barcodePrice;
-        in.mode = env.getNmark(QStringLiteral("3"), 133, 1);
+        in.mode = mark(r_.priceMode);
+        if (!r_.priceModes5 && in.mode == QStringLiteral("5")) in.mode = QStringLiteral("9");
         in.level = level;
         in.levelPrices[0] = numberOf(*goods, "listprice");
-        for (int l = 1; l <= 9; ++l) in.levelPrices[std::size_t(l)] = numberOf(*goods, "listprice" + std::to_string(l));
-        in.kindno = textOf(*goods, "kindno");
+        for (int l = 1; l <= r_.levels; ++l)
+            in.levelPrices[std::size_t(l)] = numberOf(*goods, "listprice" + std::to_string(l));
+        if (r_.priceModes5) in.kindno = textOf(*goods, "kindno");
         in.goodsFactor = goodsRate.isZero() ? text::Decimal(1) : goodsRate * text::Decimal::fromScaled(1, 2);
         in.customerFactor = customerFactor;
         in.priceDecimals = pridec;
@@ -143,10 +174,11 @@ bool TileTouch::touch(const QString& pgoodno) {
             if (!row->empty()) in.lastPrice = numberOf(*row, "saleprice");
         }
         UnitPrice price = unitPrice(in);
+        if (!r_.priority) price.priority = false;
 
         // C9. Raise the goods' line or add one.
         const auto warnStock = [&](const text::Decimal& quantity) {
-            if (env.getNmark(QStringLiteral("9"), 397, 1) != QStringLiteral("1")) return;
+            if (!r_.raiseLines || env.getNmark(QStringLiteral("9"), 397, 1) != QStringLiteral("1")) return;
             const text::Decimal left = numberOf(*goods, "quantity") - quantity;
             if (left < numberOf(*goods, "safeqty"))
                 env.msgbox(QStringLiteral("S注意!銷售後庫存量: ") +
@@ -155,7 +187,7 @@ bool TileTouch::touch(const QString& pgoodno) {
         };
         int touched = -1;
         bool isNew = false;
-        if (env.getNmark(QStringLiteral("9"), 393, 1) == QStringLiteral("1")) {
+        if (r_.raiseLines && env.getNmark(QStringLiteral("9"), 393, 1) == QStringLiteral("1")) {
             for (std::size_t i = 0; i < order.lines.size() && touched < 0; ++i) {
                 if (order.lines[i].goodno.trimmed() == goodno.trimmed() && order.lines[i].okind.trimmed() != kinds::attached)
                     touched = int(i);
@@ -179,6 +211,7 @@ bool TileTouch::touch(const QString& pgoodno) {
             line.rem = remark;
             line.cost = cost;
             line.stax = numberOf(*goods, "stax");
+            if (r_.lineAmounts) line.gamount = lineAmount(line, env.amountDecimals());
             order.append(line);
             touched = order.current;
             isNew = true;
@@ -188,14 +221,23 @@ bool TileTouch::touch(const QString& pgoodno) {
         // The unit price of this touch, on which promotions work (once per line).
         text::Decimal touchPrice = price.price;
         // C10. Quantity breaks.
-        if (env.getNmark(QStringLiteral("9"), 392, 1) == QStringLiteral("1") && touchedKey > 0) {
-            OrderLine& line = order.lines[std::size_t(touched)];
-            touchPrice = breakPrice(*goods, line.tradeqty);
-            line.saleprice = line.saleprice2 = touchPrice;
-            line.discrate = 100;
+        if (mark(r_.breaks) == QStringLiteral("1") && touchedKey > 0) {
+            std::optional<db::Record> breaks = *goods;
+            if (r_.breaksTable) {
+                breaks = c_.catalog.row({"goods2", {goodsKey("goodno", goodno)}, {}, {}});
+                if (!breaks) return failed();
+                if (!breaks->empty()) breaks->set("listprice", goods->get("listprice"));
+            }
+            if (!breaks->empty()) {
+                OrderLine& line = order.lines[std::size_t(touched)];
+                touchPrice = breakPrice(*breaks, line.tradeqty);
+                line.saleprice = line.saleprice2 = touchPrice;
+                line.discrate = 100;
+                if (r_.lineAmounts) line.gamount = lineAmount(line, env.amountDecimals());
+            }
         }
         // C11. Goods the host handles itself.
-        if (numberOf(*goods, "pgmark").toLongLong() == 1) {
+        if (r_.hostHandled && numberOf(*goods, "pgmark").toLongLong() == 1) {
             order.current = touched;
             c_.buffer.commit(order);
             c_.dialogs.shape48();
@@ -203,8 +245,9 @@ bool TileTouch::touch(const QString& pgoodno) {
             touched = indexOfKey(order, touchedKey);
         }
         // C12. Component lines of an assembled goods.
-        if (env.getNmark(QStringLiteral("7"), 84, 1) == QStringLiteral("1") &&
-            numberOf(*goods, "cobmk").toLongLong() == 1 && isNew) {
+        const bool expand =
+            !r_.componentsNeedMark || (env.getNmark(QStringLiteral("7"), 84, 1) == QStringLiteral("1") && isNew);
+        if (expand && numberOf(*goods, "cobmk").toLongLong() == 1) {
             const auto bom = c_.catalog.row({"bom", {goodsKey("prodno", goodno)}, {}, {}});
             if (!bom) return failed();
             if (!bom->empty()) {
@@ -222,21 +265,23 @@ bool TileTouch::touch(const QString& pgoodno) {
                                                    : numberOf(*partGoods, env.host.getmark(328, 1) == QStringLiteral("0")
                                                                               ? "scost" : "cost");
                     line.okind = kinds::attached;
-                    line.prodno = padded(goodno, 20);
-                    line.gnote15 = QString::fromStdString(text::str(line.tradeqty, 13, qtydec));
+                    if (r_.componentsMarked) {
+                        line.prodno = padded(goodno, 20);
+                        line.gnote15 = QString::fromStdString(text::str(line.tradeqty, 13, qtydec));
+                    }
                     order.lines.push_back(line);
                 }
             }
         }
         // C13. Promotion switches and the floor price.
-        const bool timeLimited = env.getNmark(QStringLiteral("9"), 299, 1) == QStringLiteral("1");
-        const bool quantity = env.getNmark(QStringLiteral("9"), 300, 1) == QStringLiteral("1");
+        const bool timeLimited = r_.promotions && env.getNmark(QStringLiteral("9"), 299, 1) == QStringLiteral("1");
+        const bool quantity = r_.promotions && env.getNmark(QStringLiteral("9"), 300, 1) == QStringLiteral("1");
         if (env.getNmark(QStringLiteral("a"), 241, 1) == QStringLiteral("0")) price.priority = false;
         const auto raiseToFloor = [&] {
             OrderLine& line = order.lines[std::size_t(touched)];
             if (line.saleprice2 < floor) line.saleprice = line.saleprice2 = floor;
         };
-        if (!timeLimited && !quantity && price.priority) raiseToFloor();
+        if (r_.promotions && !timeLimited && !quantity && price.priority) raiseToFloor();
         const QDateTime now = env.ui.clock->now();
         const auto firstHeld = [&](const char* table) -> std::optional<std::optional<db::Record>> {
             const auto rows = c_.catalog.rows({table, {goodsKey("goodno", goodno)}, {}, {}}, -1);
@@ -331,26 +376,35 @@ bool TileTouch::touch(const QString& pgoodno) {
             touchedKey = 0;
         }
     }
-    totalsAndDisplay(order, touchedKey);
+    if (!totalsAndDisplay(order, touchedKey)) return false;
     return !refused && !goods->empty();
 }
 
-void TileTouch::totalsAndDisplay(Order& order, long touchedKey) {
+bool TileTouch::totalsAndDisplay(Order& order, long touchedKey) {
     PosEnvironment& env = c_.env;
     const int amodec = env.amountDecimals();
     const int qtydec = env.quantityDecimals();
     // C17. Totals.
     text::Decimal quantity;
     for (const OrderLine& line : order.lines) quantity += line.tradeqty;
-    const text::Decimal amount = orderAmount(order, amodec);
+    text::Decimal amount;
+    if (r_.lineAmounts) {
+        for (const OrderLine& line : order.lines) amount += line.gamount.rounded(amodec);
+    } else {
+        amount = orderAmount(order, amodec);
+    }
     // C18. Taxable and zero-rated amounts, tax.
-    const bool byFlags = env.getNmark(QStringLiteral("5"), 394, 1) == QStringLiteral("!");
+    const bool byFlags = mark(r_.taxFlags) == QStringLiteral("!");
     text::Decimal taxable = amount, zeroRated;
     if (byFlags) {
         taxable = 0;
         for (const OrderLine& line : order.lines) {
             const auto g = goodsRow("goodno", line.goodno.trimmed());
-            const db::Record flags = g ? *g : db::Record();
+            if (!g) {
+                env.msgbox(r_.taxReadFailure.isEmpty() ? QStringLiteral("S 無法建立通道,請重新進入系統") : r_.taxReadFailure);
+                return false;
+            }
+            const db::Record& flags = *g;
             const auto flag = [&](const char* f) { return numberOf(flags, f).toLongLong(); };
             const text::Decimal lineAmt = lineAmount(line, amodec);
             if (flag("notaxmk") == 0) taxable += lineAmt;
@@ -386,7 +440,7 @@ void TileTouch::totalsAndDisplay(Order& order, long touchedKey) {
     }
     // C19. Second screen.
     const OrderLine* touchedLine = touched >= 0 ? &sale.lines[std::size_t(touched)] : nullptr;
-    if (c_.screen && env.getNmark(QStringLiteral("6"), 208, 1) == QStringLiteral("1")) {
+    if (r_.secondScreen && c_.screen && env.getNmark(QStringLiteral("6"), 208, 1) == QStringLiteral("1")) {
         QString touchedName;
         if (touchedLine) {
             const auto g = goodsRow("goodno", touchedLine->goodno.trimmed());
@@ -401,12 +455,15 @@ void TileTouch::totalsAndDisplay(Order& order, long touchedKey) {
         c_.screen->writeSummary(summary);
     }
     // C20. Pole display.
-    if (c_.pole && current && env.getNmark(QStringLiteral("3"), 91, 1) >= QStringLiteral("1")) {
-        const auto pieces = tilePolePieces(env, {name, current->tradeqty, lineAmount(*current, amodec), tax + amount});
+    const QString poleMark = mark(r_.pole);
+    if (c_.pole && current && (r_.poleFromOne ? poleMark >= QStringLiteral("1") : poleMark == QStringLiteral("1"))) {
+        const auto pieces =
+            tilePolePieces(env, {name, current->tradeqty, lineAmount(*current, amodec), tax + amount}, r_.poleMarks);
         if (!pieces.empty() && portTest(*c_.pole, c_.pdispport)) sendToPole(*c_.pole, c_.pdispport, pieces);
     }
     // C21. The host's change of quantity and price.
-    if (env.getNmark(QStringLiteral("7"), 255, 1) == QStringLiteral("1")) c_.dialogs.shape9();
+    if (mark(r_.keypad) == QStringLiteral("1")) c_.dialogs.shape9();
+    return true;
 }
 
 }  // namespace orlex::pos

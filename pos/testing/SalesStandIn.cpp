@@ -8,8 +8,8 @@
 namespace orlex::pos::testing {
 
 SalesStandIn::SalesStandIn(PosEnvironment& pos, db::DataSession& session, HostDialogs& dialogs,
-                           HostProcedures& procedures, int tiles)
-    : OrderingStandIn(pos, session, dialogs, procedures, OrderingState()), tiles_(tiles) {}
+                           HostProcedures& procedures, int tiles, bool serverTiles)
+    : OrderingStandIn(pos, session, dialogs, procedures, OrderingState()), tiles_(tiles), serverTiles_(serverTiles) {}
 
 void SalesStandIn::createMembers() {
     form1()->setWindowTitle(QStringLiteral("銷售"));
@@ -17,7 +17,8 @@ void SalesStandIn::createMembers() {
     auto* grid = new QGridLayout;
     outer->addLayout(grid, 3);
     for (int n = 1; n <= tiles_; ++n) {
-        auto* t = new thobj(*this, form1(), QStringLiteral("thobj%1").arg(n));
+        const QString name = QStringLiteral("thobj%1").arg(n);
+        thobj* t = serverTiles_ ? new thobjs(*this, form1(), name) : new thobj(*this, form1(), name);
         grid->addWidget(t, (n - 1) / 3, (n - 1) % 3);
         t->Refresh();
     }

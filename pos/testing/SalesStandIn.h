@@ -15,8 +15,9 @@ namespace orlex::pos::testing {
 class SalesStandIn : public OrderingStandIn {
     Q_OBJECT
 public:
+    // `serverTiles`: thobjs tiles in place of thobj.
     SalesStandIn(PosEnvironment& pos, db::DataSession& session, HostDialogs& dialogs, HostProcedures& procedures,
-                 int tiles);
+                 int tiles, bool serverTiles = false);
 
     bool pshowpic() const override { return showPictures; }
     bool pshowpri() const override { return showPrices; }
@@ -28,6 +29,7 @@ protected:
 
 private:
     int tiles_;
+    bool serverTiles_;
 };
 
 }  // namespace orlex::pos::testing

@@ -5,7 +5,6 @@
 
 #include "framework/slabel.h"
 #include "framework/stextbox.h"
-#include "pos/core/TileTouch.h"
 #include "pos/widgets/ClickSurface.h"
 #include "pos/widgets/PanelHost.h"
 #include "pos/widgets/gmenubtn.h"
@@ -73,11 +72,24 @@ void thobj::Refresh() {
 bool thobj::touch() {
     auto* host = hostOf<OrderingHost>(this);
     if (!host) return false;
-    OrderingContext context{host->pos(),         host->catalog(),     host->dialogs(),
+    return touchWith(host->catalog(), host->ordering().psqlquery, pictureTileRules());
+}
+
+bool thobj::touchWith(CatalogSource& catalog, bool serverMode, const TileRules& rules) {
+    auto* host = hostOf<OrderingHost>(this);
+    if (!host) return false;
+    OrderingContext context{host->pos(),         catalog,             host->dialogs(),
                             host->dataSession(), host->orderBuffer(), host->controls(),
-                            false,               host->kvmscom(),     host->pdispport(),
+                            serverMode,          host->kvmscom(),     host->pdispport(),
                             host->secondScreen()};
-    return TileTouch(context).touch(pgoodno);
+    return TileTouch(context, rules).touch(pgoodno);
+}
+
+bool thobjs::touch() {
+    auto* host = hostOf<OrderingHost>(this);
+    if (!host) return false;
+    ServerCatalogSource server(host->pos().server);
+    return touchWith(server, true, serverTileRules());
 }
 
 void thobj::resizeEvent(QResizeEvent* event) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "platform/text/Decimal.h"
+#include "pos/core/TileTouch.h"
 
 namespace orlex::framework { class slabel; class stdforms; class stextbox; }
 
@@ -34,10 +35,21 @@ public:
 
     void Refresh();
     // Shape3's click; false when it stopped early or was refused.
-    bool touch();
+    virtual bool touch();
 
 protected:
+    // The touch of the picture tile over the host's catalogue in its mode.
+    bool touchWith(CatalogSource& catalog, bool serverMode, const TileRules& rules);
     void resizeEvent(QResizeEvent* event) override;
+};
+
+// The server sales tile: the picture tile's touch with fewer rules, every read from the
+// server tables whatever the host's mode.
+class thobjs : public thobj {
+    Q_OBJECT
+public:
+    using thobj::thobj;
+    bool touch() override;
 };
 
 }  // namespace orlex::pos
