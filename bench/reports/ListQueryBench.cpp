@@ -1,6 +1,6 @@
 // The list reports' queries over 100,000 assets with twelve months of posting lines
 // (1,200,000), 100,000 lending lines and 100,000 repair records, each as a report run
-// builds its table (the query into a cursor, copied into a free report table) against a
+// builds its free report table, against a
 // bare prepared SELECT with the same joins and grouping read to the end:
 // - the monthly statistics of one month,
 // - the lending list of a year,
@@ -15,6 +15,7 @@
 #include "bench/reports/BenchRegister.h"
 #include "platform/text/Big5.h"
 #include "reports/DepreciationReports.h"
+#include "reports/ReportTable.h"
 #include "reports/TrackingLists.h"
 
 namespace {
@@ -46,15 +47,12 @@ long bareRows(sqlite3* db, const char* sql) {
     return rows + long(bytes % 2);
 }
 
-// The kit's run: the query into a cursor, copied into a free table; the rows listed.
+// The kit's run: the free report table built from the query; the rows listed.
 long reportRun(db::DataSession& session, const reports::ReportQuery& q, const std::vector<db::FieldDef>& types,
                const std::filesystem::path& table, const std::function<void(db::Cursor&)>& finish = {}) {
     db::DbResult result;
-    db::Cursor* rows = session.query(q.sql, q.params, "q", &result, types);
-    bench::check(rows != nullptr, result.message.c_str());
-    db::Cursor* copy = session.createFreeTable(table, db::TableDef{"REPORT", rows->fields(), {}}, "rpt", &result);
-    bench::check(copy && copy->appendFrom(*rows).ok(), "report table");
-    session.close("q");
+    db::Cursor* copy = reports::buildReportTable(session, q, types, true, table, "rpt", "q", &result);
+    bench::check(copy != nullptr, result.message.c_str());
     if (finish) finish(*copy);
     const long listed = copy->count();
     session.close("rpt");

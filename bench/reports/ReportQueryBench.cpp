@@ -1,7 +1,7 @@
 // The register report's query over 100,000 assets with their custodian, department and
 // company names and the figures of a posting month of 100,000 lines, as a report run
-// builds its table (the query into a cursor, copied into a free report table), against a
-// bare prepared SELECT with the same joins and grouping read to the end.
+// builds its free report table, against a bare prepared SELECT with the same joins and
+// grouping read to the end.
 // Each side runs 5 times; the best run counts. Prints "ratio: X" (target <= 3).
 #include <sqlite3.h>
 
@@ -11,6 +11,7 @@
 #include "bench/reports/BenchRegister.h"
 #include "platform/text/Big5.h"
 #include "reports/RegisterReport.h"
+#include "reports/ReportTable.h"
 
 namespace {
 
@@ -59,20 +60,14 @@ int main() {
     long listed = 0;
     const double engine = best([&] {
         db::DbResult result;
-        db::Cursor* rows = session.query(query.sql, query.params, "q", &result, reports::registerColumnTypes());
-        bench::check(rows != nullptr, result.message.c_str());
-        db::Cursor* copy = session.createFreeTable(table, db::TableDef{"REPORT", rows->fields(), {}}, "rpt", &result);
-        bench::check(copy && copy->appendFrom(*rows).ok(), "report table");
+        db::Cursor* copy = reports::buildReportTable(session, query, reports::registerColumnTypes(), true, table, "rpt", "q",
+                                                     &result);
+        bench::check(copy != nullptr, result.message.c_str());
         listed = copy->count();
-        session.close("q");
         session.close("rpt");
         std::filesystem::remove(table.string() + ".db");
     });
     bench::check(listed == bench::kAssets, "every asset listed");
-    const double queryOnly = best([&] {
-        bench::check(session.query(query.sql, query.params, "q", nullptr, reports::registerColumnTypes()) != nullptr, "query");
-        session.close("q");
-    });
 
     sqlite3* raw = nullptr;
     bench::check(sqlite3_open_v2((folder / "as.db").string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "raw");
@@ -92,9 +87,8 @@ int main() {
                  "ORDER BY a.astno COLLATE BIG5");
     });
     sqlite3_close(raw);
-    std::printf("register query over %d assets and %d posting lines: engine %.3f s (the query alone %.3f s), "
-                "bare %.3f s\nratio: %.2f\n",
-                bench::kAssets, bench::kAssets, engine, queryOnly, bare, engine / bare);
+    std::printf("register query over %d assets and %d posting lines: report table %.3f s, bare %.3f s\nratio: %.2f\n",
+                bench::kAssets, bench::kAssets, engine, bare, engine / bare);
     std::filesystem::remove_all(folder.parent_path());
     return 0;
 }

@@ -23,6 +23,7 @@ public:
     DepartmentListCriteria criteria() const;
 
 protected:
+    bool columnsDeclared() const override { return true; }
     std::vector<std::pair<QString, QString>> tablesRead() const override;
     void declareCriteria() override;
     ReportQuery query() override { return departmentListQuery(criteria()); }
@@ -49,6 +50,7 @@ public:
     LocationListCriteria criteria() const;
 
 protected:
+    bool columnsDeclared() const override { return true; }
     std::vector<std::pair<QString, QString>> tablesRead() const override;
     void declareCriteria() override;
     ReportQuery query() override { return locationListQuery(criteria()); }

@@ -21,6 +21,7 @@ public:
     PeriodDepreciationCriteria criteria() const;
 
 protected:
+    bool columnsDeclared() const override { return true; }
     std::vector<std::pair<QString, QString>> tablesRead() const override;
     void declareCriteria() override;
     ReportQuery query() override { return periodDepreciationQuery(criteria()); }
@@ -48,6 +49,7 @@ public:
     MonthlyStatisticsCriteria criteria() const;
 
 protected:
+    bool columnsDeclared() const override { return true; }
     std::vector<std::pair<QString, QString>> tablesRead() const override;
     void declareCriteria() override;
     bool accepted() override;

@@ -9,6 +9,7 @@
 #include "core/common/TableHelpers.h"
 #include "core/common/TempFiles.h"
 #include "framework/FieldBinding.h"
+#include "reports/ReportTable.h"
 #include "platform/text/Big5.h"
 #include "platform/text/NumberMask.h"
 #include "platform/text/StringFunctions.h"
@@ -299,17 +300,7 @@ void ReportWindow::run(const framework::PrintRequest& request) {
     lastTablePath_ = path;
     const std::string scratch = alias + "_q";
     db::DbResult built;
-    db::Cursor* rows = data.query(q.sql, q.params, scratch, &built, columnTypes());
-    db::Cursor* table = nullptr;
-    if (rows) {
-        db::TableDef def{"REPORT", rows->fields(), {}};
-        table = data.createFreeTable(path.toStdString(), def, alias, &built);
-        if (table) {
-            const db::AppendReport copied = table->appendFrom(*rows);
-            if (!copied.ok()) built = db::DbResult::failure(db::DbCode::Error, copied.error);
-        }
-        data.close(scratch);
-    }
+    db::Cursor* table = buildReportTable(data, q, columnTypes(), columnsDeclared(), path.toStdString(), alias, scratch, &built);
     if (!table || !built.ok()) {
         messages().msgbox(QStringLiteral("W列印資料無法產生:") + QString::fromStdString(built.message));
     } else if (checksEmpty() && table->count() == 0) {

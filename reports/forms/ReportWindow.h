@@ -54,6 +54,10 @@ protected:
     virtual ReportQuery query() = 0;
     // Types of the query's computed columns.
     virtual std::vector<db::FieldDef> columnTypes() const { return {}; }
+    // True when columnTypes() names every computed column: the report table is then
+    // filled by one INSERT ... SELECT instead of copying the query's rows one by one
+    // (an undeclared column would have no rows to be typed from).
+    virtual bool columnsDeclared() const { return false; }
     virtual bool checksEmpty() const { return false; }
     // Checked before the query; false stops the run (the check has told the user why).
     virtual bool accepted() { return true; }

@@ -23,6 +23,7 @@ public:
     ReductionCriteria criteria() const;
 
 protected:
+    bool columnsDeclared() const override { return true; }
     std::vector<std::pair<QString, QString>> tablesRead() const override;
     void declareCriteria() override;
     ReportQuery query() override { return reductionQuery(criteria()); }
@@ -44,6 +45,7 @@ public:
     TransferCriteria criteria() const;
 
 protected:
+    bool columnsDeclared() const override { return true; }
     std::vector<std::pair<QString, QString>> tablesRead() const override;
     void declareCriteria() override;
     ReportQuery query() override { return transferQuery(criteria()); }
@@ -67,6 +69,7 @@ public:
     std::string heading();
 
 protected:
+    bool columnsDeclared() const override { return true; }
     std::vector<std::pair<QString, QString>> tablesRead() const override;
     void declareCriteria() override;
     ReportQuery query() override { return quantityChangeQuery(criteria()); }
@@ -92,6 +95,7 @@ public:
     ValueChangeCriteria criteria() const;
 
 protected:
+    bool columnsDeclared() const override { return true; }
     std::vector<std::pair<QString, QString>> tablesRead() const override;
     void declareCriteria() override;
     ReportQuery query() override { return valueChangeQuery(criteria()); }
@@ -112,6 +116,7 @@ public:
     ValueChangeCriteria criteria() const;
 
 protected:
+    bool columnsDeclared() const override { return true; }
     std::vector<std::pair<QString, QString>> tablesRead() const override;
     void declareCriteria() override;
     ReportQuery query() override { return valueChangeTotalsQuery(criteria()); }

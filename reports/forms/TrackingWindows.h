@@ -16,6 +16,7 @@ public:
 
 protected:
     bool checksEmpty() const override { return true; }
+    bool columnsDeclared() const override { return true; }
 };
 
 class pdaybor : public TrackingWindow {

@@ -30,6 +30,7 @@ public:
     RegisterCriteria criteria() const;
 
 protected:
+    bool columnsDeclared() const override { return true; }
     std::vector<std::pair<QString, QString>> tablesRead() const override;
     void declareCriteria() override;
     ReportQuery query() override { return registerQuery(criteria()); }

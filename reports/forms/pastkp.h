@@ -20,6 +20,7 @@ public:
     CardCriteria criteria() const;
 
 protected:
+    bool columnsDeclared() const override { return true; }
     std::vector<std::pair<QString, QString>> tablesRead() const override;
     void declareCriteria() override;
     ReportQuery query() override { return cardQuery(criteria()); }
