@@ -18,6 +18,7 @@ inline constexpr std::string_view kOneCounterparty = "w對象:廠商/部門/保�
 inline constexpr std::string_view kKindSign = "S性質必須是輸入-號或是+號";
 inline constexpr std::string_view kNegativeLineQuantity = "S異動數量不可小於零";
 inline constexpr std::string_view kQuantityBelowZero = "S異動後數量不可小於零:";
+inline constexpr std::string_view kTooManyLines = "S項次超過單據可存放的範圍,請分成數張單據:最大項次 ";
 inline constexpr std::string_view kFillQuestion = "Y 移轉單中已有資料,是否重新代入?";
 
 }  // namespace orlex::slips::messages

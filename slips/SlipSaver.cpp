@@ -6,6 +6,8 @@
 #include "slips/SlipMessages.h"
 #include "slips/SlipRecords.h"
 
+#include <algorithm>
+
 namespace orlex::slips {
 
 namespace {
@@ -19,6 +21,20 @@ SlipResult ended(SlipStatus status, std::vector<std::string> texts, bool taken) 
 }
 
 std::vector<std::string> one(std::string_view text) { return {std::string(text)}; }
+
+// The largest line number the line table's field holds (999.9 for N(5,1)).
+std::optional<text::Decimal> largestLineNumber(db::DataSession& session, const SlipKind& kind) {
+    if (!*kind.lineTable) return std::nullopt;
+    const auto def = session.tableDef(kind.lineTable);
+    if (!def) return std::nullopt;
+    for (const db::FieldDef& f : def->fields) {
+        if (db::lowerName(f.name) != "line_no") continue;
+        const int whole = std::max(1, f.width - (f.decimals > 0 ? f.decimals + 1 : 0));
+        return text::Decimal::parse(std::string(std::size_t(whole), '9') +
+                                    (f.decimals > 0 ? "." + std::string(std::size_t(f.decimals), '9') : std::string()));
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -35,6 +51,10 @@ std::string SlipSaver::preview() const {
 
 SlipResult SlipSaver::save(SlipRows slip, const std::string& storedNumber, const Steps& steps) {
     const bool isNew = storedNumber.empty();
+    if (const auto largest = largestLineNumber(session_, kind_))
+        for (const db::Record& line : slip.lines)
+            if (numberOf(line, "line_no") > *largest)
+                return ended(SlipStatus::Refused, {std::string(messages::kTooManyLines) + largest->toString()}, false);
     if (steps.check) {
         const Stored before = isNew ? Stored{} : readStoredSlip(session_, kind_, storedNumber);
         if (auto refusal = steps.check(slip, before); !refusal.empty())

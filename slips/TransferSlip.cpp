@@ -3,8 +3,12 @@
 
 #include "platform/db/Cursor.h"
 #include "platform/db/DataSession.h"
+#include "platform/db/TableWrites.h"
 #include "slips/AssetWrites.h"
 #include "slips/SlipLines.h"
+
+#include <array>
+#include <map>
 
 namespace orlex::slips {
 
@@ -16,21 +20,51 @@ db::Value chars(const std::string& t) { return db::Value::character(t); }
 
 }  // namespace
 
+// What the lines leave in each asset, in line order: the location and condition of its
+// last line, the department and custodian of the last line that names one (none: the
+// asset keeps its own). Assets left with the same values are written by one statement.
+db::DbResult TransferSlip::writeLinesIntoAssets(const std::vector<db::Record>& lines) {
+    using Values = std::array<std::string, 4>;  // new department, custodian, location, condition
+    std::map<std::string, Values> left;
+    for (const db::Record& line : lines) {
+        const std::string astno = textOf(line, "astno");
+        if (astno.empty()) continue;
+        Values& v = left[astno];
+        if (std::string d = textOf(line, "ndeptno"); !d.empty()) v[0] = std::move(d);
+        if (std::string k = textOf(line, "nkeeperno"); !k.empty()) v[1] = std::move(k);
+        v[2] = textOf(line, "ninplace");
+        v[3] = textOf(line, "condno");
+    }
+    std::map<Values, std::vector<std::string>> byValues;
+    for (const auto& [astno, values] : left) byValues[values].push_back(astno);
+    constexpr std::size_t kChunk = 200;
+    for (const auto& [values, astnos] : byValues) {
+        std::vector<FieldAssignment> sets;
+        // The batch fill leaves both blank: a blank one keeps what the asset has.
+        if (!values[0].empty()) sets.push_back(FieldAssignment::set("deptno", chars(values[0])));
+        if (!values[1].empty()) sets.push_back(FieldAssignment::set("keeperno", chars(values[1])));
+        sets.push_back(FieldAssignment::set("inplace", chars(values[2])));
+        sets.push_back(FieldAssignment::set("condno", chars(values[3])));
+        for (std::size_t start = 0; start < astnos.size(); start += kChunk) {
+            db::Params p;
+            std::string in;
+            for (std::size_t i = start; i < astnos.size() && i < start + kChunk; ++i) {
+                const std::string name = "a" + std::to_string(i - start);
+                in += (in.empty() ? ":" : ", :") + name;
+                p.set(name, chars(astnos[i]));
+            }
+            const db::WriteCount w = db::updateWhere(session_, "asset", sets, "astno IN (" + in + ")", p);
+            if (!w.ok()) return w.result;
+        }
+    }
+    return db::DbResult::success();
+}
+
 SlipResult TransferSlip::save(SlipRows slip, const std::string& storedNumber) {
     slip.lines = linesToStore(slip.lines);
     SlipSaver::Steps steps;
     steps.writeBack = [this](const SlipRows& current, const SlipSaver::Stored&) {
-        for (const db::Record& line : current.lines) {
-            std::vector<FieldAssignment> sets;
-            // The batch fill leaves both blank: a blank one keeps what the asset has.
-            if (const std::string d = textOf(line, "ndeptno"); !d.empty()) sets.push_back(FieldAssignment::set("deptno", chars(d)));
-            if (const std::string k = textOf(line, "nkeeperno"); !k.empty())
-                sets.push_back(FieldAssignment::set("keeperno", chars(k)));
-            sets.push_back(FieldAssignment::set("inplace", chars(textOf(line, "ninplace"))));
-            sets.push_back(FieldAssignment::set("condno", chars(textOf(line, "condno"))));
-            if (db::DbResult r = writeAsset(session_, textOf(line, "astno"), sets); !r) return StepOutcome::failed(r);
-        }
-        return StepOutcome::ok();
+        return StepOutcome::of(writeLinesIntoAssets(current.lines));
     };
     return saver_.save(std::move(slip), storedNumber, steps);
 }
@@ -48,26 +82,56 @@ std::vector<db::Record> batchFillLines(db::DataSession& session, const BatchFilt
     exactly("keeperno", filter.keeperno);
     exactly("deptno", filter.deptno);
     exactly("titleno", filter.titleno);
+    const std::string select = "SELECT astno, deptno, keeperno, condno, inplace FROM asset WHERE " + where;
+
     std::vector<db::Record> lines;
     const std::string previous = session.selectedAlias();
-    db::Cursor* c = session.query("SELECT astno, deptno, keeperno, condno, inplace FROM asset WHERE " + where +
-                                      " ORDER BY astno COLLATE BIG5",
-                                  p, "_slip_fill");
-    if (c) {
-        long n = 0;
-        for (c->goTop(); !c->eof(); c->skip()) {
+    const auto take = [&](db::Cursor& c, const std::string& skipping) {
+        for (c.goTop(); !c.eof(); c.skip()) {
+            db::Value astno = c.value(0);
+            if (!skipping.empty() && astno.text() == skipping) continue;
             db::Record line;
-            line.set("line_no", db::Value::numeric(text::Decimal(++n)));
-            line.set("astno", c->value(0));
-            line.set("odeptno", c->value(1));
-            line.set("okeeperno", c->value(2));
-            line.set("condno", c->value(3));
-            line.set("ninplace", c->value(4));
+            line.set("line_no", db::Value::numeric(text::Decimal(long(lines.size()) + 1)));
+            line.set("astno", std::move(astno));
+            line.set("odeptno", c.value(1));
+            line.set("okeeperno", c.value(2));
+            line.set("condno", c.value(3));
+            line.set("ninplace", c.value(4));
             line.set("ndeptno", chars(filter.newDeptno));
             line.set("nkeeperno", chars(filter.newKeeperno));
             lines.push_back(std::move(line));
         }
+    };
+    // In asset-number order, a chunk at a time: a chunk the session holds whole is read
+    // without a temporary copy. The rows of a chunk's last number all come with the
+    // next step, so a number stored twice is neither lost nor taken twice.
+    constexpr int kChunk = 2000;
+    std::string last;
+    bool first = true;
+    for (;;) {
+        db::Params chunk = p;
+        chunk.set("last", chars(last));
+        db::Cursor* c = session.query(select + (first ? "" : " AND astno > :last") + " ORDER BY astno COLLATE BIG5 LIMIT " +
+                                          std::to_string(kChunk),
+                                      chunk, "_slip_fill");
+        if (!c) break;
+        const long got = c->count();
+        std::string boundary;
+        if (got == kChunk) {
+            c->goBottom();
+            boundary = c->value(0).text();
+        }
+        take(*c, boundary);
         session.close("_slip_fill");
+        if (got < kChunk) break;
+        db::Params same = p;
+        same.set("boundary", chars(boundary));
+        if (db::Cursor* e = session.query(select + " AND astno = :boundary", same, "_slip_fill")) {
+            take(*e, std::string());
+            session.close("_slip_fill");
+        }
+        last = boundary;
+        first = false;
     }
     if (!previous.empty()) session.select(previous);
     return lines;

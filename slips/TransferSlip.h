@@ -20,6 +20,7 @@ public:
     SlipSaver& saver() { return saver_; }
 
 private:
+    db::DbResult writeLinesIntoAssets(const std::vector<db::Record>& lines);
     db::DataSession& session_;
     SlipSaver saver_;
 };

@@ -87,6 +87,7 @@ void asidpri::createMembers() {
     Datadate = entry(p, QStringLiteral("Datadate"), QStringLiteral("異  動  日  期"), a, "datadate");
     Calendar1 = calendarButton(p, Datadate);
     Memo = entry(p, QStringLiteral("Memo"), QStringLiteral("異  動  摘  要"), a, "memo");
+    for (framework::getkey* box : {Incamo, Desamo}) box->Text1->setNumericMask(state().cAmopic);
     Remark = new framework::textget(*this, p, QStringLiteral("Remark"));
     Remark->setSource(a + QStringLiteral(".remark"));
     Remark->setMaximumHeight(Remark->fontMetrics().lineSpacing() * 4);

@@ -65,6 +65,7 @@ void desset::createMembers() {
     Tradeqty = entry(p, QStringLiteral("Tradeqty"), QStringLiteral("處  分  數  量"), a, "tradeqty");
     Tilde = entry(p, QStringLiteral("Tilde"), QStringLiteral("字         號"), a, "tilde");
     Allowsize = entry(p, QStringLiteral("Allowsize"), QStringLiteral("奉准文號"), a, "allowsize");
+    for (framework::getkey* box : {Getcost, Idcost, Totcost, Tdepcost, Nvalue, Amount}) box->Text1->setNumericMask(state().cAmopic);
     Remark = new framework::textget(*this, p, QStringLiteral("Remark"));
     Remark->setSource(a + QStringLiteral(".remark"));
     Memo = new framework::textget(*this, p, QStringLiteral("Memo"));

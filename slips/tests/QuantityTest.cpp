@@ -64,6 +64,7 @@ TEST_F(QuantityTest, ChecksRefuseBeforeTheNumberIsTaken) {
         {"negative line", rows({line(1, "Q1", "+", -1)}), std::string(messages::kNegativeLineQuantity) + "(項次 1)"},
         {"below zero", rows({line(1, "Q1", "-", 6), line(2, "Q2", "-", 5), line(3, "Q1", "-", 4)}),
          std::string(messages::kQuantityBelowZero) + "Q2"},
+        {"a line number the lines cannot hold", rows({line(1000, "Q1", "+", 1)}), std::string(messages::kTooManyLines) + "999.9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
