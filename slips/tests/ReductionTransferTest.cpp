@@ -141,6 +141,18 @@ TEST_F(TransferTest, LinesWriteTheirValuesAndBlankDepartmentOrCustodianKeepsTheA
     EXPECT_EQ(assetNumber("A1", "tdepcost"), text::Decimal(10));
 }
 
+TEST_F(TransferTest, AFailedCommitLeavesSlipAndAssets) {
+    ASSERT_TRUE(save({line(1, "A1", "D02", "K02", "x", "C1")}).done());
+    session->setFaultInjection({0, true});
+    const SlipResult failed = save({line(1, "A1", "D03", "K03", "y", "C2"), line(2, "A2", "D03", "K03", "y", "C2")}, "T00001");
+    session->setFaultInjection({});
+    EXPECT_EQ(failed.status, SlipStatus::Failed);
+    EXPECT_EQ(failed.messages, std::vector<std::string>{std::string(messages::kSaveFailed)});
+    EXPECT_EQ(where("A1"), "D02/K02/x/C1");
+    EXPECT_EQ(where("A2"), "D01/K01/一樓/C0");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM astitem"), 1);
+}
+
 TEST_F(TransferTest, SaveAfterAnotherSessionsPostingKeepsIt) {
     auto other = openSession();
     TransferSlip slip(*session, *documents, numbering(kTransferSlip));

@@ -86,5 +86,27 @@ TEST_F(ReductionFormTest, AFailedSaveLeavesSlipAndAsset) {
     EXPECT_EQ(text("SELECT condno FROM asset"), "C0");
 }
 
+TEST_F(ReductionFormTest, SatellitesOpenByNameOrSayTheyAreMissing) {
+    auto form = open<desset>({1, 2});
+    enterSlip(*form, "D1");
+    // The browse list gets its cursor's alias and hands back a number; the form shows it.
+    dialogs.expectPick(QStringLiteral("lookdessetbrs"), QStringLiteral("R00001"));
+    FormDriver::click(form->Fpointer1->browbtn);
+    EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("R00001"));
+    dialogs.expectPick(QStringLiteral("pdessetf"), ui::noShow());
+    FormDriver::click(form->Cmdmenu1->prnbtn);
+    EXPECT_EQ(state.cTradeno.trimmed(), QStringLiteral("R00001"));
+    dialogs.verifyAllConsumed();
+
+    form->satelliteAvailable = [](const QString&) { return false; };
+    for (QPushButton* button : {static_cast<QPushButton*>(form->Cmdmenu1->seabtn), static_cast<QPushButton*>(form->Fpointer1->browbtn),
+                                static_cast<QPushButton*>(form->Cmdmenu1->prnbtn)}) {
+        messages.expect(QLatin1Char('S'), QStringLiteral("此功能尚未提供"), kOk);
+        FormDriver::click(button);
+    }
+    messages.verifyAllConsumed();
+    EXPECT_EQ(form->pCondflag(), 2);
+}
+
 }  // namespace
 }  // namespace orlex::slips::testing
