@@ -208,6 +208,42 @@ TEST_F(PostingFormTest, ASaveRefusedForAPeriodPostedMeanwhileStaysInEntry) {
     EXPECT_EQ(text("SELECT asdepno FROM asseqno"), "D00001");
 }
 
+TEST_F(PostingFormTest, AFailedSaveChangesNoTableAndKeepsTheNumberUsed) {
+    auto form = open();
+    newMarchSlip(*form);
+    db::FaultInjection faults;
+    faults.failWriteNumber = 3;  // after the number's own write, inside the posting
+    form->session().setFaultInjection(faults);
+    messages.expect(QLatin1Char('S'), QStringLiteral("存檔不成功,請重存!"), kOk);
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    messages.verifyAllConsumed();
+    form->session().setFaultInjection({});
+    EXPECT_EQ(form->pCondflag(), 2) << "mark 64 \"0\": back to browse";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM asdep") + count("SELECT COUNT(*) FROM asdpitem"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem WHERE depmark = 1"), 0);
+    EXPECT_EQ(count("SELECT SUM(tdepcost) FROM asset") + count("SELECT SUM(donesec) FROM asprice"), 0);
+    EXPECT_EQ(text("SELECT asdepno FROM asseqno"), "D00001") << "the taken number stays used";
+
+    // A re-save whose commit fails leaves the saved slip as it was.
+    newMarchSlip(*form);
+    messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完成,是否繼續"), kNo);
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("D00002"));
+    FormDriver::click(form->Cmdmenu1->editbtn);
+    for (db::Cursor* l = lines(*form); !l->eof(); l->skip()) l->replace("depmark", num(0));
+    faults = {};
+    faults.failCommit = true;
+    form->session().setFaultInjection(faults);
+    messages.expect(QLatin1Char('S'), QStringLiteral("存檔不成功,請重存!"), kOk);
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    messages.verifyAllConsumed();
+    form->session().setFaultInjection({});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM asdpitem WHERE tradeno = 'D00002'"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem WHERE depmark = 1"), 2);
+    EXPECT_EQ(count("SELECT SUM(tdepcost) FROM asset"), 150);
+    EXPECT_EQ(count("SELECT SUM(donesec) FROM asprice"), 2);
+}
+
 TEST_F(PostingFormTest, SatellitesFindListAndPrintTheSlips) {
     // Two saved slips: March for category K1 on 2024/03/31, April without one on 2024/04/30.
     for (const auto& [number, month, kind] : {std::tuple{"D00001", 3, "K1"}, std::tuple{"D00002", 4, ""}}) {
