@@ -47,6 +47,7 @@ struct OrderLine {
     QString prodno;
     text::Decimal discrate;
     text::Decimal gamount;  // the line amount the server tile keeps
+    text::Decimal pointqty; // points per unit (points tile)
     friend bool operator==(const OrderLine&, const OrderLine&) = default;
 };
 

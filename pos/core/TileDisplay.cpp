@@ -26,7 +26,8 @@ std::vector<QByteArray> tilePolePieces(const PosEnvironment& env, const PoleInpu
     using text::fullWidth;
     using text::space;
     using text::str;
-    const int w = width(env, marks);
+    const bool chinese = env.getNmark(marks.k, marks.layout, 1) == QStringLiteral("0");
+    const int w = marks.layoutOnly ? (chinese ? 30 : 20) : width(env, marks);
     const int h = w / 2;
     const int a = env.amountDecimals();
     const std::string name = in.name.toStdString();
@@ -34,8 +35,8 @@ std::vector<QByteArray> tilePolePieces(const PosEnvironment& env, const PoleInpu
     const std::string amount = str(in.amount, 7, a);
     const std::string t14 = text::alltrim(str(in.total, 14, a));
     const std::string t7 = text::alltrim(str(in.total, 7, a));
-    const QString type = env.getNmark(marks.k, marks.type, 1);
-    const bool chinese = env.getNmark(marks.k, marks.layout, 1) == QStringLiteral("0");
+    const QString type = marks.layoutOnly ? (chinese ? QStringLiteral("1") : QStringLiteral("0"))
+                                          : env.getNmark(marks.k, marks.type, 1);
     const auto right = [](const std::string& head, const std::string& tail, int width) {
         return head + space(std::max(width - text::big5Width(head) - text::big5Width(tail), 0)) + tail;
     };

@@ -14,6 +14,9 @@ namespace orlex::pos {
 struct TilePoleMarks {
     QString k = QStringLiteral("6");
     int type = 380, layout = 381, width = 382;
+    // The points tile: only the layout is read; Chinese is type "1" 30 wide, English
+    // type "0" 20 wide.
+    bool layoutOnly = false;
 };
 std::vector<QByteArray> tilePolePieces(const PosEnvironment& env, const PoleInput& input, const TilePoleMarks& marks = {});
 

@@ -62,6 +62,32 @@ TileRules serverTileRules() {
     return r;
 }
 
+TileRules pointsTileRules() {
+    TileRules r;
+    r.stopByGoods = true;
+    r.customerTerms = false;
+    r.barcodeLookup = false;
+    r.costMark = {QStringLiteral("2"), 267};
+    r.scostValue = QStringLiteral("1");
+    r.fixedPriceMode = QStringLiteral("0");
+    r.priority = false;
+    r.composite = false;
+    r.raiseLines = false;
+    r.breaks = {};
+    r.hostHandled = false;
+    r.components = false;
+    r.promotions = false;
+    r.points = true;
+    r.taxFlags = {};
+    r.headerTaxRate = true;
+    r.secondScreen = false;
+    r.pole = {QStringLiteral("4"), 67};
+    r.poleFromOne = false;
+    r.poleMarks = {QStringLiteral("4"), 0, 70, 0, true};
+    r.keypad = {};
+    return r;
+}
+
 std::optional<db::Record> TileTouch::goodsRow(const std::string& field, const QString& value) {
     return c_.catalog.row({"goods", {goodsKey(field, value)}, {}, {}});
 }
@@ -78,8 +104,17 @@ bool TileTouch::touch(const QString& pgoodno) {
                                             : c_.controls.customerNumber().trimmed();
     const auto failed = [&] { return env.msgbox(QStringLiteral("S 無法建立通道,請重新進入系統")), false; };
 
-    // C2. Stop of sale by the business date.
-    const auto stop = c_.catalog.row({"endsales", {goodsKey("goodno", key)}, {}, {}});
+    // C2. Stop of sale by the business date, or the goods' own stop mark.
+    if (r_.stopByGoods) {
+        const auto row = goodsRow("goodno", key);
+        if (!row) return failed();
+        if (!row->empty() && numberOf(*row, "stopmark").toLongLong() == 1) {
+            env.msgbox(QStringLiteral("S 此品項目前停用狀態,請選擇其它品項"));
+            return false;
+        }
+    }
+    const auto stop = r_.stopByGoods ? std::optional<db::Record>(db::Record())
+                                     : c_.catalog.row({"endsales", {goodsKey("goodno", key)}, {}, {}});
     if (!stop) return failed();
     if (saleStopped(*stop, env.host._xtoday)) {
         const auto shown = [](const db::Value& v) {
@@ -93,7 +128,8 @@ bool TileTouch::touch(const QString& pgoodno) {
     const Order before = order;
     // C3. and C4. Next line number, customer terms.
     const long h = order.highestLineNo();
-    const auto ctm = c_.catalog.row({"ctm", {menuKey("ctmno", customer)}, {}, {}});
+    const auto ctm = r_.customerTerms ? c_.catalog.row({"ctm", {menuKey("ctmno", customer)}, {}, {}})
+                                      : std::optional<db::Record>(db::Record());
     if (!ctm) return failed();
     int level = 0;
     text::Decimal customerFactor = 1;
@@ -128,7 +164,7 @@ bool TileTouch::touch(const QString& pgoodno) {
             remark = parts.remark;
         }
     }
-    if (!composite) {
+    if (!composite && r_.barcodeLookup) {
         const auto found = resolve(key);
         if (!found) return failed();
         if (!found->isEmpty()) goodno = *found;
@@ -143,14 +179,14 @@ bool TileTouch::touch(const QString& pgoodno) {
         env.msgbox(QStringLiteral("S 無此貨品,請重新輸入"));
     } else {
         const text::Decimal goodsRate = numberOf(*goods, "discrate");
-        const text::Decimal cost =
-            numberOf(*goods, env.host.getmark(328, 1) == QStringLiteral("0") ? "scost" : "cost");
+        const char* costField = mark(r_.costMark) == r_.scostValue ? "scost" : "cost";
+        const text::Decimal cost = numberOf(*goods, costField);
         const text::Decimal floor = numberOf(*goods, "limitprice");
         // C7. Unit price.
         PriceInputs in;
         in.composite = composite;
         in.barcodePrice = barcodePrice;
-        in.mode = mark(r_.priceMode);
+        in.mode = r_.fixedPriceMode.isEmpty() ? mark(r_.priceMode) : r_.fixedPriceMode;
         if (!r_.priceModes5 && in.mode == QStringLiteral("5")) in.mode = QStringLiteral("9");
         in.level = level;
         in.levelPrices[0] = numberOf(*goods, "listprice");
@@ -212,6 +248,11 @@ bool TileTouch::touch(const QString& pgoodno) {
             line.cost = cost;
             line.stax = numberOf(*goods, "stax");
             if (r_.lineAmounts) line.gamount = lineAmount(line, env.amountDecimals());
+            if (r_.points) {
+                const long type = numberOf(*goods, "pointtype").toLongLong();
+                const text::Decimal points = numberOf(*goods, "pointqty");
+                line.pointqty = type == 1 ? text::Decimal() : (type == 3 ? -points : points);
+            }
             order.append(line);
             touched = order.current;
             isNew = true;
@@ -247,7 +288,7 @@ bool TileTouch::touch(const QString& pgoodno) {
         // C12. Component lines of an assembled goods.
         const bool expand =
             !r_.componentsNeedMark || (env.getNmark(QStringLiteral("7"), 84, 1) == QStringLiteral("1") && isNew);
-        if (expand && numberOf(*goods, "cobmk").toLongLong() == 1) {
+        if (r_.components && expand && numberOf(*goods, "cobmk").toLongLong() == 1) {
             const auto bom = c_.catalog.row({"bom", {goodsKey("prodno", goodno)}, {}, {}});
             if (!bom) return failed();
             if (!bom->empty()) {
@@ -261,9 +302,7 @@ bool TileTouch::touch(const QString& pgoodno) {
                     line.line_no = line.pkno;
                     line.goodno = padded(textOf(part, "goodno"), 20);
                     line.tradeqty = numberOf(part, "bomqty");
-                    line.cost = partGoods->empty() ? text::Decimal()
-                                                   : numberOf(*partGoods, env.host.getmark(328, 1) == QStringLiteral("0")
-                                                                              ? "scost" : "cost");
+                    line.cost = partGoods->empty() ? text::Decimal() : numberOf(*partGoods, costField);
                     line.okind = kinds::attached;
                     if (r_.componentsMarked) {
                         line.prodno = padded(goodno, 20);
@@ -386,7 +425,8 @@ bool TileTouch::totalsAndDisplay(Order& order, long touchedKey) {
     const int qtydec = env.quantityDecimals();
     // C17. Totals.
     text::Decimal quantity;
-    for (const OrderLine& line : order.lines) quantity += line.tradeqty;
+    for (const OrderLine& line : order.lines)
+        quantity += r_.points ? (line.tradeqty * line.pointqty).rounded(qtydec) : line.tradeqty;
     text::Decimal amount;
     if (r_.lineAmounts) {
         for (const OrderLine& line : order.lines) amount += line.gamount.rounded(amodec);
@@ -412,11 +452,14 @@ bool TileTouch::totalsAndDisplay(Order& order, long touchedKey) {
             if (flag("zmark") == 1) zeroRated += lineAmt;
         }
     }
-    order.header.taxamount = taxable;
-    order.header.taxamount0 = zeroRated;
+    if (!r_.headerTaxRate) {
+        order.header.taxamount = taxable;
+        order.header.taxamount0 = zeroRated;
+    }
+    const text::Decimal rate = r_.headerTaxRate ? order.header.taxrate : text::Decimal(5);
     text::Decimal tax = c_.controls.taxBox();
     if (c_.controls.invoiceKind().trimmed() == QStringLiteral("三聯"))
-        tax = ((byFlags ? taxable - zeroRated : amount) * text::Decimal::fromScaled(5, 2)).rounded(amodec);
+        tax = ((byFlags ? taxable - zeroRated : amount) * rate * text::Decimal::fromScaled(1, 2)).rounded(amodec);
     const int touched = indexOfKey(order, touchedKey);
     order.current = touched >= 0 ? touched : int(order.lines.size()) - 1;
     c_.buffer.commit(order);

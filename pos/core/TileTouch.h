@@ -21,6 +21,12 @@ struct Mark {
 };
 struct TileRules {
     bool padCustomer = true;              // C1: the customer number filled to 10
+    bool stopByGoods = false;             // P2: the goods' stopmark instead of endsales
+    bool customerTerms = true;            // C4
+    bool barcodeLookup = true;            // C5 b looks the key up as a barcode too
+    Mark costMark{QString(), 328};        // the line cost is scost when this mark is scostValue
+    QString scostValue = QStringLiteral("0");
+    QString fixedPriceMode;               // not empty: the price mode, no mark read
     Mark priceMode{QStringLiteral("3"), 133};
     int levels = 9;                       // listprice1 .. listprice<levels>
     bool priority = true;                 // C7's priority flag
@@ -30,10 +36,13 @@ struct TileRules {
     Mark breaks{QStringLiteral("9"), 392};
     bool breaksTable = false;             // C10 from the goods2 table, kept when it has no row
     bool hostHandled = true;              // C11
+    bool components = true;               // C12
     bool componentsNeedMark = true;       // C12 under mark7 84, only on a new line
     bool componentsMarked = true;         // prodno and gnote15 on component lines
     bool promotions = true;               // C13 - C16
     bool lineAmounts = false;             // gamount on every line; the amount is their sum
+    bool points = false;                  // points per unit on the line; stextbox9 the points total
+    bool headerTaxRate = false;           // "三聯" at the header's taxrate, taxamount untouched
     Mark taxFlags{QStringLiteral("5"), 394};
     QString taxReadFailure;               // C18's message when a read fails; empty: the common one
     bool secondScreen = true;             // C19
@@ -42,9 +51,10 @@ struct TileRules {
     TilePoleMarks poleMarks;
     Mark keypad{QStringLiteral("7"), 255};
 };
-// thobj (Part of the base tile) and thobjs (server data only).
+// thobj (the picture tile), thobjs (server data only) and thobjmp (points).
 TileRules pictureTileRules();
 TileRules serverTileRules();
+TileRules pointsTileRules();
 
 class TileTouch {
 public:
@@ -57,7 +67,10 @@ private:
     std::optional<db::Record> goodsRow(const std::string& field, const QString& value);
     // C17 - C21; false when a read of the tax flags failed.
     bool totalsAndDisplay(Order& order, long touchedKey);
-    QString mark(const Mark& m, int length = 1) const { return c_.env.getNmark(m.k, m.position, length); }
+    // A position of 0 is a setting the variant does not have.
+    QString mark(const Mark& m, int length = 1) const {
+        return m.position > 0 ? c_.env.getNmark(m.k, m.position, length) : QString();
+    }
     OrderingContext c_;
     TileRules r_;
 };

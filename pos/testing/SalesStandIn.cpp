@@ -22,9 +22,18 @@ void SalesStandIn::createMembers() {
         grid->addWidget(t, (n - 1) / 3, (n - 1) % 3);
         t->Refresh();
     }
+    for (int n = 1; n <= 3; ++n) {
+        auto* t = new thobjmp(*this, form1(), QStringLiteral("thobjmp%1").arg(n));
+        grid->addWidget(t, (tiles_ + 2) / 3 + (n - 1) / 3, (n - 1) % 3);
+        t->Refresh();
+    }
     outer->addWidget(orderPanel(), 2);
     createDetailTable();
     firstFillOk_ = true;
+}
+
+thobjmp* SalesStandIn::pointsTile(int n) {
+    return form1()->findChild<thobjmp*>(QStringLiteral("thobjmp%1").arg(n));
 }
 
 thobj* SalesStandIn::tile(int n) { return form1()->findChild<thobj*>(QStringLiteral("thobj%1").arg(n)); }

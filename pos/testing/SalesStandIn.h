@@ -1,5 +1,5 @@
 // A stand-in for the point-of-sale host's sales-entry form: a grid of picture tiles
-// (thobj1 ... thobjN) beside the sale's grid and boxes of the ordering stand-in, the
+// (thobj1 ... thobjN) and three points tiles (thobjmp1 ... 3) beside the sale's grid and boxes of the ordering stand-in, the
 // picture and price switches, and shape9 / shape48 whose clicks the scripted dialogs
 // record.
 #pragma once
@@ -8,6 +8,7 @@
 
 namespace orlex::pos {
 class thobj;
+class thobjmp;
 }
 
 namespace orlex::pos::testing {
@@ -23,6 +24,7 @@ public:
     bool pshowpri() const override { return showPrices; }
     bool showPictures = false, showPrices = true;
     thobj* tile(int n);
+    thobjmp* pointsTile(int n);
 
 protected:
     void createMembers() override;

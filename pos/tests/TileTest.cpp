@@ -297,3 +297,46 @@ TEST_F(TileTest, PolePiecesOfTheTileLayouts) {
     setMark("6", 380, "7");
     EXPECT_TRUE(tilePolePieces(env, input).empty());
 }
+
+TEST_F(TileTest, PointsTilesAddAUnitWithThePointsOfTheirType) {
+    goods("M3", {{"listprice", "100"}, {"pointtype", "3"}, {"pointqty", "5"}, {"cost", "40"}, {"scost", "30"}});
+    goods("M1", {{"listprice", "50"}, {"pointtype", "1"}, {"pointqty", "7"}});
+    goods("MS", {{"stopmark", "1"}});
+    thobjmp* t = host_->pointsTile(1);
+    // Zero points and price show as empty texts; an empty key shows nothing.
+    t->pgoodno = QStringLiteral("M3");
+    t->Refresh();
+    EXPECT_TRUE(t->Stextbox1->text().isEmpty());
+    EXPECT_TRUE(t->Stextbox2->text().isEmpty());
+    t->ppoint = 5;
+    t->pprice = 100;
+    t->Refresh();
+    EXPECT_EQ(t->Stextbox1->text(), QStringLiteral("5"));
+    EXPECT_EQ(t->Stextbox2->text(), QStringLiteral("100"));
+    host_->orderBuffer().edit().header.taxrate = 5;
+    host_->getkey11->Text1->setText(QStringLiteral("三聯"));
+    FormDriver::click(t->Shape1);
+    FormDriver::click(t->Shape1);
+    ASSERT_EQ(sale().lines.size(), 2u);
+    EXPECT_EQ(sale().lines[1].pointqty, -5);
+    EXPECT_EQ(sale().lines[1].cost, 40);
+    EXPECT_EQ(host_->box(QStringLiteral("stextbox9")), QStringLiteral("-10"));
+    EXPECT_EQ(host_->box(QStringLiteral("getkey7")), QStringLiteral("10"));
+    EXPECT_EQ(host_->box(QStringLiteral("stextbox3")), QStringLiteral("210"));
+    // Point type 1: no points; mark2 267 "1": the standard cost.
+    setMark("2", 267, "1");
+    t->pgoodno = QStringLiteral("M1");
+    FormDriver::click(t->Shape1);
+    EXPECT_EQ(sale().lines[2].pointqty, 0);
+    t->pgoodno = QStringLiteral("M3");
+    FormDriver::click(t->Shape1);
+    EXPECT_EQ(sale().lines[3].cost, 30);
+    // A stopped goods adds nothing.
+    t->pgoodno = QStringLiteral("MS");
+    messages.expect(QLatin1Char('S'), QStringLiteral("^此品項目前停用狀態,請選擇其它品項$"), 1);
+    FormDriver::click(t->Shape1);
+    EXPECT_EQ(sale().lines.size(), 4u);
+    t->pgoodno.clear();
+    t->Refresh();
+    EXPECT_FALSE(t->Shape1->isVisible());
+}

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QPixmap>
 
+#include "platform/text/StringFunctions.h"
+
 #include "framework/slabel.h"
 #include "framework/stextbox.h"
 #include "pos/widgets/ClickSurface.h"
@@ -83,6 +85,67 @@ bool thobj::touchWith(CatalogSource& catalog, bool serverMode, const TileRules& 
                             serverMode,          host->kvmscom(),     host->pdispport(),
                             host->secondScreen()};
     return TileTouch(context, rules).touch(pgoodno);
+}
+
+thobjmp::thobjmp(framework::stdforms& form, QWidget* parent, const QString& name) : QFrame(parent) {
+    setObjectName(name);
+    setFrameShape(QFrame::NoFrame);
+    setMinimumSize(96, 72);
+    Slabel1 = new framework::slabel(this, QString());
+    Slabel1->setObjectName(QStringLiteral("Slabel1"));
+    Slabel1->setWordWrap(true);
+    Slabel1->setAlignment(Qt::AlignCenter);
+    Stextbox2 = new framework::stextbox(form, this, QStringLiteral("Stextbox2"));
+    Stextbox1 = new framework::stextbox(form, this, QStringLiteral("Stextbox1"));
+    for (framework::stextbox* box : {Stextbox1, Stextbox2}) {
+        box->setEnabled(false);
+        box->setFrame(false);
+        setTransparentBase(box);
+    }
+    if (PanelHost* host = panelHostOf(this)) Stextbox1->setInputMask(host->pos().cPripic);
+    Shape1 = new ClickSurface(this, QStringLiteral("Shape1"));
+    connect(Shape1, &ClickSurface::clicked, this, [this] { touch(); });
+}
+
+void thobjmp::Refresh() {
+    PanelHost* host = panelHostOf(this);
+    const int qtydec = host ? host->pos().quantityDecimals() : 0;
+    const int pridec = host ? host->pos().priceDecimals() : 0;
+    const auto shown = [](const text::Decimal& n, int width, int decimals) {
+        return n.isZero() ? QString() : QString::fromStdString(text::alltrim(text::str(n, width, decimals)));
+    };
+    Slabel1->setText(pgoodname);
+    Stextbox1->setText(shown(ppoint, 13, qtydec));
+    Stextbox2->setText(shown(pprice, 14, pridec));
+    // The name's font size of mark3 91-92 (12 when 0) goes to the tile's own label.
+    if (host) {
+        const int size = host->pos().getNmark(QStringLiteral("3"), 91, 2).trimmed().toInt();
+        QFont font = Slabel1->font();
+        font.setPointSize(size > 0 ? size : 12);
+        Slabel1->setFont(font);
+    }
+    const bool filled = !pgoodno.trimmed().isEmpty();
+    for (QWidget* w : std::initializer_list<QWidget*>{Shape1, Stextbox1, Stextbox2, Slabel1}) w->setVisible(filled);
+}
+
+bool thobjmp::touch() {
+    auto* host = hostOf<OrderingHost>(this);
+    if (!host) return false;
+    OrderingContext context{host->pos(),         host->catalog(),     host->dialogs(),
+                            host->dataSession(), host->orderBuffer(), host->controls(),
+                            host->ordering().psqlquery, host->kvmscom(), host->pdispport(),
+                            host->secondScreen()};
+    return TileTouch(context, pointsTileRules()).touch(pgoodno);
+}
+
+void thobjmp::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    const int w = width(), h = height(), strip = std::max(h / 4, 18);
+    Slabel1->setGeometry(2, 2, w - 4, h - strip - 4);
+    Stextbox2->setGeometry(0, h - strip, w / 2, strip);
+    Stextbox1->setGeometry(w / 2, h - strip, w - w / 2, strip);
+    Shape1->setGeometry(rect());
+    Shape1->raise();
 }
 
 bool thobjs::touch() {

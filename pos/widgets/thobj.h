@@ -52,4 +52,26 @@ public:
     bool touch() override;
 };
 
+// The points tile: the goods name, its price and its points as texts, and a touch on
+// Shape1 that adds one unit with the points of the goods' point type.
+class thobjmp : public QFrame {
+    Q_OBJECT
+public:
+    thobjmp(framework::stdforms& form, QWidget* parent, const QString& name);
+
+    QString pgoodno, pgoodname;
+    text::Decimal pprice, ppoint;
+
+    framework::slabel* Slabel1 = nullptr;
+    framework::stextbox* Stextbox2 = nullptr;
+    ClickSurface* Shape1 = nullptr;
+    framework::stextbox* Stextbox1 = nullptr;
+
+    void Refresh();
+    bool touch();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
 }  // namespace orlex::pos
