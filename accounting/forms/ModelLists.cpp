@@ -2,6 +2,7 @@
 #include "accounting/forms/ModelLists.h"
 
 #include "accounting/forms/modelsfmt.h"
+#include "accounting/forms/pitems.h"
 #include "accounting/forms/pmodel.h"
 #include "framework/PickListForm.h"
 #include "framework/PickListTable.h"
@@ -68,6 +69,10 @@ void registerModelWindows(ui::RegisteredPickLists& lists, const framework::FormE
               framework::PickListForm::opener(environment, [state](db::DataSession&) { return lookmodelbrs(*state); }));
     lists.add(QStringLiteral("modelsfmt"), [environment](const ui::PickRequest& request) {
         return modelsfmt::ask(callerEnvironment(environment, request));
+    });
+    lists.add(QStringLiteral("pitems"), [environment, printing](const ui::PickRequest& request) {
+        pitems::ask(callerEnvironment(environment, request), printing);
+        return QString();
     });
     lists.add(QStringLiteral("pmodel"), [environment, printing](const ui::PickRequest& request) {
         pmodel::ask(callerEnvironment(environment, request), printing);

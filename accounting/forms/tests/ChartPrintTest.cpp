@@ -1,0 +1,60 @@
+// The chart print to a PDF file: "有餘額" leaves out an account whose two balances are
+// equal, prints one with only a credit balance, and the totals are the fixture's.
+#include <gtest/gtest.h>
+
+#include "accounting/forms/pitems.h"
+#include "framework/testing/ContainerFormFixture.h"
+#include "framework/testing/PdfReportOutput.h"
+
+namespace orlex::accounting {
+namespace {
+
+db::Value num(int n) { return db::Value::numeric(text::Decimal(n)); }
+
+class ChartPrintTest : public framework::testing::ContainerFormFixture {
+protected:
+    ChartPrintTest() {
+        insert("kind", {{"kindno", c("11")}, {"kindname", c("流動資產")}});
+        insert("items", {{"itemno", c("1101-000")}, {"itemname", c("現金")}, {"kindno", c("11")}, {"remaina", num(5000)}});
+        insert("items", {{"itemno", c("1102-000")}, {"itemname", c("零用金")}, {"remaina", num(300)}, {"remainb", num(300)}});
+        insert("items", {{"itemno", c("2101-000")}, {"itemname", c("應付帳款")}, {"short", c("- ")}, {"remainb", num(4700)}});
+        insert("items", {{"itemno", c("3101-000")}, {"itemname", c("股本")}});
+    }
+    QString print(bool all) {
+        const QString pdf = dir.filePath(all ? QStringLiteral("all.pdf") : QStringLiteral("balances.pdf"));
+        framework::testing::PdfReportOutput output(state, coreMessages, pdf);
+        framework::PrintSetterServices services;
+        services.reportOutput = [&output](db::DataSession& data) { return output(data); };
+        pitems window(environment, services);
+        window.start();
+        EXPECT_EQ(window.Pchoice_w1->xbeginno->text().trimmed(), QStringLiteral("1101-000"));
+        EXPECT_EQ(window.Pchoice_w1->xendno->text().trimmed(), QStringLiteral("3101-000"));
+        if (all) window.All->setChecked(true);
+        window.run({framework::PrintRequest::Preview, 0, 0, QString()});
+        EXPECT_EQ(output.preview.shown, 1);
+        return framework::testing::pdfText(pdf);
+    }
+    core::Messages coreMessages{state, environment.ui};
+};
+
+TEST_F(ChartPrintTest, BalancesOnlyOrTheWholeRange) {
+    const QString balances = print(false);
+    EXPECT_TRUE(balances.contains(QStringLiteral("資料型態:有餘額")));
+    EXPECT_TRUE(balances.contains(QStringLiteral("現金")));
+    EXPECT_TRUE(balances.contains(QStringLiteral("流動資產"))) << "the kind's name";
+    EXPECT_TRUE(balances.contains(QStringLiteral("應付帳款"))) << "a credit balance alone is printed";
+    EXPECT_FALSE(balances.contains(QStringLiteral("零用金"))) << "equal balances are left out";
+    EXPECT_FALSE(balances.contains(QStringLiteral("股本")));
+    EXPECT_TRUE(balances.contains(QStringLiteral("總計借方 5000")));
+    EXPECT_TRUE(balances.contains(QStringLiteral("總計貸方 4700"))) << balances.toStdString();
+
+    const QString all = print(true);
+    EXPECT_TRUE(all.contains(QStringLiteral("資料型態:全部")));
+    EXPECT_TRUE(all.contains(QStringLiteral("零用金")));
+    EXPECT_TRUE(all.contains(QStringLiteral("股本")));
+    EXPECT_TRUE(all.contains(QStringLiteral("總計借方 5300")));
+    EXPECT_TRUE(all.contains(QStringLiteral("總計貸方 5000")));
+}
+
+}  // namespace
+}  // namespace orlex::accounting
