@@ -86,6 +86,24 @@ TEST_F(ReductionFormTest, AFailedSaveLeavesSlipAndAsset) {
     EXPECT_EQ(text("SELECT condno FROM asset"), "C0");
 }
 
+TEST_F(ReductionFormTest, TheDateIsTodayWhenEnteredEmptyAndTheCalendarPicksOne) {
+    auto form = open<desset>({1, 2});
+    FormDriver::click(form->Cmdmenu1->newbtn);
+    db::Cursor* slips = form->session().cursor("desset");
+    ASSERT_TRUE(slips->replace("datadate", db::Value::date(text::Date())).ok());
+    form->refresh();
+    FormDriver::focus(form->Datadate->Text1);
+    EXPECT_EQ(slips->value("datadate").dateValue(), *text::Date::make(2024, 3, 15));
+    dialogs.expectDate(QDate(2024, 4, 1));
+    FormDriver::click(form->Calendar1);
+    dialogs.verifyAllConsumed();
+    EXPECT_EQ(slips->value("datadate").dateValue(), *text::Date::make(2024, 4, 1));
+    FormDriver::click(form->Cmdmenu1->abortbtn);
+    EXPECT_EQ(form->pCondflag(), 2);
+    FormDriver::click(form->Calendar1);  // outside New and Edit it does nothing
+    dialogs.verifyAllConsumed();
+}
+
 TEST_F(ReductionFormTest, SatellitesOpenByNameOrSayTheyAreMissing) {
     auto form = open<desset>({1, 2});
     enterSlip(*form, "D1");
