@@ -167,10 +167,23 @@ int main() {
             byAsset[repairs->value("astno").text()].push_back(
                 {repairs->value("tradeno").text(), repairs->value("datadate").display(), repairs->value("badnote").text()});
         session.close("h");
+        std::vector<std::pair<std::int64_t, std::string>> histories;
         for (copy.goTop(); !copy.eof(); copy.skip()) {
             const auto found = byAsset.find(copy.value("astno").text());
-            if (found != byAsset.end()) copy.replace("badnote", db::Value::character(reports::repairHistory(found->second)));
+            if (found != byAsset.end()) histories.emplace_back(copy.recno(), reports::repairHistory(found->second));
         }
+        std::size_t next = 0;
+        bench::check(db::updateEach(session, "REPORT", {db::FieldAssignment::set("badnote", {})}, "rowid = :r",
+                                    [&](std::vector<db::Value>& values, db::Params& params) {
+                                        if (next >= histories.size()) return false;
+                                        values = {db::Value::character(histories[next].second)};
+                                        params.set("r", db::Value::numeric(text::Decimal(
+                                                            static_cast<long long>(histories[next].first))));
+                                        ++next;
+                                        return true;
+                                    })
+                         .ok(),
+                     "histories written");
     };
     const double warrantyList = best([&] {
         listed = reportRun(session, reports::warrantyQuery(warranty), reports::warrantyColumnTypes(), table, fillHistory);

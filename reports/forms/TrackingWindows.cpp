@@ -3,6 +3,7 @@
 #include <map>
 
 #include "framework/FieldBinding.h"
+#include "platform/db/TableWrites.h"
 #include "platform/text/Big5.h"
 #include "reports/ReportCriteria.h"
 
@@ -194,10 +195,23 @@ void pdayasp::produce(const framework::PrintRequest& request, db::Cursor& table)
             }
             session().close(scratch);
         }
+        // Written in one statement run per row inside one transaction, by record number.
+        std::vector<std::pair<std::int64_t, std::string>> histories;
         for (table.goTop(); !table.eof(); table.skip()) {
             const auto found = repairs.find(table.value("astno").text());
-            if (found != repairs.end()) table.replace("badnote", db::Value::character(repairHistory(found->second)));
+            if (found != repairs.end()) histories.emplace_back(table.recno(), repairHistory(found->second));
         }
+        std::size_t next = 0;
+        const db::WriteCount written = db::updateEach(
+            session(), "REPORT", {db::FieldAssignment::set("badnote", {})}, "rowid = :r",
+            [&](std::vector<db::Value>& values, db::Params& params) {
+                if (next >= histories.size()) return false;
+                values = {db::Value::character(histories[next].second)};
+                params.set("r", db::Value::numeric(text::Decimal(static_cast<long long>(histories[next].first))));
+                ++next;
+                return true;
+            });
+        if (!written.ok()) messages().msgbox(QStringLiteral("W列印資料無法產生:") + QString::fromStdString(written.result.message));
         session().select(alias);
         table.goTop();
     }
