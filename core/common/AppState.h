@@ -67,6 +67,7 @@ public:
     QString cTradeno, cAmodec, cAmopic, cAstno, cCondno, cQtydec, cQtypic;
     QString cAstaccno;         // the transfer slip a query, browse or print window hands over
     QString cModelno;          // the entry model the model query or browse window hands over
+    QString cRtradeno;         // the insurance record its query and browse windows hand over
     QString cSecno;            // the period a schedule row list hands back
     QString cPridec, cPripic;  // a print's amount decimals and mask
     // The answer of the last message box (6 yes, 7 no, 2 cancel ...).

@@ -37,6 +37,10 @@
 #include "slips/forms/asmove.h"
 #include "slips/forms/astran.h"
 #include "slips/forms/desset.h"
+#include "tracking/forms/TrackingLists.h"
+#include "tracking/forms/TrackingQueries.h"
+#include "tracking/forms/asfix.h"
+#include "tracking/forms/risk.h"
 
 namespace orlex::shell {
 
@@ -169,6 +173,14 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
               }));
 
     // ---- tracking slips
+    tracking::registerTrackingLists(desktop.pickLists(), desktop.environment());
+    tracking::registerTrackingDialogs(desktop.pickLists(), desktop.environment());
+    forms.add(QStringLiteral("risk"), formSetFactory([](const FormRequest& request) {
+                  return std::make_unique<tracking::risk>(*request.environment);
+              }));
+    forms.add(QStringLiteral("asfix"), formSetFactory([](const FormRequest& request) {
+                  return std::make_unique<tracking::asfix>(*request.environment);
+              }));
 
     // ---- accounting link
     accounting::registerAccountLists(desktop.pickLists(), desktop.environment());

@@ -1,0 +1,77 @@
+// The shared pieces of the tracking slip forms.
+#include "tracking/forms/TrackingFormKit.h"
+
+#include "platform/db/DataSession.h"
+#include "platform/text/StringFunctions.h"
+#include "register/forms/asetsfmt.h"
+
+namespace orlex::tracking {
+
+QLineEdit* shownBox(QWidget* parent, int width, const QString& name) {
+    auto* box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    if (!name.isEmpty()) box->setObjectName(name);
+    box->setMinimumWidth(QFontMetrics(box->font()).horizontalAdvance(QLatin1Char('9')) * width);
+    return box;
+}
+
+framework::fgetkey* codeField(framework::stdforms& form, QWidget* parent, const QString& name, const QString& caption,
+                              const QString& source, const QString& list, const QString& table, const QString& key) {
+    auto* field = new framework::fgetkey(form, parent, name);
+    field->Label1->setText(caption);
+    field->Text1->pshowform = list;
+    field->Text1->pshowselect = table;
+    field->Text1->pshowkey = key;
+    field->Text1->pshoworder = QString();
+    field->Text1->setSource(source);
+    return field;
+}
+
+bool inEntryState(const framework::stdforms& form) {
+    const int s = form.pCondflag();
+    return s == int(framework::EditState::New) || s == int(framework::EditState::Edit);
+}
+
+void queryAssetInto(framework::stdforms& form, QLineEdit* box) {
+    if (!inEntryState(form)) return;
+    const std::string remembered = form.session().selectedAlias();
+    form.state().cAstno = QStringLiteral("NOSHOW");
+    framework::FormEnvironment own = form.environment();
+    own.session = &form.session();
+    assets::asetsfmt::ask(own);
+    if (!remembered.empty()) form.session().select(remembered);
+    if (form.state().cAstno.trimmed() != QStringLiteral("NOSHOW")) box->setText(form.state().cAstno.trimmed());
+    form.gate().moveFocus(box);
+}
+
+void locateOrFirst(db::Cursor& cursor, const std::string& field, const QString& key) {
+    const std::string wanted = text::rtrim(key.toStdString());
+    if (wanted.empty() || !cursor.locate([&](const db::Cursor& row) { return text::rtrim(row.value(field).text()) == wanted; }))
+        cursor.goTop();
+}
+
+db::Value lookupValue(db::DataSession& session, const char* sql, const std::string& key) {
+    const std::string trimmed = text::rtrim(key);
+    if (trimmed.empty()) return db::Value::null();
+    const std::string remembered = session.selectedAlias();
+    db::Params p;
+    p.set("k", db::Value::character(trimmed));
+    const auto v = session.queryValue(sql, p);
+    if (!remembered.empty()) session.select(remembered);
+    return v ? *v : db::Value::null();
+}
+
+std::string lookupText(db::DataSession& session, const char* sql, const std::string& key) {
+    const db::Value v = lookupValue(session, sql, key);
+    return v.isNull() ? std::string() : text::rtrim(v.text());
+}
+
+QString decimalsMask(const QString& decimals) {
+    const QString d = decimals.trimmed();
+    if (d == QStringLiteral("0")) return QString(14, QLatin1Char('9'));
+    const int n = d.isEmpty() ? 0 : std::clamp(d.toInt(), 0, 12);
+    return QString(13 - n, QLatin1Char('9')) + QLatin1Char('.') + QString(n, QLatin1Char('9'));
+}
+
+}  // namespace orlex::tracking

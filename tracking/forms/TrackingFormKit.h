@@ -1,0 +1,37 @@
+// Pieces the tracking slip forms share: shown-only boxes, the asset query behind "...",
+// code fields over a table, positioning on a number, and the edit-state test.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+#include <string>
+
+#include "framework/fgetkey.h"
+#include "framework/stdforms.h"
+#include "platform/db/Value.h"
+
+namespace orlex::db { class Cursor; }
+
+namespace orlex::tracking {
+
+// A read-only box that takes no focus, about `width` characters wide.
+QLineEdit* shownBox(QWidget* parent, int width = 12, const QString& name = {});
+// A code field bound to `source` ("as_risk.kindno"), validated against `table`.`key`
+// and picked from `list`.
+framework::fgetkey* codeField(framework::stdforms& form, QWidget* parent, const QString& name, const QString& caption,
+                              const QString& source, const QString& list, const QString& table, const QString& key);
+bool inEntryState(const framework::stdforms& form);
+// The asset query window with cAstno "NOSHOW"; the chosen number into `box`, focused.
+void queryAssetInto(framework::stdforms& form, QLineEdit* box);
+// Puts `cursor` on the row whose `field` equals `key` (blanks aside), else its first row.
+void locateOrFirst(db::Cursor& cursor, const std::string& field, const QString& key);
+// One value of the first row of `sql` with one parameter :k, "" when none; the caller's
+// selected work area kept.
+std::string lookupText(db::DataSession& session, const char* sql, const std::string& key);
+// The same value as it stands; null when none.
+db::Value lookupValue(db::DataSession& session, const char* sql, const std::string& key);
+// The numeric mask of a decimals setting: fourteen 9s for "0", else (13 - d) 9s, a point
+// and d 9s; a blank setting gives thirteen 9s and a point.
+QString decimalsMask(const QString& decimals);
+
+}  // namespace orlex::tracking
