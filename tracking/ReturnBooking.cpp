@@ -43,13 +43,13 @@ LendingLine lendingOf(const db::Cursor& c) {
     return l;
 }
 
-// The lines of one lending slip and asset in stored order (the order of broitemna).
+// The lines of one lending slip and asset, first the one placed first on the slip.
 std::vector<LendingLine> linesOfAsset(db::DataSession& session, const std::string& broutno, const std::string& astno) {
     std::vector<LendingLine> lines;
     db::Params p;
     p.set("b", db::Value::character(text::rtrim(broutno)));
     p.set("a", db::Value::character(text::rtrim(astno)));
-    eachRow(session, std::string(kLendingColumns) + "WHERE broutno = :b AND astno = :a ORDER BY _recno", p,
+    eachRow(session, std::string(kLendingColumns) + "WHERE broutno = :b AND astno = :a ORDER BY line_no, _recno", p,
             [&](const db::Cursor& c) { lines.push_back(lendingOf(c)); });
     return lines;
 }
@@ -132,6 +132,15 @@ std::vector<LendingLine> lendingLines(db::DataSession& session, const std::strin
     eachRow(session, std::string(kLendingColumns) + "WHERE broutno = :b ORDER BY line_no, _recno", p,
             [&](const db::Cursor& c) { lines.push_back(lendingOf(c)); });
     return lines;
+}
+
+std::optional<LendingLine> bookedLine(db::DataSession& session, const std::string& broutno, const std::string& astno,
+                                      std::int32_t bpkno) {
+    ReturnLine line;
+    line.broutno = broutno;
+    line.astno = astno;
+    line.bpkno = bpkno;
+    return bookedOn(session, line);
 }
 
 text::Decimal storedReturns(db::DataSession& session, const std::string& bkinno, std::int64_t lendingRecno) {

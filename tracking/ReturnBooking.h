@@ -49,6 +49,11 @@ std::vector<LendingLine> lendingLines(db::DataSession& session, const std::strin
 std::optional<LendingLine> lendingLineFor(db::DataSession& session, const std::string& bkinno,
                                           const std::string& broutno, const std::string& astno, std::int32_t bpkno);
 
+// The lending line a stored return line books on: the line `bpkno` names, or (0) the
+// first line of the lending slip and asset; nothing when there is none.
+std::optional<LendingLine> bookedLine(db::DataSession& session, const std::string& broutno, const std::string& astno,
+                                      std::int32_t bpkno);
+
 // What this return slip's stored lines booked on one lending line.
 text::Decimal storedReturns(db::DataSession& session, const std::string& bkinno, std::int64_t lendingRecno);
 

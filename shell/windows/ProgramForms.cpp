@@ -40,6 +40,8 @@
 #include "tracking/forms/TrackingLists.h"
 #include "tracking/forms/TrackingQueries.h"
 #include "tracking/forms/asfix.h"
+#include "tracking/forms/bkin.h"
+#include "tracking/forms/brout.h"
 #include "tracking/forms/risk.h"
 
 namespace orlex::shell {
@@ -180,6 +182,12 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
               }));
     forms.add(QStringLiteral("asfix"), formSetFactory([](const FormRequest& request) {
                   return std::make_unique<tracking::asfix>(*request.environment);
+              }));
+    forms.add(QStringLiteral("brout"), formSetFactory([&desktop](const FormRequest& request) {
+                  return std::make_unique<tracking::brout>(*request.environment, desktop.printSetter());
+              }));
+    forms.add(QStringLiteral("bkin"), formSetFactory([](const FormRequest& request) {
+                  return std::make_unique<tracking::bkin>(*request.environment);
               }));
 
     // ---- accounting link

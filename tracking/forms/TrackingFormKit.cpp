@@ -1,6 +1,9 @@
 // The shared pieces of the tracking slip forms.
 #include "tracking/forms/TrackingFormKit.h"
 
+#include <QEvent>
+
+#include "framework/FieldControl.h"
 #include "platform/db/DataSession.h"
 #include "platform/text/StringFunctions.h"
 #include "register/forms/asetsfmt.h"
@@ -65,6 +68,32 @@ db::Value lookupValue(db::DataSession& session, const char* sql, const std::stri
 std::string lookupText(db::DataSession& session, const char* sql, const std::string& key) {
     const db::Value v = lookupValue(session, sql, key);
     return v.isNull() ? std::string() : text::rtrim(v.text());
+}
+
+namespace {
+
+class TodayOnEntry : public QObject {
+public:
+    TodayOnEntry(framework::stdforms& form, QLineEdit* box, std::string alias, std::string field)
+        : QObject(box), form_(form), alias_(std::move(alias)), field_(std::move(field)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn || !inEntryState(form_)) return false;
+        db::Cursor* rows = form_.session().cursor(alias_);
+        if (!rows || rows->eof() || !rows->value(field_).dateValue().isEmpty()) return false;
+        rows->replace(field_, db::Value::date(form_.state()._xtoday));
+        if (auto* control = dynamic_cast<framework::FieldControl*>(watched)) control->refresh();
+        return false;
+    }
+
+private:
+    framework::stdforms& form_;
+    std::string alias_, field_;
+};
+
+}  // namespace
+
+void todayWhenEnteredEmpty(framework::stdforms& form, QLineEdit* box, const std::string& alias, const std::string& field) {
+    box->installEventFilter(new TodayOnEntry(form, box, alias, field));
 }
 
 QString decimalsMask(const QString& decimals) {

@@ -30,6 +30,8 @@ void locateOrFirst(db::Cursor& cursor, const std::string& field, const QString& 
 std::string lookupText(db::DataSession& session, const char* sql, const std::string& key);
 // The same value as it stands; null when none.
 db::Value lookupValue(db::DataSession& session, const char* sql, const std::string& key);
+// A date field that takes today's date when it is entered empty in the new or edit state.
+void todayWhenEnteredEmpty(framework::stdforms& form, QLineEdit* box, const std::string& alias, const std::string& field);
 // The numeric mask of a decimals setting: fourteen 9s for "0", else (13 - d) 9s, a point
 // and d 9s; a blank setting gives thirteen 9s and a point.
 QString decimalsMask(const QString& decimals);

@@ -65,10 +65,6 @@ QString TrackingQuery::windowName(Member member) {
 
 QString TrackingQuery::ask(const framework::FormEnvironment& environment, Member member) {
     TrackingQuery window(environment, member);
-    // The repair window remembers the slip that the repair form shows.
-    if (member == Member::Repair && environment.session)
-        if (const db::Cursor* shown = environment.session->cursor("as_asfix"); shown && !shown->eof())
-            window.shownSlip_ = QString::fromStdString(text::big5Pad(shown->value("tradeno").text(), 10));
     window.run();
     return window.answer();
 }
@@ -240,6 +236,8 @@ QString TrackingQuery::listAnswer(const std::string& sql, const db::Params& para
     } else {
         found->goTop();
         answer = pickList(list);
+        // A choice on no row hands back a blank number.
+        if (answer.trimmed().isEmpty()) answer = QString(10, QLatin1Char(' '));
         if (member_ == Member::Repair && answer.trimmed() != QStringLiteral("NOSHOW")) {
             const std::string chosen = text::rtrim(answer.toStdString());
             const bool listed = !chosen.empty() &&
@@ -256,6 +254,10 @@ QString TrackingQuery::listAnswer(const std::string& sql, const db::Params& para
 }
 
 bool TrackingQuery::confirm() {
+    // The repair window remembers the slip that the repair form shows.
+    if (member_ == Member::Repair)
+        if (const db::Cursor* shown = session().cursor("as_asfix"); shown && !shown->eof())
+            shownSlip_ = QString::fromStdString(text::big5Pad(shown->value("tradeno").text(), 10));
     const QString typed = QString::fromStdString(text::big5Pad(text::big5Cut(Number->Text1->text().toStdString(), 10), 10));
     setAnswer(typed);
     if (!typed.trimmed().isEmpty()) return true;

@@ -205,6 +205,8 @@ void asfix::createMembers() {
     connect(this, &stdforms::refreshed, this, &asfix::showNames);
     connect(this, &stdforms::stateChanged, this, [this] { AssetQuery->setEnabled(inEntryState(*this)); });
     AssetQuery->setEnabled(false);
+    // Serial numbers are never typed.
+    if (numbers_->serial()) Fgetkey1->setEnabled(false);
 }
 
 // A fraction under a decimals setting is refused instead of being rounded into the table.
@@ -240,10 +242,7 @@ void asfix::newRecord() {
     if (pCondflag() != int(framework::EditState::New)) return;
     db::Cursor* rows = session().cursor(kTable);
     if (!rows) return;
-    if (numbers_->serial()) {
-        rows->replace("tradeno", db::Value::character(numbers_->preview().toStdString()));
-        Fgetkey1->Text1->setReadOnly(true);
-    }
+    if (numbers_->serial()) rows->replace("tradeno", db::Value::character(numbers_->preview().toStdString()));
     rows->replace("datadate", db::Value::date(state()._xtoday));
     session().select(kTable);
     refresh();
@@ -261,7 +260,6 @@ void asfix::save() {
     }
     session().select(kTable);
     static_cast<RepairToolbar*>(Cmdmenu1)->baseSave();
-    Fgetkey1->Text1->setReadOnly(false);
 }
 
 void asfix::showRecord(const QString& tradeno) {

@@ -7,6 +7,7 @@
 #include "framework/testing/ContainerFormFixture.h"
 #include "platform/db/TableWrites.h"
 #include "platform/text/DateFunctions.h"
+#include "platform/text/StringFunctions.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 
 namespace orlex::tracking::testing {
