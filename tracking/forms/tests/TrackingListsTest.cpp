@@ -1,0 +1,72 @@
+// The tracking pick lists and browse windows over a few slips: start values, names looked
+// up, sorts with their tints, and the quick search past every key.
+#include <gtest/gtest.h>
+
+#include "framework/PickListForm.h"
+#include "tracking/forms/TrackingLists.h"
+#include "tracking/forms/tests/TrackingFormFixture.h"
+
+namespace orlex::tracking {
+namespace {
+
+using framework::PickListForm;
+using ui::testing::FormDriver;
+using namespace testing;
+
+class TrackingListsTest : public TrackingFormFixture {
+protected:
+    TrackingListsTest() {
+        insert("as_brout", {{"broutno", c("B2")}, {"keeperno", c("K1")}, {"tradedate", day(2024, 3, 1)}, {"rem", c("長備註")}});
+        insert("as_brout", {{"broutno", c("B1")}, {"keeperno", c("K9")}, {"tradedate", day(2024, 2, 1)}});
+        insert("as_brout", {{"broutno", c("B3")}, {"keeperno", c("K2")}, {"tradedate", day(2024, 1, 1)}});
+        insert("as_asfix", {{"tradeno", c("F1")}, {"astno", c("A1")}});
+        insert("as_asfix", {{"tradeno", c("F2")}, {"astno", c("A9")}});
+    }
+    static QStringList keys(PickListForm& form, int column = 0) {
+        QStringList shown;
+        auto* model = form.Showgrid1->Grid1->model();
+        for (int row = 0; row < model->rowCount(); ++row) shown << model->index(row, column).data().toString().trimmed();
+        return shown;
+    }
+    PickListForm* openList(const char* name, const QString& start) {
+        lists_.push_back(std::make_unique<PickListForm>(environment, trackingList(QString::fromLatin1(name), session, state)));
+        PickListForm* form = lists_.back().get();
+        form->start({start, 5, 20});
+        FormDriver::showActive(form->form1());
+        return form;
+    }
+    std::vector<std::unique_ptr<PickListForm>> lists_;
+};
+
+TEST_F(TrackingListsTest, PickListsStartAtTheValueAndShowNames) {
+    PickListForm* all = openList("seekbrout", QString());
+    EXPECT_EQ(keys(*all), (QStringList{QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")}));
+    EXPECT_EQ(keys(*all, 3), (QStringList{QString(), QStringLiteral("王大明"), QStringLiteral("李小華")})) << "a missing custodian is blank";
+    PickListForm* beyond = openList("seekbrout", QStringLiteral("B9"));
+    EXPECT_TRUE(keys(*beyond).isEmpty());
+    FormDriver::click(beyond->Showgrid1->Command2);
+    EXPECT_EQ(beyond->pKeyvalue, QStringLiteral("NOSHOW"));
+    PickListForm* repairs = openList("seekasfix", QString());
+    EXPECT_EQ(keys(*repairs, 2), (QStringList{QStringLiteral("電腦主機"), QString()}));
+    for (const QString& name : trackingListNames()) EXPECT_FALSE(trackingList(name, session, state).columns.isEmpty()) << name.toStdString();
+}
+
+TEST_F(TrackingListsTest, BrowseSortsByNameAndAQuickSearchPastEveryKeyChoosesNothing) {
+    session.query(browseSql(QStringLiteral("lookbroutbrs")), {}, "brs", nullptr, browseTypes(QStringLiteral("lookbroutbrs")));
+    PickListForm* browse = openList("lookbroutbrs", QStringLiteral("brs"));
+    EXPECT_EQ(keys(*browse), (QStringList{QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")}));
+    EXPECT_EQ(keys(*browse, 6), (QStringList{QString(), QStringLiteral("長備註"), QString()}));
+    browse->Sortcombo1->setCurrentText(QStringLiteral("人員姓名"));
+    EXPECT_EQ(keys(*browse), (QStringList{QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")}))
+        << "the slip without a custodian name comes first";
+    EXPECT_EQ(keys(*browse, 3).first(), QString());
+    browse->Sortcombo1->setCurrentText(QStringLiteral("出借單號"));
+    FormDriver::focus(browse->Quickseek1);
+    FormDriver::type(QStringLiteral("ZZ"));
+    FormDriver::press(Qt::Key_Return, Qt::NoModifier, browse->Quickseek1);
+    FormDriver::click(browse->Showgrid1->Command1);
+    EXPECT_TRUE(browse->pKeyvalue.trimmed().isEmpty());
+}
+
+}  // namespace
+}  // namespace orlex::tracking
