@@ -2,6 +2,8 @@
 
 #include "framework/stdforms.h"
 #include "platform/ui/forms/desktop/RegisteredPickLists.h"
+#include "register/forms/barcodeset.h"
+#include "register/forms/pasbarcode.h"
 #include "register/forms/plabbroc.h"
 #include "register/forms/plabelc.h"
 
@@ -21,11 +23,22 @@ void registerLabelDialogs(ui::RegisteredPickLists& lists, const framework::FormE
     lists.add(QStringLiteral("plabbroc"), [environment](const ui::PickRequest& request) {
         return plabbroc::ask(callerEnvironment(environment, request));
     });
+    lists.add(QStringLiteral("barcodeset"), [environment](const ui::PickRequest& request) {
+        barcodeset::run(callerEnvironment(environment, request));
+        return QString();
+    });
 }
 
 void openLabelWindow(const framework::FormEnvironment& environment, const framework::PrintSetterServices& services,
                      const QVariantList& arguments) {
     plabelc window(environment, services);
+    window.start(arguments);
+    window.exec();
+}
+
+void openBarcodeWindow(const framework::FormEnvironment& environment, const framework::PrintSetterServices& services,
+                       const framework::AdjustServices& adjust, const QVariantList& arguments) {
+    pasbarcode window(environment, services, adjust);
     window.start(arguments);
     window.exec();
 }

@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include "framework/FormEnvironment.h"
+#include "framework/adjust/AdjustServices.h"
 #include "framework/print/PrintSetterServices.h"
 
 namespace orlex::ui { class RegisteredPickLists; }
@@ -17,5 +18,8 @@ void registerLabelDialogs(ui::RegisteredPickLists& lists, const framework::FormE
 // Opens plabelc modally in a session of its own.
 void openLabelWindow(const framework::FormEnvironment& environment, const framework::PrintSetterServices& services,
                      const QVariantList& arguments);
+// Opens pasbarcode modally in a session of its own; `adjust` edits its site script.
+void openBarcodeWindow(const framework::FormEnvironment& environment, const framework::PrintSetterServices& services,
+                       const framework::AdjustServices& adjust, const QVariantList& arguments);
 
 }  // namespace orlex::assets

@@ -9,14 +9,17 @@
 namespace orlex::shell {
 
 template <typename Run>
-framework::ScriptRun FormScriptRunner::runOver(framework::stdforms& formSet, Run run) {
+framework::ScriptRun FormScriptRunner::runOver(framework::stdforms& formSet, Run run,
+                                               const framework::ScriptHandOver& handOver) {
     QObject* form1 = formSet.form1();
     script::ScriptContext context;
-    context.members = form1;
+    context.variables = handOver.variables;
+    context.members = handOver.functions ? handOver.functions : form1;
     context.objects = {{QStringLiteral("Form1"), form1},
                        {QStringLiteral("thisform"), form1},
                        {QStringLiteral("ooKey"), form1},
                        {QStringLiteral("thisformset"), &formSet}};
+    context.objects += handOver.objects;
     script::RuntimeSettings settings;
     core::AppState& state = state_;
     settings.marks = [&state](const QString& key, int position, int length) {
@@ -33,6 +36,11 @@ framework::ScriptRun FormScriptRunner::runOver(framework::stdforms& formSet, Run
 
 framework::ScriptRun FormScriptRunner::runFile(const QString& path, framework::stdforms& formSet) {
     return runOver(formSet, [&](const script::ScriptContext& context) { return host_.runFile(path, context); });
+}
+
+framework::ScriptRun FormScriptRunner::runHandedOver(const QString& path, framework::stdforms& formSet,
+                                              const framework::ScriptHandOver& handOver) {
+    return runOver(formSet, [&](const script::ScriptContext& context) { return host_.runFile(path, context); }, handOver);
 }
 
 framework::ScriptRun FormScriptRunner::runCommand(const QString& command, framework::stdforms& formSet) {

@@ -22,12 +22,14 @@ public:
         : host_(host), state_(state), session_(session), clock_(clock) {}
 
     framework::ScriptRun runFile(const QString& path, framework::stdforms& formSet) override;
+    framework::ScriptRun runHandedOver(const QString& path, framework::stdforms& formSet,
+                                 const framework::ScriptHandOver& handOver) override;
     // The command is script source; errors name it "command".
     framework::ScriptRun runCommand(const QString& command, framework::stdforms& formSet) override;
 
 private:
     template <typename Run>
-    framework::ScriptRun runOver(framework::stdforms& formSet, Run run);
+    framework::ScriptRun runOver(framework::stdforms& formSet, Run run, const framework::ScriptHandOver& handOver = {});
 
     script::ScriptHost& host_;
     core::AppState& state_;

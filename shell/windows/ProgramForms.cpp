@@ -12,6 +12,7 @@
 #include "depreciation/forms/PostingLists.h"
 #include "depreciation/forms/asdep.h"
 #include "depreciation/forms/astdep.h"
+#include "framework/adjust/AdjustWindowRegistry.h"
 #include "framework/stdforms.h"
 #include "maintenance/backup/DataFolderWindow.h"
 #include "maintenance/forms/delerp.h"
@@ -127,6 +128,12 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
         if (!request.environment) return nullptr;
         assets::openLabelWindow(*request.environment, desktop.printSetter(),
                                 request.pair ? QVariantList{request.pair->first, request.pair->second} : QVariantList{});
+        return nullptr;
+    });
+    forms.add(QStringLiteral("pasbarcode"), [&desktop](const FormRequest& request) -> QWidget* {
+        if (!request.environment) return nullptr;
+        assets::openBarcodeWindow(*request.environment, desktop.printSetter(), desktop.adjustWindows().services(),
+                                  request.pair ? QVariantList{request.pair->first, request.pair->second} : QVariantList{});
         return nullptr;
     });
 

@@ -23,6 +23,9 @@ public:
     virtual QString openFile(const FileRequest& request) { return openFile(request.caption, request.filter); }
     // A folder chosen from a dialog opened at `start` under `prompt`; empty when cancelled.
     virtual QString chooseFolder(const QString& start, const QString& prompt) = 0;
+    // A file to write, which need not exist (the platform asks before replacing one);
+    // empty when cancelled. A service without such a dialog answers empty.
+    virtual QString saveFile(const FileRequest&) { return {}; }
 };
 
 }  // namespace orlex::ui

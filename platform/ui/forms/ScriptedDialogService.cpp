@@ -15,6 +15,7 @@ QString kindName(ScriptedDialogService::Kind kind) {
     case ScriptedDialogService::Kind::MonthCalendar: return QStringLiteral("month calendar");
     case ScriptedDialogService::Kind::Help: return QStringLiteral("help topic");
     case ScriptedDialogService::Kind::Folder: return QStringLiteral("folder dialog");
+    case ScriptedDialogService::Kind::Save: return QStringLiteral("save dialog");
     }
     return {};
 }
@@ -38,6 +39,11 @@ ScriptedDialogService& ScriptedDialogService::expectFile(const QString& answer) 
 
 ScriptedDialogService& ScriptedDialogService::expectFolder(const QString& answer) {
     expectations_.append({Kind::Folder, {}, answer, {}, {}});
+    return *this;
+}
+
+ScriptedDialogService& ScriptedDialogService::expectSaveFile(const QString& answer) {
+    expectations_.append({Kind::Save, {}, answer, {}, {}});
     return *this;
 }
 
@@ -91,6 +97,12 @@ QString ScriptedDialogService::openFile(const FileRequest& request) {
     calls_.append({Kind::File, {}, request.caption, {}, request});
     Expectation e;
     return take(Kind::File, {}, request.caption, &e) ? e.answer : QString();
+}
+
+QString ScriptedDialogService::saveFile(const FileRequest& request) {
+    calls_.append({Kind::Save, {}, request.caption, {}, request});
+    Expectation e;
+    return take(Kind::Save, {}, request.caption, &e) ? e.answer : QString();
 }
 
 QString ScriptedDialogService::chooseFolder(const QString& start, const QString& prompt) {

@@ -21,7 +21,7 @@ public:
     // Runs while the list is "open", so a test can look at what the list would show.
     using WhileOpen = std::function<void(const PickRequest& request)>;
 
-    enum class Kind { Pick, File, Date, MonthCalendar, Help, Folder };
+    enum class Kind { Pick, File, Date, MonthCalendar, Help, Folder, Save };
     struct Call {
         Kind kind = Kind::Pick;
         PickRequest pick;     // Pick
@@ -40,6 +40,8 @@ public:
     ScriptedDialogService& expectFile(const QString& answer);
     // An empty answer is a cancelled folder dialog.
     ScriptedDialogService& expectFolder(const QString& answer);
+    // An empty answer is a cancelled save dialog.
+    ScriptedDialogService& expectSaveFile(const QString& answer);
     ScriptedDialogService& expectDate(const QDate& answer);
     ScriptedDialogService& expectMonthCalendar();
     ScriptedDialogService& expectHelp(const QString& topic);
@@ -48,6 +50,7 @@ public:
     QString openFile(const QString& caption, const QString& filter) override;
     QString openFile(const FileRequest& request) override;
     QString chooseFolder(const QString& start, const QString& prompt) override;
+    QString saveFile(const FileRequest& request) override;
     QDate pickDate(const QDate& start) override;
     void showMonthCalendar(const QString& caption, const QColor& background) override;
     void showTopic(const QString& topic) override;

@@ -19,6 +19,11 @@ QString QtFileDialogService::openFile(const FileRequest& request) {
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtFileDialogService::saveFile(const FileRequest& request) {
+    return QFileDialog::getSaveFileName(parent_, request.caption, QString(), request.filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
+}
+
 QString QtFileDialogService::chooseFolder(const QString& start, const QString& prompt) {
     return QFileDialog::getExistingDirectory(parent_, prompt, start, QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
 }

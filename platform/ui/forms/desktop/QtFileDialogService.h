@@ -14,6 +14,7 @@ public:
     // Qt's own dialog, which takes the labels (the desktop's native one would not).
     QString openFile(const FileRequest& request) override;
     QString chooseFolder(const QString& start, const QString& prompt) override;
+    QString saveFile(const FileRequest& request) override;
 
 private:
     QWidget* parent_;
