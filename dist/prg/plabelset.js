@@ -120,9 +120,16 @@ function printTsc() {
     closeport();
 }
 
+// The printer functions exist only where the program binds the printer's library.
+function bound(kind, library) {
+    if (kind === 'function') return true;
+    host.message('W標籤印表機程式庫' + library + '無法使用,請改用 CSV 或 TXT 輸出');
+    return false;
+}
+
 if (lcPrntype === '0' || lcPrntype === '2' || lcPrntype === '3') writeRows(true);
 else if (lcPrntype === '1') writeRows(false);
-else if (lcPrntype === '4') printArgox();
-else if (lcPrntype === '5') printGodex();
-else if (lcPrntype === '6') printTsc();
+else if (lcPrntype === '4') { if (bound(typeof A_CreatePrn, 'WINPPLA')) printArgox(); }
+else if (lcPrntype === '5') { if (bound(typeof beginjob, 'ezweb')) printGodex(); }
+else if (lcPrntype === '6') { if (bound(typeof printlabel, 'tsclib')) printTsc(); }
 else host.message('W未設定條碼服務程式,請按「參數調整」設定');

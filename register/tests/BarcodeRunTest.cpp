@@ -236,6 +236,11 @@ TEST_F(BarcodeRunTest, ShippedScriptWritesCsvAndText) {
     dialogs.expectSaveFile(QString());  // cancelled: nothing written, no message
     FormDriver::click(window->Printbtn);
     EXPECT_TRUE(leftovers().isEmpty());
+
+    state.marks.setMark(QStringLiteral("3"), 1, QStringLiteral("6"));  // no printer library bound here
+    dialogs.expectPick(QStringLiteral("plabbroc"), QStringLiteral("1"));
+    messages.expect(QLatin1Char('W'), QStringLiteral("tsclib"), 1);
+    FormDriver::click(window->Printbtn);
 }
 
 }  // namespace
