@@ -29,4 +29,10 @@ db::DbResult seedFunctionList(const std::filesystem::path& dataFolder, const std
 db::DbResult seedFunctionList(const std::filesystem::path& dataFolder, const std::filesystem::path& seedFolder,
                               db::LockManager& locks);
 
+// The help table `helpkv`: one topic per menu function with the text the help window shows.
+db::TableDef helpTopicTable();
+// Creates "<workFolder>/helpkv.db" from "<seedFolder>/helpkv.csv"; the caller installs it only
+// when the working folder has none, so a site's own topics are never written over.
+db::DbResult seedHelpTopics(const std::filesystem::path& workFolder, const std::filesystem::path& seedFolder);
+
 }  // namespace orlex::data

@@ -73,4 +73,24 @@ db::DbResult seedFunctionList(const std::filesystem::path& dataFolder, const std
     return transaction.commit();
 }
 
+db::TableDef helpTopicTable() {
+    using db::FieldDef;
+    return {"HELPKV",
+            {FieldDef::C("helpno", 10), FieldDef::C("topic", 40), FieldDef::M("helptext")},
+            {db::TagDef{"helpkvn", {db::TagPart::F("helpno")}}}};
+}
+
+db::DbResult seedHelpTopics(const std::filesystem::path& workFolder, const std::filesystem::path& seedFolder) {
+    CsvTable csv;
+    if (auto r = readCsv(seedFolder / "helpkv.csv", csv); !r) return r;
+    db::DataSession session;
+    db::DbResult created;
+    db::Cursor* cursor = session.createFreeTable(workFolder / "helpkv.db", helpTopicTable(), "helpkv", &created);
+    if (!cursor) return created;
+    db::TransactionGuard transaction(session);
+    if (!transaction.beginResult()) return transaction.beginResult();
+    if (auto r = appendCsvRows(*cursor, csv, "helpkv.csv"); !r) return r;
+    return transaction.commit();
+}
+
 }  // namespace orlex::data

@@ -15,6 +15,11 @@
 #include "maintenance/SettingsCatalogue.h"
 #include "maintenance/forms/setmark.h"
 #include "maintenance/forms/settitle.h"
+#include "maintenance/backup/DataFolderWindow.h"
+#include "maintenance/forms/assetcheck.h"
+#include "platform/db/TableWrites.h"
+#include <QDir>
+#include <QFileInfo>
 #include "platform/ui/forms/testing/FormDriver.h"
 #include "shell/CoreChangeLog.h"
 #include "shell/StartupSequence.h"
@@ -70,6 +75,62 @@ TEST_F(MaintenanceMenuTest, SettingsAndHeaderBarsOpenTheirFormsAndTheFileKeepsWh
     EXPECT_EQ(back.marks.getmark(349, 1), QStringLiteral("1"));
     EXPECT_EQ(back._xtitle.trimmed(), QStringLiteral("測試公司"));
     EXPECT_EQ(back._xtemppath, QStringLiteral("temp\\"));
+}
+
+// Runs `step` from the event loop until it reports that its window was there.
+void whenShown(std::function<bool()> step, int tries = 200) {
+    QTimer::singleShot(20, [step = std::move(step), tries]() mutable {
+        if (!step() && tries > 0) whenShown(std::move(step), tries - 1);
+    });
+}
+
+TEST_F(MaintenanceMenuTest, BackupAndTheAccumulatedCheckRunFromTheirBars) {
+    writeSettings({});
+    QDir(dir.path()).mkpath(QStringLiteral("bak/keep"));
+    run([&](shell::ProgramShell& shell, QMdiArea& workspace) {
+        db::DataSession& data = shell.session();
+        ASSERT_TRUE(db::insertRows(data, "asset", {"astno", "tdepcost"},
+                                   {{db::Value::character("A1"), db::Value::numeric(1500)},
+                                    {db::Value::character("A2"), db::Value::numeric(700)}})
+                        .ok());
+        ASSERT_TRUE(db::insertRows(data, "aspitem", {"astno", "secno", "depdate", "depmark", "accdep"},
+                                   {{db::Value::character("A1"), db::Value::numeric(1),
+                                     db::Value::date(*text::Date::make(2024, 1, 31)), db::Value::numeric(1), db::Value::numeric(2000)}})
+                        .ok());
+        openBar(shell, workspace, 9, QStringLiteral("資料備份處理"), [&](framework::stdforms& form) {
+            auto* backup = qobject_cast<pbackup*>(&form);
+            ASSERT_NE(backup, nullptr);
+            backup->Getkeys[1]->Text1->setText(dir.path() + QStringLiteral("/bak/"));
+            messages.expect(QLatin1Char('Y'), QStringLiteral("請確定其他人員已離開系統"), core::Messages::kYes);
+            messages.expect(QLatin1Char('S'), QStringLiteral("^資料庫備份完成，請重新進入系統$"), core::Messages::kOk);
+            FormDriver::click(backup->Command1);
+            FormDriver::click(backup->Command2);
+        });
+        EXPECT_TRUE(QFileInfo::exists(dir.path() + QStringLiteral("/bak/as.db")));
+        EXPECT_TRUE(QFileInfo::exists(dir.path() + QStringLiteral("/bak/sysinit.ovl")));
+        EXPECT_TRUE(QFileInfo(dir.path() + QStringLiteral("/bak/keep")).isDir()) << "subfolders untouched";
+
+        openBar(shell, workspace, 9, QStringLiteral("系統資料檢核"), [&](framework::stdforms& form) {
+            auto* hub = qobject_cast<chkall*>(&form);
+            ASSERT_NE(hub, nullptr);
+            bool checked = false;
+            whenShown([&] {
+                auto* shown = qobject_cast<framework::FormWindow*>(QApplication::activeModalWidget());
+                auto* check = shown ? qobject_cast<assetcheck*>(&shown->formSet()) : nullptr;
+                if (!check) return false;
+                checked = true;
+                check->Verify->setChecked(true);
+                messages.expect(QLatin1Char('S'), QStringLiteral("^檢核成功，無異常資料$"), core::Messages::kOk);
+                FormDriver::click(check->Okbtn);
+                return true;
+            });
+            FormDriver::click(hub->Checkbtn);
+            EXPECT_TRUE(checked);
+            FormDriver::click(hub->Closebtn);
+        });
+        EXPECT_EQ(shell.session().queryValue("SELECT tdepcost FROM asset WHERE astno = 'A1'")->number().toLongLong(), 2000);
+        EXPECT_EQ(shell.session().queryValue("SELECT tdepcost FROM asset WHERE astno = 'A2'")->number().toLongLong(), 700);
+    });
 }
 
 }  // namespace

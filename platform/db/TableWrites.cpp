@@ -295,6 +295,53 @@ WriteCount updateEach(DataSession& session, const std::string& table, const std:
     return {r, total};
 }
 
+WriteCount updateFromCursor(DataSession& session, const std::string& table, const std::string& key,
+                            const std::string& field, const std::string& sourceAlias, const std::string& sourceKey,
+                            const std::string& sourceValue) {
+    SessionCore& core = session.core();
+    const TableRef ref = core.findTable(table);
+    if (!ref) return failed(DbCode::NotFound, "no table " + table + " in the open containers");
+    const std::string& label = ref.table->name;
+    const FieldDef* target = fieldOf(*ref.table, field);
+    const FieldDef* keyField = fieldOf(*ref.table, key);
+    if (!target || !keyField) return failed(DbCode::InvalidValue, label + ": no field " + (target ? key : field));
+    const Cursor* source = session.cursor(sourceAlias);
+    if (!source || source->kind() == Cursor::Kind::Table)
+        return failed(DbCode::NotFound, sourceAlias + ": no query result of that alias");
+    const FieldDef* value = source->field(sourceValue);
+    if (!value || !source->field(sourceKey)) return failed(DbCode::InvalidValue, sourceAlias + ": no field " + sourceValue);
+    const bool fits = value->type == target->type &&
+                      (target->type != FieldType::Numeric ||
+                       (value->decimals <= target->decimals && value->width - value->decimals <= target->width - target->decimals)) &&
+                      (target->type != FieldType::Character || value->width <= target->width);
+    if (!fits) return failed(DbCode::InvalidValue, label + "." + target->name + ": " + sourceAlias + "." + sourceValue +
+                                                       " does not fit it");
+    const std::string alias = lowerName(sourceAlias);
+    const std::string col = quoteIdent(lowerName(target->name));
+    const std::string keyCol = quoteIdent(lowerName(keyField->name));
+    const std::string self = quoteIdent(ref.schema()) + "." + quoteIdent(ref.physical());
+    long changed = 0;
+    DbResult r = core.atomically([&]() -> DbResult {
+        Statement st;
+        // Only the part naming the source goes through the rewriter, which turns the alias
+        // into its materialised snapshot.
+        if (auto p = core.prepareAround("UPDATE " + self + " SET " + col + " = (SELECT s." + quoteIdent(lowerName(sourceValue)) +
+                                            " FROM ",
+                                        alias, " AS s WHERE s." + quoteIdent(lowerName(sourceKey)) + " = " + self +
+                                            "." + keyCol + " LIMIT 1) WHERE _deleted = 0 AND " + keyCol + " IN (SELECT " +
+                                            quoteIdent(lowerName(sourceKey)) + " FROM " + alias + ")",
+                                        {}, &st);
+            !p)
+            return p;
+        if (st.step() != SQLITE_DONE) return stepFailure(core.db(), st, label);
+        changed = sqlite3_changes(core.db());
+        return countWrites(core, changed);
+    });
+    if (!r) return {r, 0};
+    if (changed > 0) core.bump(ref.schema(), ref.physical());
+    return {r, changed};
+}
+
 WriteCount insertRows(DataSession& session, const std::string& table, const std::vector<std::string>& fields,
                       const RowSource& next) {
     SessionCore& core = session.core();

@@ -63,6 +63,15 @@ using UpdateRowSource = std::function<bool(std::vector<Value>& values, Params& p
 WriteCount updateEach(DataSession& session, const std::string& table, const std::vector<FieldAssignment>& assignments,
                       const std::string& condition, const UpdateRowSource& next, std::vector<long>* changed = nullptr);
 
+// Sets `field` of each live row of `table` whose `key` occurs among the `sourceKey`
+// values of the snapshot cursor `sourceAlias` (a query result of this session) to that
+// row's `sourceValue`, in one statement. The source column must have the field's type
+// and no more decimals or width, so every value fits as it stands; otherwise nothing is
+// written (InvalidValue). Duplicate source keys: one of their values is taken.
+WriteCount updateFromCursor(DataSession& session, const std::string& table, const std::string& key,
+                            const std::string& field, const std::string& sourceAlias, const std::string& sourceKey,
+                            const std::string& sourceValue);
+
 // Fills `row` with the next row's values, one per field named to insertRows in that
 // order, and returns true; returns false when there are no more rows.
 using RowSource = std::function<bool(std::vector<Value>& row)>;

@@ -68,6 +68,17 @@ protected:
         bundle.openPrivateSession = [&shell] { return shell.openSession(); };
         DesktopFormServices desktop(std::move(bundle));
         desktopServices = &desktop;
+        // As the program wires it: windows that need the data folder to themselves.
+        desktop.releaseData = [&shell, &changeLog] {
+            shell.releaseHomeForm();
+            shell.releaseData();
+            changeLog.release();
+        };
+        desktop.takeUpData = [&shell] {
+            const bool taken = shell.takeUpData();
+            if (taken) shell.openHomeForm();
+            return taken;
+        };
         forms.setServices(&desktop.environment(), &desktop);
         registerProgramForms(forms, desktop);
         loop.script = [&] { inLoop(shell, window.workspace()); };

@@ -15,7 +15,9 @@
 #include "framework/adjust/AdjustWindowRegistry.h"
 #include "framework/stdforms.h"
 #include "maintenance/backup/DataFolderWindow.h"
+#include "maintenance/forms/assetcheck.h"
 #include "maintenance/forms/delerp.h"
+#include "maintenance/forms/helpsfmt.h"
 #include "maintenance/forms/setmark.h"
 #include "maintenance/forms/settitle.h"
 #include "platform/report/widgets/DesktopReportEnvironment.h"
@@ -260,6 +262,18 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
               }));
     forms.add(QStringLiteral("preduce"), folderWindow([](const framework::FormEnvironment& e) {
                   return std::make_unique<maintenance::preduce>(e);
+              }));
+    // Nothing of the system opens the help-topic search; registered by name only.
+    maintenance::registerHelpLists(desktop.pickLists(), desktop.environment());
+    forms.add(QStringLiteral("helpsfmt"), [](const FormRequest& request) -> QWidget* {
+        if (!request.environment) return nullptr;
+        maintenance::helpsfmt window(*request.environment);
+        window.run();
+        return nullptr;
+    });
+    // The data check hub; its accumulated-depreciation check holds the asset container.
+    forms.add(QStringLiteral("chkall"), folderWindow([](const framework::FormEnvironment& e) {
+                  return std::make_unique<maintenance::chkall>(e);
               }));
 }
 

@@ -129,6 +129,10 @@ bool ProgramShell::prepareData(bool* builtNew) {
     if (!QFile::exists(QDir(dataFolder).filePath(QStringLiteral("menuitem.db"))) && !parts_.seedFolder.isEmpty()) {
         data::seedFunctionList(fsPath(dataFolder), fsPath(parts_.seedFolder));
     }
+    if (!QFile::exists(QDir(state.workdir).filePath(QStringLiteral("helpkv.db"))) && !parts_.seedFolder.isEmpty() &&
+        QFile::exists(QDir(parts_.seedFolder).filePath(QStringLiteral("helpkv.csv")))) {
+        data::seedHelpTopics(fsPath(state.workdir), fsPath(parts_.seedFolder));
+    }
     if (builtNew) *builtNew = finding.buildLocal;
     if (!attachContainers(session_)) return false;
     // The shipped place-name tree also reaches a local stock container whose tree is empty

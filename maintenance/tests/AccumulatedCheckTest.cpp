@@ -1,0 +1,180 @@
+// The accumulated-depreciation check: the latest posted row gives tdepcost, the repairs
+// and the re-verify with their messages, a failing write, an empty range, and the asset
+// container held for the window's life against another workstation.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/testing/ContainerFormFixture.h"
+#include "maintenance/AccumulatedCheck.h"
+#include "maintenance/forms/assetcheck.h"
+#include "platform/db/Container.h"
+#include "platform/db/locks/LockManager.h"
+#include "platform/db/locks/tests/ChildProcess.h"
+#include "platform/ui/forms/testing/FormDriver.h"
+
+namespace orlex::maintenance {
+namespace {
+
+using ui::testing::FormDriver;
+
+class AccumulatedCheckTest : public framework::testing::ContainerFormFixture {
+protected:
+    AccumulatedCheckTest() {
+        asset("A1", 1500);
+        row("A1", 1, {2024, 1, 31}, 1, 1000);
+        row("A1", 2, {2024, 2, 29}, 1, 2000);
+        row("A1", 3, {2024, 3, 31}, 0, 3000);
+        asset("A2", 700);  // nothing posted
+        row("A2", 1, {2024, 1, 31}, 0, 100);
+        asset("A3", 500);  // already equal
+        row("A3", 1, {2024, 1, 31}, 1, 500);
+        asset("A4", 0);    // a tie on the date: the higher period
+        row("A4", 2, {2024, 1, 31}, 1, 200);
+        row("A4", 1, {2024, 1, 31}, 1, 100);
+        asset("A5", 0);    // the latest date over the highest period
+        row("A5", 9, {2024, 1, 31}, 1, 90);
+        row("A5", 1, {2024, 2, 29}, 1, 50);
+    }
+    void asset(const char* no, int accumulated) {
+        insert("asset", {{"astno", c(no)}, {"tdepcost", db::Value::numeric(accumulated)}});
+    }
+    void row(const char* no, int period, std::array<int, 3> date, int posted, int accdep) {
+        insert("aspitem", {{"astno", c(no)},
+                           {"secno", db::Value::numeric(period)},
+                           {"depdate", db::Value::date(*text::Date::make(date[0], date[1], date[2]))},
+                           {"depmark", db::Value::numeric(posted)},
+                           {"accdep", db::Value::numeric(accdep)}});
+    }
+    long long accumulated(const char* no) {
+        return session.queryValue(std::string("SELECT tdepcost FROM asset WHERE astno = '") + no + "'")->number().toLongLong();
+    }
+    std::unique_ptr<assetcheck> open() {
+        auto window = std::make_unique<assetcheck>(environment);
+        window->start();
+        EXPECT_TRUE(window->hold());
+        FormDriver::showActive(window->form1());
+        return window;
+    }
+    std::filesystem::path data() const { return std::filesystem::path(dir.path().toStdString()) / "data"; }
+};
+
+TEST_F(AccumulatedCheckTest, LatestPostedRowGivesTheAccumulatedDepreciation) {
+    AccumulatedCheck check(session);
+    std::vector<std::string> seen;
+    const CheckOutcome done = check.repair({}, [&](const std::string& no) { seen.push_back(no); });
+    ASSERT_TRUE(done.result.ok()) << done.result.message;
+    EXPECT_EQ(done.selected, 5);
+    EXPECT_EQ(done.repaired, 3) << "A3 equal and A2 unposted are not written";
+    EXPECT_EQ(seen, (std::vector<std::string>{"A1", "A2", "A3", "A4", "A5"}));
+    EXPECT_EQ(accumulated("A1"), 2000);
+    EXPECT_EQ(accumulated("A2"), 700);
+    EXPECT_EQ(accumulated("A3"), 500);
+    EXPECT_EQ(accumulated("A4"), 200);
+    EXPECT_EQ(accumulated("A5"), 50);
+    db::DbResult verified;
+    EXPECT_EQ(check.mismatches({}, &verified), 0);
+    EXPECT_TRUE(verified.ok());
+    EXPECT_EQ(check.repair({"A2", "A3"}).repaired, 0);
+}
+
+TEST_F(AccumulatedCheckTest, WindowRepairsThenVerifiesAndNothingLeftToRepair) {
+    {
+        auto window = open();
+        EXPECT_EQ(window->Range->xendno->text().trimmed(), QStringLiteral("A5"));
+        EXPECT_TRUE(window->Range->xbeginno->text().trimmed().isEmpty());
+        EXPECT_TRUE(window->Reindex->isChecked());
+        EXPECT_FALSE(window->Verify->isChecked());
+        EXPECT_EQ(window->Verify->text(), QStringLiteral("複\u3000核"));
+        window->Range->xendno->clear();  // both blank: every asset
+        window->Verify->setChecked(true);
+        messages.expect(QLatin1Char('S'), QStringLiteral("^檢核成功，無異常資料$"), 1);
+        FormDriver::click(window->Okbtn);
+        EXPECT_TRUE(window->releasing());
+        messages.verifyAllConsumed();
+    }
+    EXPECT_EQ(accumulated("A1"), 2000);
+    bool checking = false, verifying = false;
+    for (const auto& shown : messages.statusTexts()) {
+        checking = checking || shown.text == QStringLiteral("資料檢核中，請稍候。資產編號：A4");
+        verifying = verifying || shown.text == QStringLiteral("資料復核中，請稍候資產編號：A4");
+    }
+    EXPECT_TRUE(checking);
+    EXPECT_TRUE(verifying);
+    {
+        auto window = open();
+        window->Verify->setChecked(true);
+        messages.expect(QLatin1Char('S'), QStringLiteral("^檢核成功，無異常資料$"), 1);  // and no "存檔完畢"
+        FormDriver::click(window->Okbtn);
+    }
+}
+
+TEST_F(AccumulatedCheckTest, SaveWithoutVerifyEmptyRangeAndFailingWrite) {
+    auto window = open();
+    window->Range->xbeginno->setText(QStringLiteral("A5"));  // a range that holds no asset
+    window->Range->xendno->setText(QStringLiteral("A1"));
+    messages.expect(QLatin1Char('S'), QStringLiteral("^查無資料$"), 1);
+    FormDriver::click(window->Okbtn);
+    EXPECT_FALSE(window->releasing()) << "the window stays open";
+
+    window->Range->xbeginno->clear();
+    window->Range->xendno->clear();
+    window->Reindex->setChecked(false);  // the first write of the run is the repair
+    db::FaultInjection faults;
+    faults.failWriteNumber = 1;  // counted from here
+    window->session().setFaultInjection(faults);
+    window->Verify->setChecked(true);
+    messages.expect(QLatin1Char('S'), QStringLiteral("^存檔不成功!請重存!\\(0\\)$"), 1);
+    messages.expect(QLatin1Char('S'), QStringLiteral("^累折金額有異常，請重新檢核$"), 1);
+    FormDriver::click(window->Okbtn);
+    EXPECT_EQ(accumulated("A1"), 1500) << "a failed save leaves asset as it was";
+    EXPECT_EQ(accumulated("A4"), 0);
+    EXPECT_FALSE(window->releasing());
+
+    window->session().setFaultInjection({});
+    window->Verify->setChecked(false);
+    messages.expect(QLatin1Char('S'), QStringLiteral("^存檔完畢!$"), 1);
+    FormDriver::click(window->Okbtn);
+    EXPECT_TRUE(window->releasing());
+    EXPECT_EQ(accumulated("A1"), 2000);
+}
+
+TEST_F(AccumulatedCheckTest, AssetContainerHeldWhileOpenAndRefusedWhenHeldElsewhere) {
+    const std::string lockFile = db::LockManager::lockFileFor(db::containerPath(data(), "as").string());
+    {
+        auto window = open();
+        db::testing::ChildProcess other([&](db::testing::LineChannel& channel) {
+            db::LockManager locks;
+            channel.send(locks.openShared(lockFile) == db::LockResult::HeldByOther ? "refused" : "opened");
+        });
+        EXPECT_EQ(other.channel().receive(), "refused");
+        EXPECT_EQ(other.wait(), 0);
+    }
+    db::testing::ChildProcess holder([&](db::testing::LineChannel& channel) {
+        db::LockManager locks;
+        channel.send(locks.openShared(lockFile) == db::LockResult::Acquired ? "held" : "failed");
+        channel.receive();
+    });
+    ASSERT_EQ(holder.channel().receive(), "held");
+    messages.expect(QLatin1Char('W'), QStringLiteral("^檔案使用中\\(asset\\)$"), 1);
+    EXPECT_FALSE(assetcheck::run(environment));
+    EXPECT_EQ(accumulated("A1"), 1500);
+    holder.channel().send("done");
+    EXPECT_EQ(holder.wait(), 0);
+}
+
+TEST_F(AccumulatedCheckTest, HubOpensTheCheck) {
+    chkall hub(environment);
+    int opened = 0;
+    hub.openCheck = [&](const framework::FormEnvironment&) { ++opened; };
+    hub.start();
+    FormDriver::showActive(hub.form1());
+    EXPECT_EQ(hub.form1()->windowTitle(), QStringLiteral("資料檢核處理"));
+    FormDriver::click(hub.Checkbtn);
+    EXPECT_EQ(opened, 1);
+    FormDriver::click(hub.Closebtn);
+    EXPECT_TRUE(hub.releasing());
+}
+
+}  // namespace
+}  // namespace orlex::maintenance
