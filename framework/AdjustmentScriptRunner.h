@@ -23,7 +23,7 @@ struct ScriptRun {
 struct ScriptHandOver {
     script::ScriptVariables* variables = nullptr;
     QList<QPair<QString, QObject*>> objects;
-    // Its methods are callable by their bare names; null: Form1's members are.
+    // Its invokable methods are callable by their bare names (a printer library's functions).
     QObject* functions = nullptr;
 };
 

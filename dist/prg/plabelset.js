@@ -94,11 +94,10 @@ function printGodex() {
     for (cursor.goTop(); !cursor.eof(); cursor.skip(1)) {
         var copies = cursor.value('nusey');
         if (copies < 1) continue;
-        beginjob(38, 0, 10, 0, 2, 0);
+        beginjob(38, 3, 10, 2, 0, copies);
         sendcommand('BQ,20,20,2,5,60,0,1,' + alltrim(cursor.value('astno')));
         ecTextOut(20, 110, 30, 'Arial', alltrim(cursor.value('astname')));
         ecTextOut(20, 150, 30, 'Arial', alltrim(cursor.value('keepname')));
-        sendcommand('Q' + copies);
         endjob();
     }
     closeport();

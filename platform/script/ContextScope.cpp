@@ -19,7 +19,9 @@ bool ContextScope::has(const QString& name) const {
     if (context_.variables && context_.variables->contains(name)) return true;
     for (const auto& entry : context_.objects)
         if (entry.first.compare(name, Qt::CaseInsensitive) == 0) return true;
-    return ObjectMembers::member(context_.members, name) || bridge_.libraryHas(name);
+    if (ObjectMembers::member(context_.members, name)) return true;
+    if (context_.functions && !ObjectMembers::method(context_.functions, name).isEmpty()) return true;
+    return bridge_.libraryHas(name);
 }
 
 QJSValue ContextScope::get(const QString& name) {
@@ -28,6 +30,10 @@ QJSValue ContextScope::get(const QString& name) {
     for (const auto& [objectName, object] : context_.objects)
         if (objectName.compare(name, Qt::CaseInsensitive) == 0) return bridge_.wrap(object);
     if (QObject* member = ObjectMembers::member(context_.members, name)) return bridge_.wrap(member);
+    if (context_.functions) {
+        const QString method = ObjectMembers::method(context_.functions, name);
+        if (!method.isEmpty()) return bridge_.boundMethod(context_.functions, method);
+    }
     return bridge_.library(name);
 }
 

@@ -16,6 +16,7 @@ struct ScriptContext {
     ScriptVariables* variables = nullptr;        // read and written by the script; may be null
     QObject* members = nullptr;                  // its named members are visible by name (Form1 ...)
     QList<QPair<QString, QObject*>> objects;     // named objects: {"ooKey", form}, {"thisformset", set}
+    QObject* functions = nullptr;                // its invokable methods are callable by their bare names
 };
 
 }  // namespace orlex::script

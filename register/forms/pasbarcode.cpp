@@ -9,6 +9,9 @@
 #include "framework/AdjustmentScriptRunner.h"
 #include "framework/DialogWindow.h"
 #include "framework/adjust/ScriptAdjustment.h"
+#include "platform/devices/ArgoxLibrary.h"
+#include "platform/devices/GodexLibrary.h"
+#include "platform/devices/TscLibrary.h"
 #include "platform/script/ScriptLocator.h"
 #include "platform/script/ScriptVariables.h"
 #include "platform/text/Big5.h"
@@ -28,7 +31,17 @@ QDate qdate(const text::Date& d) { return d.isEmpty() ? QDate() : QDate(d.year()
 pasbarcode::pasbarcode(const framework::FormEnvironment& environment, const framework::PrintSetterServices& services,
                        framework::AdjustServices adjust)
     : LabelWindow(environment, services, QStringLiteral("pasbarcode"), QStringLiteral("固定資產條碼列印處理")),
-      adjust_(std::move(adjust)) {}
+      adjust_(std::move(adjust)) {
+    makeLibrary = [this](const QString& service) -> std::unique_ptr<QObject> {
+        devices::LabelServices s;
+        s.report = [this](const QString& text) { messages().msgbox(text); };
+        s.pictureFolder = state().workPath(QStringLiteral("jpg"));
+        if (service == QStringLiteral("4")) return std::make_unique<devices::ArgoxLibrary>(s);
+        if (service == QStringLiteral("5")) return std::make_unique<devices::GodexLibrary>(s);
+        if (service == QStringLiteral("6")) return std::make_unique<devices::TscLibrary>(s);
+        return nullptr;
+    };
+}
 
 void pasbarcode::declareCriteria() {
     declareAssetRange();
@@ -106,6 +119,10 @@ void pasbarcode::fillVariables(script::ScriptVariables& v, const BarcodeCriteria
 }
 
 void pasbarcode::barcodeRun() {
+    // The printer services bind their library's functions first, for the whole run and after.
+    const QString service = state().marks.string(QStringLiteral("3")).left(1);
+    const bool printer = service == QStringLiteral("4") || service == QStringLiteral("5") || service == QStringLiteral("6");
+    if (printer && makeLibrary) library_ = makeLibrary(service);
     db::DataSession& data = session();
     const std::string remembered = data.selectedAlias();
     const BarcodeCriteria c = barcodeCriteria();
@@ -167,6 +184,7 @@ void pasbarcode::barcodeRun() {
     framework::ScriptHandOver handOver;
     handOver.variables = &variables;
     handOver.objects = {{QStringLiteral("host"), &host}};
+    if (printer) handOver.functions = library_.get();
     const framework::ScriptRun ran = environment().scripts->runHandedOver(script, *this, handOver);
     if (!ran.ok) messages().msgbox(QStringLiteral("W條碼列印程式有誤:") + ran.error);
     finish();

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QPushButton>
+#include <functional>
+#include <memory>
 
 #include "framework/adjust/AdjustServices.h"
 #include "register/forms/LabelWindow.h"
@@ -32,6 +34,11 @@ public:
     BarcodeCriteria barcodeCriteria() const;
     void barcodeRun();
     void editScript();
+    // The label-printer library of a service ("4" Argox, "5" Godex, "6" TSC), whose
+    // functions the site script calls by their names; tests replace it.
+    std::function<std::unique_ptr<QObject>(const QString& service)> makeLibrary;
+    // The library the last printer run bound; it stays callable after the run.
+    QObject* library() const { return library_.get(); }
     // Where the last barcode working table lived (for checks that it is gone).
     const QString& lastWorkingPath() const { return lastWorkingPath_; }
 
@@ -45,6 +52,7 @@ private:
                        const std::string& alias) const;
     framework::AdjustServices adjust_;
     QString lastWorkingPath_;
+    std::unique_ptr<QObject> library_;
 };
 
 }  // namespace orlex::assets

@@ -237,9 +237,45 @@ TEST_F(BarcodeRunTest, ShippedScriptWritesCsvAndText) {
     FormDriver::click(window->Printbtn);
     EXPECT_TRUE(leftovers().isEmpty());
 
-    state.marks.setMark(QStringLiteral("3"), 1, QStringLiteral("6"));  // no printer library bound here
+    window->makeLibrary = [](const QString&) { return nullptr; };  // a workstation without the library
+    state.marks.setMark(QStringLiteral("3"), 1, QStringLiteral("6"));
     dialogs.expectPick(QStringLiteral("plabbroc"), QStringLiteral("1"));
     messages.expect(QLatin1Char('W'), QStringLiteral("tsclib"), 1);
+    FormDriver::click(window->Printbtn);
+}
+
+TEST_F(BarcodeRunTest, PrinterServicesBindTheirLibraryAndPrintThroughTheShippedScript) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORLEX_SOURCE_DIST_RPT "/../prg/plabelset.js"),
+                            dir.path() + QStringLiteral("/prg/plabelset.js")));
+    auto window = open();
+    window->Astno->xbeginno->setText(QStringLiteral("A1"));
+    window->Astno->xendno->setText(QStringLiteral("A2"));
+    const struct {
+        const char* service;
+        const char* marker;
+    } services[] = {{"4", "Q0002"}, {"5", "^P2"}, {"6", "PRINT 1,2"}};
+    for (const auto& s : services) {
+        const QString port = dir.path() + QStringLiteral("/label%1.prn").arg(QLatin1String(s.service));
+        state.marks.setMark(QStringLiteral("3"), 1, QString::fromLatin1(s.service));
+        state.marks.setMark(QStringLiteral("3"), 45, (QStringLiteral("file:") + port).leftJustified(50, QLatin1Char(' ')));
+        dialogs.expectPick(QStringLiteral("plabbroc"), QStringLiteral("1"), [&](const ui::PickRequest&) {
+            db::Cursor* rows = session.cursor(session.selectedAlias());
+            rows->goTop();
+            ASSERT_TRUE(rows->replace("nusey", db::Value::numeric(2)).ok());
+        });
+        FormDriver::click(window->Printbtn);
+        ASSERT_NE(window->library(), nullptr) << s.service;
+        QFile file(port);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << s.service;
+        const QByteArray stream = file.readAll();
+        EXPECT_TRUE(stream.contains(s.marker)) << s.service << stream.left(80).toStdString();
+        EXPECT_TRUE(stream.contains("A1")) << s.service;
+        EXPECT_TRUE(stream.contains("A2")) << s.service;
+    }
+    // A name the port refuses: told before anything is sent.
+    state.marks.setMark(QStringLiteral("3"), 45, QStringLiteral("-oraw").leftJustified(50, QLatin1Char(' ')));
+    dialogs.expectPick(QStringLiteral("plabbroc"), QStringLiteral("1"));
+    messages.expect(QLatin1Char('W'), QStringLiteral("^條碼列印機無法開啟:-oraw"), 1);
     FormDriver::click(window->Printbtn);
 }
 

@@ -14,7 +14,8 @@ framework::ScriptRun FormScriptRunner::runOver(framework::stdforms& formSet, Run
     QObject* form1 = formSet.form1();
     script::ScriptContext context;
     context.variables = handOver.variables;
-    context.members = handOver.functions ? handOver.functions : form1;
+    context.members = form1;
+    context.functions = handOver.functions;
     context.objects = {{QStringLiteral("Form1"), form1},
                        {QStringLiteral("thisform"), form1},
                        {QStringLiteral("ooKey"), form1},

@@ -1,0 +1,138 @@
+// The label-printer libraries: one label of each family (printer text, a Code 128
+// barcode, a line of Windows-font text as a picture, a print count) into a file port,
+// byte for byte against its golden stream; printer names that are refused before
+// anything is sent; a job the queue does not take is not reported as printed.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/devices/ArgoxLibrary.h"
+#include "platform/devices/GodexLibrary.h"
+#include "platform/devices/TscLibrary.h"
+
+namespace orlex::devices {
+namespace {
+
+// A fixed 10 x 2 picture for every text, so the streams do not depend on the fonts.
+TextBitmap fixedRaster(const QString&, const QString&, int) {
+    TextBitmap b;
+    b.width = 10;
+    b.height = 2;
+    b.bits = QByteArray::fromHex("AAC055C0");
+    return b;
+}
+
+class LabelPrinterTest : public ::testing::Test {
+protected:
+    LabelServices services() {
+        LabelServices s;
+        s.raster = fixedRaster;
+        s.queue = [this](const QString& queue, const QByteArray& stream, QString* error) {
+            queued << queue;
+            sent = stream;
+            if (queueFails) *error = QStringLiteral("printer offline");
+            return !queueFails;
+        };
+        s.report = [this](const QString& text) { reports << text; };
+        return s;
+    }
+    QString port() const { return QStringLiteral("file:") + dir.path() + QStringLiteral("/label.prn"); }
+    QByteArray written() const {
+        QFile f(dir.path() + QStringLiteral("/label.prn"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The golden stream; ORLEX_UPDATE_GOLDEN=1 writes it instead.
+    static void expectGolden(const QByteArray& stream, const char* name) {
+        const QString path = QStringLiteral(ORLEX_TEST_DATA_DIR "/tests/golden/") + QString::fromLatin1(name);
+        if (qEnvironmentVariableIsSet("ORLEX_UPDATE_GOLDEN")) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(stream);
+            return;
+        }
+        QFile in(path);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(stream, in.readAll()) << name << ": " << stream.toHex().toStdString();
+    }
+
+    QTemporaryDir dir;
+    QStringList queued, reports;
+    QByteArray sent;
+    bool queueFails = false;
+};
+
+TEST_F(LabelPrinterTest, ArgoxLabelIsPpla) {
+    ArgoxLibrary argox(services());
+    ASSERT_EQ(argox.A_CreatePrn(12, port()), 0);
+    EXPECT_EQ(argox.A_Set_Darkness(12), 0);
+    EXPECT_EQ(argox.A_Prn_Text(20, 200, 1, 9, 0, 1, 1, QStringLiteral("N"), 2, QStringLiteral("ASSET")), 0);
+    EXPECT_EQ(argox.A_Prn_Barcode(20, 120, 1, QStringLiteral("E"), 2, 2, 40, QStringLiteral("B"), 1, QStringLiteral("A0001")), 0);
+    EXPECT_EQ(argox.A_Prn_Text_TrueType(20, 60, 30, QStringLiteral("Arial"), 1, 400, 0, 0, 0, QStringLiteral("AA"),
+                                        QStringLiteral("電腦"), 1),
+              0);
+    EXPECT_EQ(argox.A_Print_Out(1, 1, 3, 1), 0);
+    argox.A_ClosePrn();
+    EXPECT_TRUE(reports.isEmpty());
+    expectGolden(written(), "argox.prn");
+}
+
+TEST_F(LabelPrinterTest, GodexLabelIsEzpl) {
+    GodexLibrary godex(services());
+    godex.openport(port());
+    EXPECT_EQ(godex.beginjob(38, 3, 10, 2, 0, 3), 1);
+    EXPECT_EQ(godex.sendcommand(QStringLiteral("BQ,20,20,2,5,60,0,1,A0001")), 1);
+    EXPECT_EQ(godex.sendcommand(QStringLiteral("AC,20,90,1,1,0,0,ASSET")), 1);
+    EXPECT_EQ(godex.ecTextOut(20, 110, 30, QStringLiteral("Arial"), QStringLiteral("電腦")), 1);
+    EXPECT_EQ(godex.endjob(), 1);
+    EXPECT_EQ(godex.getjobcount(), 1);
+    EXPECT_EQ(godex.closeport(), 1);
+    expectGolden(written(), "godex.prn");
+}
+
+TEST_F(LabelPrinterTest, TscLabelIsTspl) {
+    TscLibrary tsc(services());
+    tsc.openport(port());
+    tsc.setup(QStringLiteral("100"), QStringLiteral("38"), QStringLiteral("4"), QStringLiteral("10"), QStringLiteral("0"),
+              QStringLiteral("3"), QStringLiteral("0"));
+    tsc.clearbuffer();
+    tsc.barcode(QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("128"), QStringLiteral("60"), QStringLiteral("1"),
+                QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("A0001"));
+    tsc.printerfont(QStringLiteral("20"), QStringLiteral("90"), QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("1"),
+                    QStringLiteral("1"), QStringLiteral("ASSET"));
+    tsc.windowsfont(20, 110, 30, 0, 0, 0, QStringLiteral("Arial"), QStringLiteral("電腦"));
+    tsc.printlabel(QStringLiteral("1"), QStringLiteral("3"));
+    tsc.closeport();
+    expectGolden(written(), "tsc.prn");
+}
+
+TEST_F(LabelPrinterTest, RefusedNamesSendNothingAndAFailedJobIsReported) {
+    for (const QString& name : {QStringLiteral("-oraw"), QStringLiteral("LP\n1"), QStringLiteral("   ")}) {
+        TscLibrary tsc(services());
+        tsc.openport(name);
+        tsc.clearbuffer();
+        tsc.printlabel(QStringLiteral("1"), QStringLiteral("1"));
+        tsc.closeport();
+        ArgoxLibrary argox(services());
+        EXPECT_EQ(argox.A_CreatePrn(0, name), -1);
+    }
+    EXPECT_TRUE(queued.isEmpty()) << "nothing reaches a queue";
+    EXPECT_EQ(reports.size(), 6);
+    EXPECT_TRUE(reports.first().startsWith(QStringLiteral("W條碼列印機無法開啟:-oraw")));
+
+    reports.clear();
+    queueFails = true;
+    GodexLibrary godex(services());
+    godex.openport(QStringLiteral("godex1"));
+    godex.beginjob(38, 3, 10, 2, 0, 1);
+    godex.sendcommand(QStringLiteral("BQ,20,20,2,5,60,0,1,A0001"));
+    godex.endjob();
+    EXPECT_EQ(godex.closeport(), 0) << "not printed";
+    EXPECT_EQ(queued, QStringList{QStringLiteral("godex1")});
+    EXPECT_TRUE(sent.contains("BQ,20,20,2,5,60,0,1,A0001"));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports.first().contains(QStringLiteral("printer offline")));
+}
+
+}  // namespace
+}  // namespace orlex::devices
