@@ -1,0 +1,171 @@
+// The label run over 10,000 assets with 3 copies each (30,000 labels on the continuous
+// stock, into a PDF file): the selection into the working table, the copies set, the
+// print table expanded and laid out, against the report writer laying out the same,
+// already expanded print table. Then the barcode working table of 100,000 assets with the
+// three names added against a bare INSERT ... SELECT with the same joins. Prints one
+// "ratio: X" each (targets <= 3).
+#include <QGuiApplication>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "data/Builders.h"
+#include "platform/db/TableWrites.h"
+#include "platform/report/engine/BuiltinExpressionEvaluator.h"
+#include "platform/report/engine/LayoutPass.h"
+#include "platform/report/engine/LayoutReader.h"
+#include "platform/report/engine/PdfExporter.h"
+#include "platform/report/engine/ReportVariables.h"
+#include "platform/report/output/CursorReportSource.h"
+#include "platform/text/Big5.h"
+#include "register/LabelRun.h"
+
+namespace {
+
+using namespace orlex;
+
+void check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "benchmark set-up failed: %s\n", what);
+        std::exit(1);
+    }
+}
+
+std::string code(const char* prefix, int n, int width) {
+    char out[32];
+    std::snprintf(out, sizeof out, "%s%0*d", prefix, width, n);
+    return out;
+}
+
+double seconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The selection copied into a free table of the query's structure, as the runs build it.
+db::Cursor* workingTable(db::DataSession& session, const reports::ReportQuery& q, const std::vector<db::FieldDef>& types,
+                         const std::filesystem::path& file, const std::string& alias) {
+    db::DbResult result;
+    db::Cursor* rows = session.query(q.sql, q.params, alias + "_q", &result, types);
+    check(rows != nullptr, result.message.c_str());
+    db::Cursor* table = session.createFreeTable(file, db::TableDef{"WORK", rows->fields(), {}}, alias, &result);
+    check(table && table->appendFrom(*rows).ok(), "working table");
+    session.close(alias + "_q");
+    return table;
+}
+
+void layOut(db::Cursor& rows, const QString& pdf) {
+    report::Layout layout;
+    check(report::LayoutReader::readFile(QStringLiteral(ORLEX_SOURCE_DIST_RPT "/lplabelt.lbx"), layout).ok(), "layout");
+    report::ReportVariables variables;
+    variables.set("_xtitle", report::ReportValue::text("測試公司"));
+    const report::CursorReportSource source(rows);
+    report::BuiltinExpressionEvaluator evaluator;
+    report::ReportDocument document;
+    check(report::LayoutPass(layout, source, evaluator, &variables).run(document).ok(), "layout pass");
+    std::vector<int> all(size_t(document.totalPages()));
+    for (size_t i = 0; i < all.size(); ++i) all[i] = int(i);
+    check(document.totalPages() == 30000, "30,000 labels");
+    check(report::PdfExporter::write(document, all, pdf).ok(), "pdf");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    char pattern[] = "/tmp/orlex-label-bench-XXXXXX";
+    check(mkdtemp(pattern) != nullptr, "temporary folder");
+    const std::filesystem::path root(pattern);
+    const std::filesystem::path folder = root / "data";
+    std::filesystem::create_directories(folder);
+    check(data::indexAs(folder).ok() && data::indexGa(folder).ok(), "containers");
+    db::DataSession session;
+    check(session.attachContainer(folder, "as").ok() && session.attachContainer(folder, "ga").ok(), "attach");
+    const auto fill = [&](const char* table, const std::vector<std::string>& fields, int rows,
+                          const std::function<std::vector<db::Value>(int)>& make) {
+        int next = 0;
+        const auto written = db::insertRows(session, table, fields, [&](std::vector<db::Value>& row) {
+            if (next >= rows) return false;
+            row = make(next++);
+            return true;
+        });
+        check(written.ok() && written.rows == rows, table);
+    };
+    const auto chr = [](const std::string& s) { return db::Value::character(s); };
+    fill("keeper", {"keeperno", "keepname"}, 500, [&](int k) { return std::vector<db::Value>{chr(code("P", k, 4)), chr("保管人")}; });
+    fill("dept", {"deptno", "deptname"}, 50, [&](int k) { return std::vector<db::Value>{chr(code("D", k, 3)), chr("部門")}; });
+    fill("company", {"titleno", "titlename"}, 5, [&](int k) { return std::vector<db::Value>{chr(code("T", k, 2)), chr("公司")}; });
+    fill("asset", {"astno", "astname", "astspec", "unit", "kindno", "deptno", "keeperno", "titleno", "getdate"}, 100000,
+         [&](int k) {
+             return std::vector<db::Value>{chr(code("A", k, 7)), chr("筆記型電腦" + std::to_string(k)), chr("規格"), chr("台"),
+                                           chr(code("K", k % 20, 2)), chr(code("D", k % 50, 3)), chr(code("P", k % 500, 4)),
+                                           chr(code("T", k % 5, 2)), db::Value::date(*text::Date::make(2020 + k % 4, 1 + k % 12, 1))};
+         });
+    const QString pdf = QString::fromStdString((root / "labels.pdf").string());
+
+    // ---- labels: 10,000 assets, 3 copies
+    assets::LabelCriteria labels;
+    labels.assetFrom = code("A", 0, 7);
+    labels.assetTo = code("A", 9999, 7);
+    const double run = seconds([&] {
+        db::Cursor* working = workingTable(session, assets::labelQuery(labels), {db::FieldDef::N("nusey", 2, 0)}, root / "w", "w");
+        check(working->count() == 10000, "10,000 assets");
+        {
+            db::TransactionGuard tx(session);
+            for (working->goTop(); !working->eof(); working->skip()) working->replace("nusey", db::Value::numeric(3));
+            check(tx.commit().ok(), "copies");
+        }
+        db::Cursor* print = session.createFreeTable(root / "p", db::TableDef{"LABELS", working->fields(), {}}, "p");
+        check(print && assets::fillPrintTable(session, "w", "p").ok(), "print table");
+        layOut(*print, pdf);
+        session.close("p");
+        session.close("w");
+    });
+    db::Cursor* expanded = session.cursor("p");
+    check(expanded == nullptr, "closed");
+    expanded = session.useFreeTable(root / "p", "p");
+    check(expanded && expanded->count() == 30000, "expanded print table");
+    const double writer = seconds([&] { layOut(*expanded, pdf); });
+    session.close("p");
+    std::printf("label run, 10,000 assets x 3 copies: run %.3f s, layout of the expanded table %.3f s\nratio: %.2f\n", run,
+                writer, run / writer);
+
+    // ---- the barcode working table with the names
+    assets::BarcodeCriteria all;
+    all.assetFrom = code("A", 0, 7);
+    all.assetTo = code("A", 99999, 7);
+    const double names = seconds([&] {
+        workingTable(session, assets::barcodeQuery(all), assets::barcodeColumnTypes(), root / "b", "b");
+        check(assets::addBarcodeNames(session, "b").ok(), "names");
+        session.close("b");
+    });
+    sqlite3* raw = nullptr;
+    check(sqlite3_open((folder / "as.db").string().c_str(), &raw) == SQLITE_OK, "raw");
+    const std::string attach = "ATTACH '" + (folder / "ga.db").string() + "' AS ga; ATTACH '" + (root / "bare.db").string() + "' AS out";
+    check(sqlite3_exec(raw, attach.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK, "attach");
+    sqlite3_create_collation(raw, "BIG5", SQLITE_UTF8, nullptr, [](void*, int la, const void* a, int lb, const void* b) {
+        return text::big5Compare(std::string_view(static_cast<const char*>(a), la), std::string_view(static_cast<const char*>(b), lb));
+    });
+    const double bare = seconds([&] {
+        check(sqlite3_exec(raw,
+                           "BEGIN; CREATE TABLE out.work AS SELECT a.*, coalesce(k.keepname, '') AS keepname, "
+                           "coalesce(d.deptname, '') AS deptname, substr(coalesce(t.titlename, ''), 1, 30) AS titlename "
+                           "FROM asset a LEFT JOIN keeper k ON k.keeperno = a.keeperno LEFT JOIN ga.dept d ON d.deptno = "
+                           "a.deptno LEFT JOIN ga.company t ON t.titleno = a.titleno WHERE a._deleted = 0 AND a.astno "
+                           "COLLATE BIG5 >= 'A0000000' AND a.astno COLLATE BIG5 <= 'A0099999' AND coalesce(a.tabchk, 0) <> 1 "
+                           "ORDER BY a.astno COLLATE BIG5; COMMIT",
+                           nullptr, nullptr, nullptr) == SQLITE_OK,
+              sqlite3_errmsg(raw));
+    });
+    sqlite3_close(raw);
+    std::printf("barcode working table of 100,000 assets with names: run %.3f s, bare INSERT ... SELECT %.3f s\nratio: %.2f\n",
+                names, bare, names / bare);
+    std::filesystem::remove_all(root);
+    return 0;
+}
