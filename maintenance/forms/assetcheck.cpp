@@ -95,7 +95,7 @@ void assetcheck::check() {
     const CheckRange range{Range->xbeginno->text().toStdString(), Range->xendno->text().toStdString()};
     AccumulatedCheck checker(data);
     const auto checking = [this](const std::string& astno) {
-        messages().msgbox(QStringLiteral("D資料檢核中，請稍候。資產編號：") + QString::fromStdString(astno));
+        messages().msgbox(QStringLiteral("C資料檢核中，請稍候。資產編號：") + QString::fromStdString(astno));
     };
     const CheckOutcome done = checker.repair(range, checking);
     if (done.result.ok() && done.selected == 0) {
@@ -112,7 +112,7 @@ void assetcheck::check() {
     }
     if (!Verify->isChecked()) return;
     const auto verifying = [this](const std::string& astno) {
-        messages().msgbox(QStringLiteral("D資料復核中，請稍候資產編號：") + QString::fromStdString(astno));
+        messages().msgbox(QStringLiteral("C資料復核中，請稍候資產編號：") + QString::fromStdString(astno));
     };
     db::DbResult verified;
     const long wrong = checker.mismatches(range, &verified, verifying);
