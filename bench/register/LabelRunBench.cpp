@@ -64,6 +64,7 @@ void layOut(db::Cursor& rows, const QString& pdf) {
     check(report::LayoutReader::readFile(QStringLiteral(ORLEX_SOURCE_DIST_RPT "/lplabelt.lbx"), layout).ok(), "layout");
     report::ReportVariables variables;
     variables.set("_xtitle", report::ReportValue::text("測試公司"));
+    rows.goTop();
     const report::CursorReportSource source(rows);
     report::BuiltinExpressionEvaluator evaluator;
     report::ReportDocument document;
