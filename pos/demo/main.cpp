@@ -1,7 +1,8 @@
 // posdemo: the ordering stand-in over the fixture catalogue. Menu touches fill kinds and
 // goods, the pagers turn pages, and a goods touch opens the stand-in option dialog of a
 // goods with sizes, seasonings or set-meal items and adds the goods to the order, whose
-// grid and totals the window shows, with a panel for the pole display's texts. `--workdir DIR` names the working
+// grid and totals the window shows, with a panel for the pole display's texts.
+// `--sales` shows the sales-entry stand-in with picture tiles instead. `--workdir DIR` names the working
 // folder (else a temporary one); `--server` reads the catalogue over ODBC.
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "platform/ui/SystemClock.h"
 #include "platform/ui/SystemHostIdentity.h"
@@ -18,7 +20,10 @@
 #include "platform/ui/desktop/StatusWindow.h"
 #include "platform/text/Big5.h"
 #include "pos/demo/DemoHostDialogs.h"
+#include "platform/text/StringFunctions.h"
 #include "pos/testing/OrderingStandIn.h"
+#include "pos/testing/SalesStandIn.h"
+#include "pos/widgets/thobj.h"
 #include "pos/testing/fixture/PosCatalogue.h"
 #include "pos/widgets/TabKeyWatcher.h"
 #include "pos/widgets/gmenubtn.h"
@@ -103,8 +108,26 @@ int main(int argc, char** argv) {
     initial.pmtotbtn = 5;
     initial.pktotbtn = 6;
     initial.pgtotbtn = 10;
-    testing::OrderingStandIn host(env, session, dialogs, procedures, initial);
+    const bool sales = args.contains(QStringLiteral("--sales"));
+    std::unique_ptr<testing::OrderingStandIn> made;
+    if (sales) made = std::make_unique<testing::SalesStandIn>(env, session, dialogs, procedures, 9);
+    else made = std::make_unique<testing::OrderingStandIn>(env, session, dialogs, procedures, initial);
+    testing::OrderingStandIn& host = *made;
     host.start();
+    if (auto* salesHost = dynamic_cast<testing::SalesStandIn*>(&host)) {
+        // The first goods of the catalogue on the tiles, the first points on the points tiles.
+        int n = 0;
+        for (const auto& row : testing::PosCatalogue::csvRows("goods")) {
+            if (++n > 9) break;
+            thobj* tile = salesHost->tile(n);
+            for (const auto& [field, value] : row) {
+                if (field == "goodno") tile->pgoodno = QString::fromStdString(value);
+                if (field == "goodname") tile->pgoodname = QString::fromStdString(value);
+                if (field == "listprice") tile->pprice = text::val(value);
+            }
+            tile->Refresh();
+        }
+    }
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(host.form1());
 
@@ -119,6 +142,8 @@ int main(int argc, char** argv) {
     env.host.marks.setMark(QStringLiteral("3"), 91, QStringLiteral("1"));
     env.host.marks.setMark(QStringLiteral("8"), 396, QStringLiteral("0"));
     env.host.marks.setMark(QStringLiteral("7"), 367, QStringLiteral("0"));
+    env.host.marks.setMark(QStringLiteral("6"), 380, QStringLiteral("0"));
+    env.host.marks.setMark(QStringLiteral("6"), 381, QStringLiteral("0"));
     window.resize(1000, 760);
     window.show();
     return app.exec();
