@@ -121,6 +121,20 @@ std::vector<db::FieldDef> warrantyColumnTypes() {
             db::FieldDef::C("badnote", 200)};
 }
 
+std::string dateTextSql(const std::string& x, text::DateFormat format) {
+    const std::string y = "substr(" + x + ", 1, 4)", m = "substr(" + x + ", 5, 2)", d = "substr(" + x + ", 7, 2)";
+    std::string shown;
+    switch (format) {
+    case text::DateFormat::MonthDayYear: shown = m + " || '/' || " + d + " || '/' || " + y; break;
+    case text::DateFormat::DayMonthYear: shown = d + " || '/' || " + m + " || '/' || " + y; break;
+    case text::DateFormat::YearMonthDay: shown = y + " || '/' || " + m + " || '/' || " + d; break;
+    case text::DateFormat::Roc:
+        shown = "printf('%03d', cast(" + y + " AS INTEGER) - 1911) || '.' || " + m + " || '.' || " + d;
+        break;
+    }
+    return "CASE WHEN coalesce(" + x + ", '') = '' THEN '' ELSE " + shown + " END";
+}
+
 ReportQuery warrantyQuery(const WarrantyCriteria& c) {
     ReportFilter filter("a");
     filter.dateRange("pedate", c.from, c.to);
@@ -130,27 +144,25 @@ ReportQuery warrantyQuery(const WarrantyCriteria& c) {
     filter.code("deptno", c.department, 10);
     filter.code("kindno", c.kind, 10);
     filter.code("keeperno", c.keeper, 10);
-    return {"SELECT a.*, k.keepname, d.deptname, t.titlename, '' AS badnote FROM asset a "
+    std::string history = "''", join;
+    if (c.withRepairs) {
+        // The range's parameters bound through the one filter, as its dateRange() would.
+        std::string range;
+        if (!c.repairsFrom.isEmpty())
+            range += " AND coalesce(f.datadate, '') >= " + filter.bind(db::Value::character(c.repairsFrom.storageText()));
+        range += " AND coalesce(f.datadate, '') <= " + filter.bind(db::Value::character(c.repairsTo.storageText()));
+        // The blocks in entry-date order per asset: the grouping reads the ordered rows.
+        join = " LEFT JOIN (SELECT astno, rtrim(big5pad(group_concat(block, char(13)), 200)) AS history FROM (SELECT f.astno, "
+               "'維修單號:' || big5pad(coalesce(f.tradeno, ''), 10) || ' 維修日期:' || " + dateTextSql("f.datadate", c.dates) +
+               " || char(13) || '故障內容:' || trim(coalesce(f.badnote, '')) AS block FROM as_asfix f WHERE 1" + range +
+               " ORDER BY f.astno, coalesce(f.datadate, ''), f._recno) GROUP BY astno) h ON h.astno = a.astno";
+        history = "coalesce(h.history, '')";
+    }
+    return {"SELECT a.*, k.keepname, d.deptname, t.titlename, " + history + " AS badnote FROM asset a "
             "LEFT JOIN keeper k ON k.keeperno = a.keeperno LEFT JOIN dept d ON d.deptno = a.deptno "
-            "LEFT JOIN company t ON t.titleno = a.titleno WHERE 1" +
+            "LEFT JOIN company t ON t.titleno = a.titleno" + join + " WHERE 1" +
                 filter.where() + " ORDER BY a.astno COLLATE BIG5, a._recno",
             filter.params()};
-}
-
-ReportQuery repairHistoryQuery(const text::Date& from, const text::Date& to) {
-    ReportFilter filter("f");
-    filter.dateRange("datadate", from, to);
-    return {"SELECT f.astno, f.tradeno, f.datadate, f.badnote FROM as_asfix f WHERE 1" + filter.where() +
-                " ORDER BY f.astno COLLATE BIG5, coalesce(f.datadate, ''), f._recno",
-            filter.params()};
-}
-
-std::string repairHistory(const std::vector<RepairEntry>& entries) {
-    std::string history;
-    for (const RepairEntry& e : entries)
-        history += "\r維修單號:" + text::big5Pad(e.tradeno, 10) + " 維修日期:" + e.date + "\r故障內容:" + text::alltrim(e.fault);
-    if (!history.empty()) history.erase(0, 1);
-    return text::rtrim(text::big5Pad(history, 200));
 }
 
 }  // namespace orlex::reports

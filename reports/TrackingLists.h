@@ -9,6 +9,7 @@
 
 #include "platform/db/Schema.h"
 #include "platform/text/Date.h"
+#include "platform/text/DateFunctions.h"
 #include "reports/ReportQuery.h"
 
 namespace orlex::reports {
@@ -64,21 +65,18 @@ struct WarrantyCriteria {
     std::string assetFrom, assetTo;
     std::string department, kind, keeper, company;
     int dataType = 1;
+    bool withRepairs = false;           // fill badnote with the repair history
+    text::Date repairsFrom, repairsTo;  // the repairs' entry dates
+    text::DateFormat dates = text::DateFormat::Roc;  // of the history's repair dates
 };
-// Every asset column with the custodian, department and company names, badnote blank;
-// by asset number.
+// Every asset column with the custodian, department and company names, by asset number;
+// badnote blank, or with withRepairs the history of the asset's repairs entered in the
+// range, in entry-date order: per repair "維修單號:" + number at 10 + " 維修日期:" + date +
+// CR + "故障內容:" + the trimmed fault, the blocks joined by CR, cut to 200.
 ReportQuery warrantyQuery(const WarrantyCriteria& criteria);
 std::vector<db::FieldDef> warrantyColumnTypes();
 
-// The repair records entered in the range, by asset then entry date, as the history
-// blocks of the warranty list read them.
-ReportQuery repairHistoryQuery(const text::Date& from, const text::Date& to);
-struct RepairEntry {
-    std::string tradeno;  // at its full width
-    std::string date;     // as the date format shows it
-    std::string fault;
-};
-// The blocks "維修單號:" ... "維修日期:" ... CR "故障內容:" ... joined by CR, cut to 200.
-std::string repairHistory(const std::vector<RepairEntry>& entries);
+// SQL giving the date text of a stored date column in `format` ("" for an empty date).
+std::string dateTextSql(const std::string& column, text::DateFormat format);
 
 }  // namespace orlex::reports

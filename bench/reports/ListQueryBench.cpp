@@ -4,13 +4,12 @@
 // bare prepared SELECT with the same joins and grouping read to the end:
 // - the monthly statistics of one month,
 // - the lending list of a year,
-// - the warranty list of every asset with its repair history (the history query too).
+// - the warranty list of every asset with its repair history.
 // Each side runs 3 times; the best run counts. Prints "ratio: X" per list (target <= 3).
 #include <sqlite3.h>
 
 #include <chrono>
 #include <functional>
-#include <map>
 
 #include "bench/reports/BenchRegister.h"
 #include "platform/text/Big5.h"
@@ -156,50 +155,25 @@ int main() {
     reports::WarrantyCriteria warranty;
     warranty.assetTo = "A9999999";
     warranty.to = *text::Date::make(2030, 12, 31);
-    // As the warranty window fills it: one history query, the blocks written per asset.
-    const auto fillHistory = [&](db::Cursor& copy) {
-        const reports::ReportQuery history =
-            reports::repairHistoryQuery(*text::Date::make(2024, 1, 1), *text::Date::make(2024, 12, 31));
-        db::Cursor* repairs = session.query(history.sql, history.params, "h");
-        bench::check(repairs && repairs->count() == bench::kAssets, "repairs");
-        std::map<std::string, std::vector<reports::RepairEntry>> byAsset;
-        for (repairs->goTop(); !repairs->eof(); repairs->skip())
-            byAsset[repairs->value("astno").text()].push_back(
-                {repairs->value("tradeno").text(), repairs->value("datadate").display(), repairs->value("badnote").text()});
-        session.close("h");
-        std::vector<std::pair<std::int64_t, std::string>> histories;
-        for (copy.goTop(); !copy.eof(); copy.skip()) {
-            const auto found = byAsset.find(copy.value("astno").text());
-            if (found != byAsset.end()) histories.emplace_back(copy.recno(), reports::repairHistory(found->second));
-        }
-        std::size_t next = 0;
-        bench::check(db::updateEach(session, "REPORT", {db::FieldAssignment::set("badnote", {})}, "rowid = :r",
-                                    [&](std::vector<db::Value>& values, db::Params& params) {
-                                        if (next >= histories.size()) return false;
-                                        values = {db::Value::character(histories[next].second)};
-                                        params.set("r", db::Value::numeric(text::Decimal(
-                                                            static_cast<long long>(histories[next].first))));
-                                        ++next;
-                                        return true;
-                                    })
-                         .ok(),
-                     "histories written");
-    };
+    warranty.withRepairs = true;
+    warranty.repairsFrom = *text::Date::make(2024, 1, 1);
+    warranty.repairsTo = *text::Date::make(2024, 12, 31);
     const double warrantyList = best([&] {
-        listed = reportRun(session, reports::warrantyQuery(warranty), reports::warrantyColumnTypes(), table, fillHistory);
+        listed = reportRun(session, reports::warrantyQuery(warranty), reports::warrantyColumnTypes(), table);
     });
     bench::check(listed == bench::kAssets, "every asset");
     const std::string attach = "ATTACH '" + (folder / "ga.db").string() + "' AS ga";
     bench::check(sqlite3_exec(raw, attach.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK, "attach ga");
     const double warrantyBare = best([&] {
         bareRows(raw,
-                 "SELECT a.*, k.keepname, d.deptname, t.titlename, '' FROM asset a LEFT JOIN keeper k ON k.keeperno = a.keeperno "
-                 "LEFT JOIN dept d ON d.deptno = a.deptno LEFT JOIN company t ON t.titleno = a.titleno "
+                 "SELECT a.*, k.keepname, d.deptname, t.titlename, h.history FROM asset a "
+                 "LEFT JOIN keeper k ON k.keeperno = a.keeperno LEFT JOIN dept d ON d.deptno = a.deptno "
+                 "LEFT JOIN company t ON t.titleno = a.titleno LEFT JOIN (SELECT astno, group_concat(block, char(13)) AS history "
+                 "FROM (SELECT f.astno, '維修單號:' || f.tradeno || ' 維修日期:' || f.datadate || char(13) || '故障內容:' || "
+                 "trim(f.badnote) AS block FROM as_asfix f WHERE f.datadate >= '20240101' AND f.datadate <= '20241231' "
+                 "ORDER BY f.astno, f.datadate) GROUP BY astno) h ON h.astno = a.astno "
                  "WHERE coalesce(a.pedate, '') <= '20301231' AND a.astno <= 'A9999999' AND coalesce(a.tabchk, 0) <> 1 "
                  "ORDER BY a.astno COLLATE BIG5");
-        bareRows(raw,
-                 "SELECT f.astno, f.tradeno, f.datadate, f.badnote FROM as_asfix f WHERE f.datadate >= '20240101' "
-                 "AND f.datadate <= '20241231' ORDER BY f.astno COLLATE BIG5, f.datadate");
     });
     report("warranty list of 100,000 assets with the history of 100,000 repairs", warrantyList, warrantyBare);
     sqlite3_close(raw);

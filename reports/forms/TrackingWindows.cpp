@@ -1,9 +1,5 @@
 #include "reports/forms/TrackingWindows.h"
 
-#include <map>
-
-#include "framework/FieldBinding.h"
-#include "platform/db/TableWrites.h"
 #include "platform/text/Big5.h"
 #include "reports/ReportCriteria.h"
 
@@ -175,47 +171,11 @@ WarrantyCriteria pdayasp::criteria() const {
     c.keeper = textOf(Keeperno->Text1);
     c.company = textOf(Titleno->Text1);
     c.dataType = Datatype->value();
+    c.withRepairs = WithRepairs->isChecked();
+    c.repairsFrom = dateOf(Repairdate->xbeginno);
+    c.repairsTo = dateOf(Repairdate->xendno);
+    c.dates = dateFormat();
     return c;
-}
-
-void pdayasp::produce(const framework::PrintRequest& request, db::Cursor& table) {
-    if (WithRepairs->isChecked()) {
-        const ReportQuery q = repairHistoryQuery(dateOf(Repairdate->xbeginno), dateOf(Repairdate->xendno));
-        const std::string alias = table.alias();
-        const std::string scratch = alias + "_h";
-        std::map<std::string, std::vector<RepairEntry>> repairs;
-        if (db::Cursor* rows = session().query(q.sql, q.params, scratch)) {
-            for (rows->goTop(); !rows->eof(); rows->skip()) {
-                const db::Value date = rows->value("datadate");
-                repairs[rows->value("astno").text()].push_back(
-                    {rows->value("tradeno").text(),
-                     date.dateValue().isEmpty() ? std::string()
-                                                : framework::FieldBinding::displayText(date, dateFormat()).toStdString(),
-                     rows->value("badnote").text()});
-            }
-            session().close(scratch);
-        }
-        // Written in one statement run per row inside one transaction, by record number.
-        std::vector<std::pair<std::int64_t, std::string>> histories;
-        for (table.goTop(); !table.eof(); table.skip()) {
-            const auto found = repairs.find(table.value("astno").text());
-            if (found != repairs.end()) histories.emplace_back(table.recno(), repairHistory(found->second));
-        }
-        std::size_t next = 0;
-        const db::WriteCount written = db::updateEach(
-            session(), "REPORT", {db::FieldAssignment::set("badnote", {})}, "rowid = :r",
-            [&](std::vector<db::Value>& values, db::Params& params) {
-                if (next >= histories.size()) return false;
-                values = {db::Value::character(histories[next].second)};
-                params.set("r", db::Value::numeric(text::Decimal(static_cast<long long>(histories[next].first))));
-                ++next;
-                return true;
-            });
-        if (!written.ok()) messages().msgbox(QStringLiteral("W列印資料無法產生:") + QString::fromStdString(written.result.message));
-        session().select(alias);
-        table.goTop();
-    }
-    ReportWindow::produce(request, table);
 }
 
 }  // namespace orlex::reports

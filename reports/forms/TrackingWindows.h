@@ -131,8 +131,6 @@ protected:
     ReportQuery query() override { return warrantyQuery(criteria()); }
     std::vector<db::FieldDef> columnTypes() const override { return warrantyColumnTypes(); }
     QString layout() const override { return QStringLiteral("rpdayasp"); }
-    // Fills the repair history when it is asked for, then outputs.
-    void produce(const framework::PrintRequest& request, db::Cursor& table) override;
 };
 
 }  // namespace orlex::reports

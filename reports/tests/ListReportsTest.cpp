@@ -305,13 +305,26 @@ TEST_F(ListReportsTest, InsuranceRepairAndWarrantyRecords) {
     EXPECT_EQ(column(table, "tradeno"), "F2");
     EXPECT_EQ(table.at(0).at("fixrem"), "其它");
 
-    std::vector<RepairEntry> history;
-    for (int k = 1; k <= 3; ++k) history.push_back({"M" + std::to_string(k), "113.01.0" + std::to_string(k), " 故障 "});
-    EXPECT_EQ(repairHistory({history[0]}), "維修單號:M1         維修日期:113.01.01\r故障內容:故障");
-    history[2].fault = std::string(200, 'y');
-    const std::string joined = repairHistory(history);
+
+    insert("asset", {{"astno", c("H1")}});
+    const std::string fault(150, 'y');
+    for (int k = 1; k <= 3; ++k)
+        insert("as_asfix", {{"tradeno", c(("M" + std::to_string(k)).c_str())}, {"astno", c("H1")}, {"datadate", d(2024, 1, k)},
+                            {"badnote", db::Value::memo(k == 1 ? std::string(" 故障 ") : fault)}});
+    WarrantyCriteria warranty;
+    warranty.assetFrom = warranty.assetTo = "H1";
+    warranty.dataType = 3;
+    warranty.withRepairs = true;
+    warranty.repairsFrom = day(2024, 1, 1);
+    warranty.repairsTo = day(2024, 1, 1);
+    table = rows(warrantyQuery(warranty), warrantyColumnTypes());
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[0].at("badnote"), "維修單號:M1         維修日期:113.01.01\r故障內容:故障");
+    warranty.dates = text::DateFormat::YearMonthDay;
+    warranty.repairsTo = day(2024, 1, 3);
+    const std::string joined = rows(warrantyQuery(warranty), warrantyColumnTypes()).at(0).at("badnote");
     EXPECT_EQ(text::big5Width(joined), 200) << "cut at 200";
-    EXPECT_LT(joined.find("M1"), joined.find("M2"));
+    EXPECT_EQ(joined.rfind("維修單號:M1         維修日期:2024/01/01\r故障內容:故障\r維修單號:M2", 0), 0u) << joined;
 }
 
 TEST_F(ListReportsTest, WarrantyListRepairHistoryAndItsOpeningRange) {
