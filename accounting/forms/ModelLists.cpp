@@ -1,6 +1,7 @@
 // Declarations of the entry model lists and the registration of the model's windows.
 #include "accounting/forms/ModelLists.h"
 
+#include "accounting/forms/itemsfmt.h"
 #include "accounting/forms/modelsfmt.h"
 #include "accounting/forms/pitems.h"
 #include "accounting/forms/pmodel.h"
@@ -69,6 +70,10 @@ void registerModelWindows(ui::RegisteredPickLists& lists, const framework::FormE
               framework::PickListForm::opener(environment, [state](db::DataSession&) { return lookmodelbrs(*state); }));
     lists.add(QStringLiteral("modelsfmt"), [environment](const ui::PickRequest& request) {
         return modelsfmt::ask(callerEnvironment(environment, request));
+    });
+    lists.add(QStringLiteral("lookitems"), framework::PickListForm::opener(environment, lookitems()));
+    lists.add(QStringLiteral("itemsfmt"), [environment](const ui::PickRequest& request) {
+        return itemsfmt::ask(callerEnvironment(environment, request));
     });
     lists.add(QStringLiteral("pitems"), [environment, printing](const ui::PickRequest& request) {
         pitems::ask(callerEnvironment(environment, request), printing);

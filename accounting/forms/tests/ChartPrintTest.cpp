@@ -2,7 +2,9 @@
 // equal, prints one with only a credit balance, and the totals are the fixture's.
 #include <gtest/gtest.h>
 
+#include "accounting/forms/itemsfmt.h"
 #include "accounting/forms/pitems.h"
+#include "platform/ui/forms/testing/FormDriver.h"
 #include "framework/testing/ContainerFormFixture.h"
 #include "framework/testing/PdfReportOutput.h"
 
@@ -54,6 +56,41 @@ TEST_F(ChartPrintTest, BalancesOnlyOrTheWholeRange) {
     EXPECT_TRUE(all.contains(QStringLiteral("股本")));
     EXPECT_TRUE(all.contains(QStringLiteral("總計借方 5300")));
     EXPECT_TRUE(all.contains(QStringLiteral("總計貸方 5000")));
+}
+
+TEST_F(ChartPrintTest, QueryFindsCodesBeginningWithTheText) {
+    using ui::testing::FormDriver;
+    const auto open = [&](const QString& typed) {
+        auto window = std::make_unique<itemsfmt>(environment);
+        window->start();
+        FormDriver::showActive(window->form1());
+        FormDriver::focus(window->Itemno->Text1);
+        if (!typed.isEmpty()) FormDriver::type(typed);
+        FormDriver::press(Qt::Key_Tab);
+        return window;
+    };
+    auto none = open(QStringLiteral("9"));
+    messages.expect(QLatin1Char('S'), QStringLiteral("無此查詢資料"), 1);
+    FormDriver::click(none->Okbtn);
+    EXPECT_FALSE(none->releasing()) << "the window stays";
+    auto one = open(QStringLiteral("21"));
+    FormDriver::click(one->Okbtn);
+    EXPECT_EQ(one->cItemno, QStringLiteral("21")) << "one account: no list";
+    auto several = open(QStringLiteral("11"));
+    dialogs.expectPick(QStringLiteral("lookitems"), QStringLiteral("1102-000"), [&](const ui::PickRequest&) {
+        EXPECT_EQ(session.selected()->count(), 2);
+    });
+    FormDriver::click(several->Okbtn);
+    EXPECT_EQ(several->cItemno, QStringLiteral("1102-000"));
+    auto quitList = open(QStringLiteral("1"));
+    dialogs.expectPick(QStringLiteral("lookitems"), QStringLiteral("NOSHOW"));
+    FormDriver::click(quitList->Okbtn);
+    EXPECT_EQ(quitList->cItemno, QStringLiteral("1")) << "a quit list keeps the typed text";
+    auto quit = open(QString());
+    FormDriver::click(quit->Cancelbtn);
+    EXPECT_EQ(quit->cItemno, QStringLiteral("NOSHOW  "));
+    messages.verifyAllConsumed();
+    dialogs.verifyAllConsumed();
 }
 
 }  // namespace
