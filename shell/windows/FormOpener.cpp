@@ -1,10 +1,28 @@
 // Placement in the workspace and registration of the open form.
 #include "shell/windows/FormOpener.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace orlex::shell {
+
+namespace {
+
+// A form opened from the menu bar or the home form takes the keyboard at once: the
+// control the form chose, else the first one in its tab order.
+void focusFirstControl(QMdiSubWindow* window) {
+    QWidget* form = window->widget();
+    if (!form) return;
+    if (QWidget* current = QApplication::focusWidget(); current && window->isAncestorOf(current)) return;
+    QWidget* target = form->focusWidget();
+    for (QWidget* w = form->nextInFocusChain(); !target && w && w != form; w = w->nextInFocusChain())
+        if (form->isAncestorOf(w) && w->isVisibleTo(form) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            target = w;
+    if (target) target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+}  // namespace
 
 QMdiSubWindow* FormOpener::open(const QString& name, std::optional<std::pair<int, int>> pair,
                                 const QVariantList& arguments) {
@@ -29,6 +47,8 @@ QMdiSubWindow* FormOpener::open(const QString& name, std::optional<std::pair<int
     openForms_.opened(request.name);
     connect(window, &QObject::destroyed, this, [this, formName = request.name] { openForms_.released(formName); });
     window->show();
+    workspace_.setActiveSubWindow(window);
+    focusFirstControl(window);
     Q_EMIT formOpened(request.name);
     return window;
 }

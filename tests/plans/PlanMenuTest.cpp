@@ -1,7 +1,11 @@
 // Through the running program: "資產攤提作業管理系統" on the depreciation pad opens the plan
 // form, whose New, asset number, periods, "預攤" and F3 store a plan that the navigator
-// finds again.
+// finds again; a form opened from the menu takes the keyboard at once.
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 #include "depreciation/forms/asprice.h"
 #include "platform/db/TableWrites.h"
@@ -13,6 +17,34 @@ namespace {
 using ui::testing::FormDriver;
 
 class PlanMenuTest : public shell::testing::ProgramRunFixture {};
+
+TEST_F(PlanMenuTest, AFormOpenedFromTheMenuTakesTheKeyboard) {
+    run([&](shell::ProgramShell& program, QMdiArea& workspace) {
+        QWidget* main = workspace.window();
+        FormDriver::showActive(main);
+        program.menu()->refreshPad(4);
+        // the keyboard is elsewhere in the workspace when the menu is opened, as on the home form
+        auto* other = new QLineEdit;
+        workspace.addSubWindow(other)->show();
+        FormDriver::focus(other);
+        FormDriver::settle();
+        // F10, three pads to the right, a bar, Enter: as a user does it
+        QTest::keyClick(other, Qt::Key_F10);
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}) {
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr);
+            QTest::keyClick(popup, key);
+            FormDriver::settle();
+        }
+        FormDriver::settle();
+        auto* host = qobject_cast<shell::FormSetWindow*>(workspace.activeSubWindow()->widget());
+        ASSERT_NE(host, nullptr);
+        EXPECT_EQ(host->formSet().form1()->windowTitle(), QStringLiteral("提列折舊管理系統"));
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(host->isAncestorOf(focused)) << focused->metaObject()->className();
+    });
+}
 
 TEST_F(PlanMenuTest, MenuOpensThePlanFormThatStoresAPlan) {
     writeSettings({{64, QStringLiteral("0")}});
