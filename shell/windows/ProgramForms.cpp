@@ -12,6 +12,7 @@
 #include "depreciation/forms/PostingLists.h"
 #include "depreciation/forms/asdep.h"
 #include "depreciation/forms/astdep.h"
+#include "depreciation/forms/deptdrate.h"
 #include "framework/adjust/AdjustWindowRegistry.h"
 #include "framework/stdforms.h"
 #include "maintenance/backup/DataFolderWindow.h"
@@ -151,6 +152,10 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
               }));
     forms.add(QStringLiteral("astdep"), formSetFactory([](const FormRequest& request) {
                   return std::make_unique<depreciation::astdep>(*request.environment);
+              }));
+    // From the menu with (4, 7); from the asset card with (4, 7, asset number, 1 new or 2 edit).
+    forms.add(QStringLiteral("deptdrate"), formSetFactory([](const FormRequest& request) {
+                  return std::make_unique<depreciation::deptdrate>(*request.environment);
               }));
 
     // ---- value and movement slips

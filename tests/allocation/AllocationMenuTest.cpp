@@ -1,0 +1,57 @@
+// Through the running program: "部門分攤比例設定處理" on the depreciation pad opens the
+// allocation-ratio form, whose shares typed and saved are read back from the tables.
+#include <gtest/gtest.h>
+
+#include "depreciation/forms/deptdrate.h"
+#include "platform/db/TableWrites.h"
+#include "shell/tests/ProgramRunFixture.h"
+
+namespace orlex::depreciation {
+namespace {
+
+using ui::testing::FormDriver;
+
+class AllocationMenuTest : public shell::testing::ProgramRunFixture {};
+
+TEST_F(AllocationMenuTest, MenuOpensTheRatioFormThatStoresShares) {
+    writeSettings({{64, QStringLiteral("0")}, {113, QStringLiteral("1")}});
+    run([&](shell::ProgramShell& program, QMdiArea& workspace) {
+        db::DataSession& data = program.session();
+        ASSERT_TRUE(db::insertRows(data, "asset", {"astno", "astname"},
+                                   std::vector<std::vector<db::Value>>{{db::Value::character("M1"), db::Value::character("伺服器")}})
+                        .ok());
+        ASSERT_TRUE(db::insertRows(data, "dept", {"deptno", "deptname"},
+                                   std::vector<std::vector<db::Value>>{{db::Value::character("D1"), db::Value::character("總務部")}})
+                        .ok());
+        auto* form = openFromMenu<deptdrate>(program, workspace, 4, QStringLiteral("部門分攤比例設定處理"));
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->pmenucol, QStringLiteral("04"));
+        EXPECT_EQ(form->pmenurow, QStringLiteral("07"));
+        FormDriver::click(form->Cmdmenu1->newbtn);
+        FormDriver::focus(form->Fgetkey1->Text1);
+        FormDriver::type(QStringLiteral("M1"));
+        QTableView* grid = form->Xbrowse1->Grid1;
+        FormDriver::focus(grid);
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        form->giveLineNumber();
+        for (const auto& [column, text] : {std::pair{2, QStringLiteral("D1")}, std::pair{4, QStringLiteral("100")}}) {
+            grid->setCurrentIndex(grid->model()->index(0, column));
+            grid->edit(grid->currentIndex());
+            FormDriver::type(text);
+            FormDriver::press(Qt::Key_Return);
+        }
+        FormDriver::click(form->Cmdmenu1->savebtn);
+        EXPECT_EQ(form->pCondflag(), 2);
+        const auto value = [&](const char* sql) {
+            const auto v = data.queryValue(sql);
+            return v ? v->number().toString(0) : std::string("none");
+        };
+        EXPECT_EQ(value("SELECT COUNT(*) FROM deptdrate WHERE astno = 'M1'"), "1");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM dpditem WHERE astno = 'M1' AND deptno = 'D1' AND drate = 100 AND line_no = 1"), "1");
+        form->Cmdmenu1->closeAction();
+    });
+    messages.verifyAllConsumed();
+}
+
+}  // namespace
+}  // namespace orlex::depreciation
