@@ -8,7 +8,7 @@
 
 namespace orlex::ui {
 
-enum class MessageIcon { None, Information, Stop, Question };
+enum class MessageIcon { None, Information, Stop, Question, Exclamation };
 
 // The button codes are the answers handed back to callers.
 enum class MessageButton : int {

@@ -40,6 +40,7 @@
 #include "slips/forms/asidpri.h"
 #include "slips/forms/asmove.h"
 #include "slips/forms/astran.h"
+#include "slips/forms/SlipLists.h"
 #include "slips/forms/desset.h"
 #include "tracking/forms/TrackingLists.h"
 #include "tracking/forms/TrackingQueries.h"
@@ -159,6 +160,7 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
               }));
 
     // ---- value and movement slips
+    slips::registerSlipWindows(desktop.pickLists(), desktop.environment());
     // A slip's query, browse and print windows open once they are registered.
     const auto slipForm = [&desktop](std::unique_ptr<slips::SlipForm> form) -> std::unique_ptr<framework::stdforms> {
         ui::RegisteredPickLists* lists = &desktop.pickLists();

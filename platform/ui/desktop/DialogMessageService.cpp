@@ -44,6 +44,7 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
     case MessageIcon::Information: return QMessageBox::Information;
     case MessageIcon::Stop: return QMessageBox::Critical;
     case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
     case MessageIcon::None: break;
     }
     return QMessageBox::NoIcon;
