@@ -7,6 +7,9 @@
 #include <QVBoxLayout>
 
 #include "framework/LookupColumn.h"
+#include "framework/PickListForm.h"
+#include "framework/PickListTable.h"
+#include "platform/ui/forms/desktop/RegisteredPickLists.h"
 #include "platform/text/StringFunctions.h"
 #include "register/forms/asetsfmt.h"
 
@@ -30,6 +33,20 @@ private:
 };
 
 }  // namespace
+
+framework::PickListDeclaration seekdeptdrate(db::DataSession& session) {
+    const framework::PickListDeclaration* declared = framework::PickListTable::find(QStringLiteral("seekdeptdrate"));
+    framework::PickListDeclaration d = declared ? *declared : framework::PickListDeclaration{};
+    d.columns = {{QStringLiteral("astno"), QStringLiteral("資產編號")},
+                 framework::lookupColumn(session, QStringLiteral("資產名稱"), QStringLiteral("astno"), QStringLiteral("asset"),
+                                         QStringLiteral("astno"), QStringLiteral("astname"))};
+    return d;
+}
+
+void registerAllocationLists(ui::RegisteredPickLists& lists, const framework::FormEnvironment& environment) {
+    lists.add(QStringLiteral("seekdeptdrate"),
+              framework::PickListForm::opener(environment, [](db::DataSession& s) { return seekdeptdrate(s); }));
+}
 
 deptdrate::deptdrate(const framework::FormEnvironment& environment)
     : stdforms(environment, QStringLiteral("deptdrate"), SessionKind::Private) {}

@@ -9,10 +9,17 @@
 #include "framework/editing/xbrowse.h"
 #include "framework/fgetkey.h"
 #include "framework/fhelp.h"
+#include "framework/PickListDeclaration.h"
 #include "framework/scmdbtn.h"
 #include "framework/stdforms.h"
 
+namespace orlex::ui { class RegisteredPickLists; }
+
 namespace orlex::depreciation {
+
+// The allocation pick list: the asset numbers with an allocation from a start value, with each asset's name.
+framework::PickListDeclaration seekdeptdrate(db::DataSession& session);
+void registerAllocationLists(ui::RegisteredPickLists& lists, const framework::FormEnvironment& environment);
 
 class deptdrate : public framework::stdforms {
     Q_OBJECT

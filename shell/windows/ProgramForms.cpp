@@ -154,6 +154,7 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
     forms.add(QStringLiteral("astdep"), formSetFactory([](const FormRequest& request) {
                   return std::make_unique<depreciation::astdep>(*request.environment);
               }));
+    depreciation::registerAllocationLists(desktop.pickLists(), desktop.environment());
     // From the menu with (4, 7); from the asset card with (4, 7, asset number, 1 new or 2 edit).
     forms.add(QStringLiteral("deptdrate"), formSetFactory([](const FormRequest& request) {
                   return std::make_unique<depreciation::deptdrate>(*request.environment);

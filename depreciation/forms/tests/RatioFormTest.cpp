@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "depreciation/forms/deptdrate.h"
+#include "framework/PickListForm.h"
 #include "framework/testing/ContainerFormFixture.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 
@@ -139,6 +140,20 @@ TEST_F(RatioFormTest, AssetNumberCheck) {
         if (c.message) form->Fgetkey1->Text1->clear();
         FormDriver::press(Qt::Key_F4);
     }
+}
+
+TEST_F(RatioFormTest, PickListListsFromTheStartValueWithEachAssetsName) {
+    insert("asset", {{"astno", c("B1")}, {"astname", c("冷氣機")}});
+    for (const char* astno : {"A1", "A2", "B1"}) insert("deptdrate", {{"astno", c(astno)}});
+    framework::PickListForm pick(environment, seekdeptdrate(session));
+    pick.start({QStringLiteral("A2"), 5, 20});
+    FormDriver::showActive(pick.form1());
+    auto* listed = pick.Showgrid1->Grid1->model();
+    ASSERT_EQ(listed->rowCount(), 2) << "from the start value on";
+    EXPECT_EQ(listed->headerData(0, Qt::Horizontal).toString(), QStringLiteral("資產編號"));
+    EXPECT_EQ(listed->index(0, 0).data().toString().trimmed(), QStringLiteral("A2"));
+    EXPECT_EQ(listed->index(0, 1).data().toString().trimmed(), QStringLiteral("影印機"));
+    EXPECT_EQ(listed->index(1, 1).data().toString().trimmed(), QStringLiteral("冷氣機"));
 }
 
 }  // namespace
