@@ -101,8 +101,10 @@ void stdforms::load() {
 
 void stdforms::initFirstForm() {
     if (psetbackcolor != 0) applyColour();
-    runAdjustmentScript();
-    writeEntryRecord();
+    if (runsFormStartUp) {
+        runAdjustmentScript();
+        writeEntryRecord();
+    }
     mailIcon = !fileInFolder(state().workdir, QStringLiteral("odm.ini")).isEmpty();
     if (mailIcon) form1_->setWindowIcon(QIcon(state().workPath(QStringLiteral("jpg/kvemail.ico"))));
     place();

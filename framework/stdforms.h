@@ -149,6 +149,9 @@ protected:
     virtual void createMembers() {}
     // Colour, adjustment script, entry record, icon, placement.
     virtual void initFirstForm();
+    // False: a form with a start-up of its own runs no adjustment script and writes no
+    // entry record.
+    bool runsFormStartUp = true;
     // The rights string from the arguments.
     virtual void initFormSet(const QVariantList& arguments);
     // The adjustment script's path in prg, or empty when there is none.

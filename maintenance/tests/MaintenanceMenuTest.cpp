@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <functional>
 
 #include "core/common/Init.h"
 #include "core/common/SettingsStore.h"
 #include "framework/FormWindow.h"
 #include "framework/opkey.h"
+#include "platform/db/Cursor.h"
 #include "maintenance/SettingsCatalogue.h"
+#include "maintenance/forms/dataio.h"
+#include "maintenance/forms/importform.h"
 #include "maintenance/forms/setmark.h"
 #include "maintenance/forms/settitle.h"
 #include "maintenance/backup/DataFolderWindow.h"
@@ -130,6 +135,74 @@ TEST_F(MaintenanceMenuTest, BackupAndTheAccumulatedCheckRunFromTheirBars) {
         });
         EXPECT_EQ(shell.session().queryValue("SELECT tdepcost FROM asset WHERE astno = 'A1'")->number().toLongLong(), 2000);
         EXPECT_EQ(shell.session().queryValue("SELECT tdepcost FROM asset WHERE astno = 'A2'")->number().toLongLong(), 700);
+    });
+}
+
+// Runs `drive` with the import window that clicking `button` of the hub opens modally.
+void withImportWindow(QPushButton* button, const std::function<void(importform&)>& drive) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* modal = qobject_cast<framework::FormWindow*>(QApplication::activeModalWidget());
+        auto* window = modal ? qobject_cast<importform*>(&modal->formSet()) : nullptr;
+        if (!window) return;
+        ran = true;
+        drive(*window);
+        FormDriver::click(window->Closebtn);
+    });
+    FormDriver::click(button);
+    EXPECT_TRUE(ran) << button->text().toStdString();
+}
+
+std::vector<std::string> column(db::DataSession& session, const std::string& sql) {
+    std::vector<std::string> out;
+    db::Cursor* rows = session.query(sql, {}, "menu_rows");
+    for (rows->goTop(); !rows->eof(); rows->skip()) out.push_back(rows->value(0).text() + "|" + rows->value(1).text());
+    session.close("menu_rows");
+    return out;
+}
+
+TEST_F(MaintenanceMenuTest, TheDataTransferHubImportsAssetsAndSuppliersAndRebuildsTheCounters) {
+    writeSettings({{300, QStringLiteral("2")}, {301, QStringLiteral("F")}});
+    const auto csv = [&](const char* name, const QByteArray& bytes) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QString assets = csv("assets.csv", "no,name\r\nFCL01-000007,書桌\r\nFCL01-000012,\"Desk, oak\"\r\n");
+    const QString suppliers = csv("sup.csv", "no,name\r\nS01,長城\r\n");
+    run([&](shell::ProgramShell& shell, QMdiArea& workspace) {
+        openBar(shell, workspace, 9, QStringLiteral("資料傳輸處理"), [&](framework::stdforms& form) {
+            auto* hub = qobject_cast<dataio*>(&form);
+            ASSERT_NE(hub, nullptr);
+            EXPECT_EQ(hub->form1()->windowTitle(), QStringLiteral("資料傳輸處理系統"));
+            const auto importFile = [&](importform& in, const char* field, const QString& path) {
+                QLineEdit* box = in.map[1].name;
+                FormDriver::focus(box);
+                FormDriver::type(QString::fromLatin1(field));
+                FormDriver::focus(in.Getkey1->Text1);
+                FormDriver::click(in.Opkey1->button(2));
+                in.Getkey1->Text1->setText(path);
+                messages.expect(QLatin1Char('S'), QStringLiteral("^更新完成\n讀入"), 1);
+                FormDriver::click(in.Importbtn);
+            };
+            withImportWindow(hub->Assetbtn, [&](importform& in) {
+                EXPECT_EQ(in.form1()->windowTitle(), QStringLiteral("資產資料匯入"));
+                importFile(in, "astname", assets);
+            });
+            withImportWindow(hub->Supbtn, [&](importform& in) {
+                EXPECT_EQ(in.form1()->windowTitle(), QStringLiteral("廠商基本資料匯入"));
+                importFile(in, "supname", suppliers);
+            });
+            messages.verifyAllConsumed();
+            EXPECT_EQ(column(hub->session(), "SELECT astno, astname FROM asset ORDER BY astno"),
+                      (std::vector<std::string>{"FCL01-000007|書桌", "FCL01-000012|Desk, oak"}));
+            EXPECT_EQ(column(hub->session(), "SELECT supno, supname FROM sup"), (std::vector<std::string>{"S01|長城"}));
+            messages.expect(QLatin1Char('S'), QStringLiteral("^轉檔完成!$"), 1);
+            FormDriver::click(hub->Numberbtn);
+            EXPECT_EQ(column(hub->session(), "SELECT asfixno, seqno FROM asfseqno1"), (std::vector<std::string>{"CL01|000012"}));
+            FormDriver::click(hub->Closebtn);
+        });
     });
 }
 

@@ -16,6 +16,8 @@
 #include "framework/adjust/AdjustWindowRegistry.h"
 #include "framework/stdforms.h"
 #include "maintenance/backup/DataFolderWindow.h"
+#include "maintenance/forms/DataTransferWindows.h"
+#include "maintenance/forms/dataio.h"
 #include "maintenance/forms/assetcheck.h"
 #include "maintenance/forms/delerp.h"
 #include "maintenance/forms/helpsfmt.h"
@@ -265,6 +267,22 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
             return nullptr;
         };
     };
+    // The data transfer hub (9, 10) and its imports; the home form's zones open assetin by name.
+    forms.add(QStringLiteral("dataio"), [](const FormRequest& request) -> QWidget* {
+        if (!request.environment) return nullptr;
+        maintenance::dataio hub(*request.environment);
+        hub.start(request.pair ? QVariantList{request.pair->first, request.pair->second} : QVariantList{});
+        hub.exec();
+        return nullptr;
+    });
+    for (const QString& name : {QStringLiteral("assetin"), QStringLiteral("supin")})
+        forms.add(name, [name](const FormRequest& request) -> QWidget* {
+            if (request.environment)
+                maintenance::runImportWindow(name, *request.environment,
+                                             request.pair ? QVariantList{request.pair->first, request.pair->second} : QVariantList{});
+            return nullptr;
+        });
+    maintenance::registerDataTransferDialogs(desktop.pickLists(), desktop.environment());
     forms.add(QStringLiteral("pbackup"), folderWindow([](const framework::FormEnvironment& e) {
                   return std::make_unique<maintenance::pbackup>(e);
               }));
