@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <map>
 #include <set>
 
@@ -111,11 +113,12 @@ std::vector<std::string> sharedStrings(const QByteArray& bytes) {
 }
 
 // 0-based column of a cell reference such as "AB12"; -1 when it holds no letters.
-int columnOf(QStringView ref) {
+int columnOf(std::string_view ref) {
     int column = 0, letters = 0;
-    for (QChar ch : ref) {
-        if (!ch.isLetter()) break;
-        column = column * 26 + (ch.toUpper().unicode() - 'A' + 1);
+    for (char ch : ref) {
+        if (ch >= 'a' && ch <= 'z') ch = char(ch - 'a' + 'A');
+        if (ch < 'A' || ch > 'Z') break;
+        column = column * 26 + (ch - 'A' + 1);
         ++letters;
     }
     return letters ? column - 1 : -1;
@@ -151,6 +154,171 @@ QString firstSheetPath(const Archive& archive, bool* system1904) {
     }
     return QStringLiteral("xl/worksheets/sheet1.xml");
 }
+
+
+// A worksheet part read by a plain scan of its bytes: the sheet data is a flat list of
+// rows and cells, and a general XML reader spends most of its time on what the cells
+// never use. Handles self-closing cells, inline and rich-text strings and the five
+// entities and character references.
+class SheetScanner {
+public:
+    explicit SheetScanner(const QByteArray& bytes) : s_(bytes.constData(), std::size_t(bytes.size())) {}
+
+    bool read(const std::vector<std::string>& shared, const std::set<int>& dates, bool system1904,
+              std::vector<SheetRow>* rows) {
+        const std::size_t data = s_.find("<sheetData");
+        if (data == std::string_view::npos) return s_.find("<worksheet") != std::string_view::npos;
+        at_ = data;
+        SheetRow row;
+        int rowNumber = 0;
+        bool inRow = false;
+        while (true) {
+            const std::size_t lt = s_.find('<', at_);
+            if (lt == std::string_view::npos) return false;  // no end of the sheet data
+            at_ = lt + 1;
+            if (starts("/sheetData")) break;
+            if (starts("row") && boundary(3)) {
+                const std::string_view tag = tagBody();
+                if (tag.empty() && at_ >= s_.size()) return false;
+                const int r = std::atoi(std::string(attribute(tag, "r")).c_str());
+                rowNumber = r > 0 ? r : rowNumber + 1;
+                row = SheetRow{};
+                row.line = rowNumber;
+                inRow = !tag.ends_with('/');
+                if (!inRow) continue;
+            } else if (starts("/row")) {
+                if (inRow && !row.cells.empty()) rows->push_back(std::move(row));
+                row = SheetRow{};
+                inRow = false;
+            } else if (starts("c") && boundary(1)) {
+                const std::string_view tag = tagBody();
+                if (at_ >= s_.size()) return false;
+                const std::string_view type = attribute(tag, "t");
+                const std::string_view ref = attribute(tag, "r");
+                const int style = std::atoi(std::string(attribute(tag, "s")).c_str());
+                int column = ref.empty() ? int(row.cells.size()) : columnOf(ref);
+                std::string value, inlineText;
+                bool gotValue = false;
+                if (!tag.ends_with('/')) {
+                    const std::size_t end = s_.find("</c>", at_);
+                    if (end == std::string_view::npos) return false;
+                    const std::string_view body = s_.substr(at_, end - at_);
+                    at_ = end + 4;
+                    gotValue = element(body, "v", &value);
+                    texts(body, &inlineText);
+                }
+                std::optional<Cell> cell;
+                if (type == "s") {
+                    const int i = std::atoi(value.c_str());
+                    if (gotValue && i >= 0 && std::size_t(i) < shared.size()) cell = Cell{CellKind::Text, shared[std::size_t(i)]};
+                } else if (type == "inlineStr") {
+                    cell = Cell{CellKind::Text, inlineText};
+                } else if (type == "str") {
+                    if (gotValue) cell = Cell{CellKind::Text, value};
+                } else if (type == "b") {
+                    if (gotValue) cell = Cell{CellKind::Boolean, value == "1" ? "1" : "0"};
+                } else if ((type.empty() || type == "n") && gotValue && !value.empty()) {
+                    char* end = nullptr;
+                    const double number = std::strtod(value.c_str(), &end);
+                    if (end && *end == '\0')
+                        cell = dates.count(style) ? Cell{CellKind::Date, serialDate(number, system1904)}
+                                                  : Cell{CellKind::Number, plainNumber(number)};
+                }  // "e" (an error) and empty cells stay missing
+                if (cell && column >= 0 && column < 16384) {
+                    if (row.cells.size() <= std::size_t(column)) row.cells.resize(std::size_t(column) + 1);
+                    row.cells[std::size_t(column)] = std::move(cell);
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    bool starts(std::string_view word) const { return s_.substr(at_, word.size()) == word; }
+    // The character after the name ends it (a blank, ">" or "/").
+    bool boundary(std::size_t length) const {
+        const std::size_t i = at_ + length;
+        return i < s_.size() && (s_[i] == ' ' || s_[i] == '>' || s_[i] == '/' || s_[i] == '\t' || s_[i] == '\n' || s_[i] == '\r');
+    }
+    // The start tag from the name to before ">", the pointer after it.
+    std::string_view tagBody() {
+        const std::size_t gt = s_.find('>', at_);
+        if (gt == std::string_view::npos) {
+            at_ = s_.size();
+            return {};
+        }
+        const std::string_view tag = s_.substr(at_, gt - at_);
+        at_ = gt + 1;
+        return tag;
+    }
+    static std::string_view attribute(std::string_view tag, std::string_view name) {
+        for (std::size_t i = tag.find(name); i != std::string_view::npos; i = tag.find(name, i + 1)) {
+            const bool start = i > 0 && (tag[i - 1] == ' ' || tag[i - 1] == '\t' || tag[i - 1] == '\n' || tag[i - 1] == '\r');
+            const std::size_t eq = i + name.size();
+            if (!start || eq + 1 >= tag.size() || tag[eq] != '=' || (tag[eq + 1] != '"' && tag[eq + 1] != '\'')) continue;
+            const std::size_t close = tag.find(tag[eq + 1], eq + 2);
+            if (close == std::string_view::npos) return {};
+            return tag.substr(eq + 2, close - eq - 2);
+        }
+        return {};
+    }
+    static void unescape(std::string_view text, std::string* out) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '&') {
+                *out += text[i];
+                continue;
+            }
+            const std::size_t semi = text.find(';', i);
+            if (semi == std::string_view::npos) {
+                *out += text[i];
+                continue;
+            }
+            const std::string_view e = text.substr(i + 1, semi - i - 1);
+            if (e == "amp") *out += '&';
+            else if (e == "lt") *out += '<';
+            else if (e == "gt") *out += '>';
+            else if (e == "quot") *out += '"';
+            else if (e == "apos") *out += '\'';
+            else if (e.starts_with('#')) {
+                const bool hex = e.size() > 1 && (e[1] == 'x' || e[1] == 'X');
+                const unsigned long cp = std::strtoul(std::string(e.substr(hex ? 2 : 1)).c_str(), nullptr, hex ? 16 : 10);
+                const char32_t one = char32_t(cp);
+                *out += QString::fromUcs4(&one, 1).toStdString();
+            } else {
+                *out += std::string(text.substr(i, semi - i + 1));
+            }
+            i = semi;
+        }
+    }
+    // The text of the first <name>...</name> in the body.
+    static bool element(std::string_view body, std::string_view name, std::string* out) {
+        const std::string open = "<" + std::string(name) + ">";
+        const std::size_t start = body.find(open);
+        if (start == std::string_view::npos) return false;
+        const std::size_t end = body.find("</" + std::string(name) + ">", start);
+        if (end == std::string_view::npos) return false;
+        unescape(body.substr(start + open.size(), end - start - open.size()), out);
+        return true;
+    }
+    // Every <t> or <t ...> text of the body (inline and rich-text strings), phonetic runs aside.
+    static void texts(std::string_view body, std::string* out) {
+        for (std::size_t i = body.find("<t"); i != std::string_view::npos; i = body.find("<t", i + 2)) {
+            const char next = i + 2 < body.size() ? body[i + 2] : '\0';
+            if (next != '>' && next != ' ') continue;
+            const std::size_t gt = body.find('>', i);
+            if (gt == std::string_view::npos || body[gt - 1] == '/') continue;
+            const std::size_t end = body.find("</t>", gt);
+            if (end == std::string_view::npos) return;
+            const std::size_t phonetic = body.rfind("<rPh", i);
+            const std::size_t phoneticEnd = phonetic == std::string_view::npos ? 0 : body.find("</rPh>", phonetic);
+            if (phonetic == std::string_view::npos || phoneticEnd < i) unescape(body.substr(gt + 1, end - gt - 1), out);
+            i = end;
+        }
+    }
+
+    std::string_view s_;
+    std::size_t at_ = 0;
+};
 
 }  // namespace
 
@@ -210,67 +378,10 @@ SheetRead XlsxReader::read(const std::string& path) {
     std::set<int> dates;
     if (archive.entry("xl/styles.xml", &styles)) dates = dateStyles(styles);
 
-    QXmlStreamReader xml(sheet);
-    SheetRow row;
-    int rowNumber = 0;
-    QString type, ref, value, inline_;
-    int style = 0, column = -1;
-    bool inCell = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const auto name = xml.name();
-            if (name == QLatin1String("row")) {
-                const int r = xml.attributes().value(QLatin1String("r")).toInt();
-                rowNumber = r > 0 ? r : rowNumber + 1;
-                row = SheetRow{};
-                row.line = rowNumber;
-            } else if (name == QLatin1String("c")) {
-                inCell = true;
-                type = xml.attributes().value(QLatin1String("t")).toString();
-                ref = xml.attributes().value(QLatin1String("r")).toString();
-                style = xml.attributes().value(QLatin1String("s")).toInt();
-                column = ref.isEmpty() ? int(row.cells.size()) : columnOf(ref);
-                value.clear();
-                inline_.clear();
-            } else if (inCell && name == QLatin1String("v")) {
-                value = xml.readElementText();
-            } else if (inCell && name == QLatin1String("t")) {
-                inline_ += xml.readElementText();
-            }
-        } else if (xml.isEndElement()) {
-            const auto name = xml.name();
-            if (name == QLatin1String("c") && inCell) {
-                inCell = false;
-                std::optional<Cell> cell;
-                if (type == QLatin1String("s")) {
-                    const int i = value.toInt();
-                    if (i >= 0 && std::size_t(i) < shared.size()) cell = Cell{CellKind::Text, shared[std::size_t(i)]};
-                } else if (type == QLatin1String("inlineStr")) {
-                    cell = Cell{CellKind::Text, inline_.toStdString()};
-                } else if (type == QLatin1String("str")) {
-                    cell = Cell{CellKind::Text, value.toStdString()};
-                } else if (type == QLatin1String("b")) {
-                    cell = Cell{CellKind::Boolean, value.trimmed() == QLatin1String("1") ? "1" : "0"};
-                } else if (type.isEmpty() || type == QLatin1String("n")) {
-                    bool ok = false;
-                    const double number = value.toDouble(&ok);
-                    if (ok && dates.count(style)) cell = Cell{CellKind::Date, serialDate(number, system1904)};
-                    else if (ok) cell = Cell{CellKind::Number, plainNumber(number)};
-                }  // "e" (an error) and empty cells stay missing
-                if (cell && column >= 0 && column < 16384) {
-                    if (row.cells.size() <= std::size_t(column)) row.cells.resize(std::size_t(column) + 1);
-                    row.cells[std::size_t(column)] = std::move(cell);
-                }
-            } else if (name == QLatin1String("row")) {
-                if (!row.cells.empty()) out.rows.push_back(std::move(row));
-                row = SheetRow{};
-            }
-        }
-    }
-    if (xml.hasError()) {
+    SheetScanner scan(sheet);
+    if (!scan.read(shared, dates, system1904, &out.rows)) {
         out.rows.clear();
-        out.failure = "the worksheet is damaged (" + xml.errorString().toStdString() + ")";
+        out.failure = "the worksheet is damaged";
     }
     return out;
 }

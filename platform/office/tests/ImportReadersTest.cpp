@@ -99,6 +99,7 @@ protected:
         worksheet_write_boolean(sheet, 0, 4, 1, nullptr);
         worksheet_write_number(sheet, 1, 0, -3.25, nullptr);
         worksheet_write_string(sheet, 1, 2, "x", nullptr);
+        worksheet_write_string(sheet, 1, 3, "a&b<c>\"", nullptr);
         workbook_add_worksheet(book, "second");
         EXPECT_EQ(workbook_close(book), LXW_NO_ERROR);
         return file;
@@ -115,7 +116,7 @@ TEST_F(WorkbookTest, FirstSheetCellsOfEveryKind) {
         EXPECT_EQ(read.rows[0].cells[2]->kind, CellKind::Number);
         EXPECT_EQ(read.rows[0].cells[3]->kind, CellKind::Date);
         EXPECT_EQ(read.rows[0].cells[4]->kind, CellKind::Boolean);
-        EXPECT_EQ(texts(read.rows[1]), (Texts{"-3.25", "-", "x"}));
+        EXPECT_EQ(texts(read.rows[1]), (Texts{"-3.25", "-", "x", "a&b<c>\""}));
         EXPECT_EQ(read.rows[1].line, 2);
     }
     EXPECT_EQ(serialDate(44941, false), "20230115");
