@@ -11,9 +11,16 @@ FieldControl::FieldControl(stdforms& form, QWidget* input, EntryRule rule) : for
     form_.registerField(this);
 }
 
-FieldControl::~FieldControl() { form_.unregisterField(this); }
+FieldControl::~FieldControl() {
+    for (const QPointer<QObject>& filter : filters_) delete filter.data();
+    form_.unregisterField(this);
+}
 
-void FieldControl::watch(QWidget* widget) { widget->installEventFilter(new FieldEventFilter(*this, widget)); }
+void FieldControl::watch(QWidget* widget) {
+    auto* filter = new FieldEventFilter(*this, widget);
+    widget->installEventFilter(filter);
+    filters_.append(filter);
+}
 
 void FieldControl::setSource(const QString& aliasDotField) {
     binding_ = FieldBinding(&form_.session(), aliasDotField);

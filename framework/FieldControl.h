@@ -81,6 +81,9 @@ private:
     QPointer<QWidget> input_;
     EntryRule rule_;
     FieldBinding binding_;
+    // The filters watch() put on input widgets, which can outlive the control while a
+    // form is torn down; they go with the control.
+    QList<QPointer<QObject>> filters_;
 };
 
 }  // namespace orlex::framework
