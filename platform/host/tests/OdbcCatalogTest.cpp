@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
+#include <dlfcn.h>
 
 #include "platform/host/OdbcCatalog.h"
 
@@ -35,6 +36,10 @@ protected:
                   "[AssetData]\nDriver=SQLite3\nDatabase=" + database.toUtf8() + "\n");
         setenv("ODBCSYSINI", dir.toUtf8().constData(), 1);
         setenv("ODBCINI", (dir + QStringLiteral("/odbc.ini")).toUtf8().constData(), 1);
+        // The driver opens the installer library for its ini look-ups and closes it again;
+        // the library's profile cache then outlives its code, and a leak check can no longer
+        // tell whose it is. Pinned here, the report names the library and its suppression holds.
+        dlopen("libodbcinst.so.2", RTLD_NOW | RTLD_NODELETE);
     }
     static void TearDownTestSuite() {
         delete folder;
