@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "depreciation/forms/deptdrsfmt.h"
+#include "framework/DialogWindow.h"
 #include "framework/LookupColumn.h"
 #include "framework/PickListForm.h"
 #include "framework/PickListTable.h"
@@ -26,6 +28,7 @@ class RatioToolbar : public framework::cmdmenu {
 public:
     RatioToolbar(deptdrate& form, QWidget* parent) : cmdmenu(form, parent), form_(form) {}
     void saveAction() override { form_.save(); }
+    void searchAction() override { form_.search(); }
     void baseSave() { cmdmenu::saveAction(); }
 
 private:
@@ -46,6 +49,11 @@ framework::PickListDeclaration seekdeptdrate(db::DataSession& session) {
 void registerAllocationLists(ui::RegisteredPickLists& lists, const framework::FormEnvironment& environment) {
     lists.add(QStringLiteral("seekdeptdrate"),
               framework::PickListForm::opener(environment, [](db::DataSession& s) { return seekdeptdrate(s); }));
+    lists.add(QStringLiteral("deptdrsfmt"), [environment](const ui::PickRequest& request) {
+        framework::FormEnvironment own = environment;
+        if (auto* caller = qobject_cast<framework::stdforms*>(request.caller)) own.session = &caller->session();
+        return deptdrsfmt::ask(own);
+    });
 }
 
 deptdrate::deptdrate(const framework::FormEnvironment& environment)
@@ -106,7 +114,7 @@ void deptdrate::createMembers() {
     Cmdmenu1->potom = true;
     Cmdmenu1->pviewdbf = true;
     Cmdmenu1->pmainfield = QStringLiteral("astno");
-    for (QWidget* hidden : {static_cast<QWidget*>(Cmdmenu1->prnbtn), static_cast<QWidget*>(Cmdmenu1->seabtn)}) hidden->hide();
+    Cmdmenu1->prnbtn->hide();
     Fpointer1 = new framework::fpointer(*this, form1());
     Fpointer1->ptablename = QString::fromLatin1(kAllocations);
     Fpointer1->pmainkey = QStringLiteral("astno");
@@ -232,6 +240,19 @@ void deptdrate::showAllocation(const QString& astno) {
         shares->goTop();
     }
     data.select(kAllocations);
+    refresh();
+}
+
+void deptdrate::search() {
+    if (pCondflag() != int(EditState::Browse)) return;
+    state().cAstno.clear();
+    framework::openDialog(*this, QStringLiteral("deptdrsfmt"));
+    if (!state().cAstno.startsWith(QStringLiteral("NOSHOW"))) {
+        showAllocation(state().cAstno);
+        return;
+    }
+    session().select(kAllocations);
+    if (db::Cursor* shares = session().cursor(kShares)) shares->goTop();
     refresh();
 }
 

@@ -41,6 +41,9 @@ public:
     // Shows the allocation of the asset number, or the first allocation; the rows follow.
     void showAllocation(const QString& astno);
     void queryAsset();
+    // Asks deptdrsfmt for an asset number and shows its allocation (the first one when none
+    // has it); a cancelled window keeps the current allocation.
+    void search();
 
 protected:
     void createMembers() override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "depreciation/forms/deptdrate.h"
+#include "depreciation/forms/deptdrsfmt.h"
 #include "framework/PickListForm.h"
 #include "framework/testing/ContainerFormFixture.h"
 #include "platform/ui/forms/testing/FormDriver.h"
@@ -154,6 +155,53 @@ TEST_F(RatioFormTest, PickListListsFromTheStartValueWithEachAssetsName) {
     EXPECT_EQ(listed->index(0, 0).data().toString().trimmed(), QStringLiteral("A2"));
     EXPECT_EQ(listed->index(0, 1).data().toString().trimmed(), QStringLiteral("影印機"));
     EXPECT_EQ(listed->index(1, 1).data().toString().trimmed(), QStringLiteral("冷氣機"));
+}
+
+TEST_F(RatioFormTest, SearchGoesToTheAllocationKeepsItOnCancelAndTakesTheFirstOnEmpty) {
+    insert("asset", {{"astno", c("B1")}, {"astname", c("冷氣機")}});
+    for (const char* astno : {"A1", "A2", "B1"}) insert("deptdrate", {{"astno", c(astno)}});
+    insert("dpditem", {{"astno", c("B1")}, {"line_no", db::Value::numeric(text::Decimal(1))}, {"deptno", c("A")}, {"drate", db::Value::numeric(text::Decimal(100))}});
+    auto form = open();
+    // Drives the real query window inside the form's dialog request.
+    const auto search = [&](const std::function<void(deptdrsfmt&)>& answer) {
+        dialogs.expectPick(QStringLiteral("deptdrsfmt"), QString(), [&](const ui::PickRequest&) {
+            framework::FormEnvironment own = environment;
+            own.session = &form->session();
+            deptdrsfmt window(own);
+            window.start();
+            FormDriver::showActive(window.form1());
+            EXPECT_EQ(window.form1()->windowTitle(), QStringLiteral("部門分攤比例查詢視窗"));
+            answer(window);
+        });
+        FormDriver::click(form->Cmdmenu1->seabtn);
+        dialogs.verifyAllConsumed();
+    };
+    const auto shown = [&] { return form->Fgetkey1->Text1->text().trimmed(); };
+
+    search([&](deptdrsfmt& window) {
+        FormDriver::focus(window.Astno->Text1);
+        FormDriver::type(QStringLiteral("A3"));
+        messages.expect(QLatin1Char('W'), QStringLiteral("此資料不在檔內"), kOk);
+        FormDriver::press(Qt::Key_Tab);
+        EXPECT_EQ(FormDriver::focused(), window.Astno->Text1) << "a number without an allocation is refused";
+        window.Astno->Text1->setText(QStringLiteral("B1"));
+        FormDriver::click(window.Okbtn);
+        EXPECT_EQ(state.cAstno, QStringLiteral("B1                  "));
+    });
+    EXPECT_EQ(shown(), QStringLiteral("B1"));
+    EXPECT_EQ(form->Astname->text(), QStringLiteral("冷氣機"));
+    EXPECT_EQ(form->Xbrowse1->Grid1->model()->rowCount(), 1);
+
+    search([&](deptdrsfmt& window) {
+        FormDriver::click(window.Cancelbtn);
+        EXPECT_EQ(state.cAstno, QStringLiteral("NOSHOW"));
+    });
+    EXPECT_EQ(shown(), QStringLiteral("B1")) << "cancel keeps the allocation";
+
+    search([&](deptdrsfmt& window) { FormDriver::click(window.Okbtn); });
+    EXPECT_EQ(shown(), QStringLiteral("A1")) << "OK on an empty field: the first allocation";
+    EXPECT_EQ(form->Xbrowse1->Grid1->model()->rowCount(), 0);
+    messages.verifyAllConsumed();
 }
 
 }  // namespace
