@@ -10,7 +10,7 @@
 #include "platform/text/Decimal.h"
 #include "platform/text/DateFunctions.h"
 #include "platform/ui/forms/desktop/RegisteredPickLists.h"
-#include "slips/forms/dessetsfmt.h"
+#include "slips/forms/SlipQuery.h"
 
 namespace orlex::slips {
 
@@ -295,11 +295,7 @@ void registerSlipWindows(ui::RegisteredPickLists& lists, const framework::FormEn
         lists.add(name, framework::PickListForm::opener(
                             environment, [name, state](db::DataSession& s) { return slipList(name, s, *state); }));
     }
-    lists.add(QStringLiteral("dessetsfmt"), [environment](const ui::PickRequest& request) {
-        framework::FormEnvironment own = environment;
-        if (auto* caller = qobject_cast<framework::stdforms*>(request.caller)) own.session = &caller->session();
-        return dessetsfmt::ask(own);
-    });
+    registerSlipQueries(lists, environment);
 }
 
 }  // namespace orlex::slips

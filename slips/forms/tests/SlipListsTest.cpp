@@ -7,7 +7,7 @@
 #include "platform/text/DateFunctions.h"
 #include "slips/forms/SlipLists.h"
 #include "slips/forms/desset.h"
-#include "slips/forms/dessetsfmt.h"
+#include "slips/forms/SlipQuery.h"
 
 namespace orlex::slips::testing {
 namespace {
@@ -29,8 +29,8 @@ protected:
         insert("desset", {{"tradeno", c("R00002")}, {"datadate", day(2023, 12, 5)}, {"astno", c("A2")}, {"deptno", c("D02")}});
         insert("desset", {{"tradeno", c("R00003")}, {"datadate", day(2024, 1, 20)}, {"astno", c("A1")}, {"deptno", c("D01")}});
     }
-    std::unique_ptr<dessetsfmt> query() {
-        auto window = std::make_unique<dessetsfmt>(environment);
+    std::unique_ptr<SlipQuery> query(SlipQuery::Member member = SlipQuery::Member::Reduction) {
+        auto window = std::make_unique<SlipQuery>(environment, member);
         window->start();
         FormDriver::showActive(window->form1());
         return window;
@@ -63,8 +63,8 @@ TEST_F(SlipListsTest, QueryCriteriaExcludeEachOtherAsTheyAreLeft) {
     reductions();
     auto w = query();
     EXPECT_EQ(w->form1()->windowTitle(), QStringLiteral("資產減損系統查詢視窗"));
-    EXPECT_EQ(w->DatadateFrom->text(), dateText(2023, 12, 5)) << "the earliest stored date";
-    EXPECT_EQ(w->DatadateTo->text(), dateText(2024, 2, 10));
+    EXPECT_EQ(w->DateFrom->text(), dateText(2023, 12, 5)) << "the earliest stored date";
+    EXPECT_EQ(w->DateTo->text(), dateText(2024, 2, 10));
     struct Case {
         const char* what;
         QLineEdit* box;
@@ -72,12 +72,12 @@ TEST_F(SlipListsTest, QueryCriteriaExcludeEachOtherAsTheyAreLeft) {
         std::vector<bool> enabled;  // number, asset, from, to
     };
     const Case cases[] = {
-        {"number", w->Tradeno->Text1, QStringLiteral("R9"), {true, false, false, false}},
-        {"number emptied", w->Tradeno->Text1, QString(), {true, true, true, true}},
-        {"asset", w->Astno->Text1, QStringLiteral("A1"), {false, true, false, false}},
-        {"asset emptied", w->Astno->Text1, QString(), {true, true, true, true}},
-        {"to-date", w->DatadateTo, dateText(2024, 1, 31), {false, false, true, true}},
-        {"to-date emptied", w->DatadateTo, QString(), {true, true, true, true}},
+        {"number", w->Number->Text1, QStringLiteral("R9"), {true, false, false, false}},
+        {"number emptied", w->Number->Text1, QString(), {true, true, true, true}},
+        {"asset", w->Codes[0]->Text1, QStringLiteral("A1"), {false, true, false, false}},
+        {"asset emptied", w->Codes[0]->Text1, QString(), {true, true, true, true}},
+        {"to-date", w->DateTo, dateText(2024, 1, 31), {false, false, true, true}},
+        {"to-date emptied", w->DateTo, QString(), {true, true, true, true}},
     };
     for (const Case& k : cases) {
         FormDriver::focus(k.box);
@@ -85,8 +85,8 @@ TEST_F(SlipListsTest, QueryCriteriaExcludeEachOtherAsTheyAreLeft) {
         if (k.typed.isEmpty()) k.box->clear();
         else FormDriver::type(k.typed);
         FormDriver::press(Qt::Key_Tab);
-        const std::vector<bool> enabled{w->Tradeno->isEnabled(), w->Astno->isEnabled(), w->DatadateFrom->isEnabled(),
-                                        w->DatadateTo->isEnabled()};
+        const std::vector<bool> enabled{w->Number->isEnabled(), w->Codes[0]->isEnabled(), w->DateFrom->isEnabled(),
+                                        w->DateTo->isEnabled()};
         EXPECT_EQ(enabled, k.enabled) << k.what;
     }
     messages.verifyAllConsumed();
@@ -96,15 +96,15 @@ TEST_F(SlipListsTest, OkTakesTheNumberThenTheAssetWithinTheDatesThenTheDates) {
     reductions();
     {
         auto w = query();
-        enter(w->Tradeno->Text1, QStringLiteral("ZZ"));  // not on file: handed over silently
+        enter(w->Number->Text1, QStringLiteral("ZZ"));  // not on file: handed over silently
         FormDriver::click(w->Okbtn);
         EXPECT_EQ(state.cTradeno, QStringLiteral("ZZ        "));
     }
     {
         auto w = query();
-        w->DatadateFrom->setText(dateText(2024, 1, 1));  // the asset's query applies the dates too
-        enter(w->Astno->Text1, QStringLiteral("A1"));
-        EXPECT_EQ(w->Astname->text(), QStringLiteral("電腦主機"));
+        w->DateFrom->setText(dateText(2024, 1, 1));  // the asset's query applies the dates too
+        enter(w->Codes[0]->Text1, QStringLiteral("A1"));
+        EXPECT_EQ(w->CodeNames[0]->text(), QStringLiteral("電腦主機"));
         QStringList listed;
         chooseResult(1, &listed);
         FormDriver::click(w->Okbtn);
@@ -124,7 +124,7 @@ TEST_F(SlipListsTest, OkTakesTheNumberThenTheAssetWithinTheDatesThenTheDates) {
     // A from-date after the to-date, and an emptied to-date, find nothing.
     for (const QString& to : {dateText(2023, 1, 1), QString()}) {
         auto w = query();
-        w->DatadateTo->setText(to);
+        w->DateTo->setText(to);
         messages.expect(QLatin1Char('S'), QStringLiteral("查無此資料"), kOk);
         FormDriver::click(w->Okbtn);
         messages.verifyAllConsumed();
@@ -137,15 +137,109 @@ TEST_F(SlipListsTest, OkTakesTheNumberThenTheAssetWithinTheDatesThenTheDates) {
 
 TEST_F(SlipListsTest, AnUnknownAssetIsAnsweredTwiceAndNoSlipsLeaveTheDatesEmpty) {
     auto w = query();
-    EXPECT_EQ(w->DatadateFrom->text().trimmed().remove(QLatin1Char('/')).remove(QLatin1Char('.')), QString());
+    EXPECT_EQ(w->DateFrom->text().trimmed().remove(QLatin1Char('/')).remove(QLatin1Char('.')), QString());
     messages.expect(QLatin1Char('W'), QStringLiteral("此資料不在檔內"), kOk);
     messages.expect(QLatin1Char('W'), QStringLiteral("資料不在檔內"), kOk);
-    enter(w->Astno->Text1, QStringLiteral("ZZ"));
+    enter(w->Codes[0]->Text1, QStringLiteral("ZZ"));
     messages.verifyAllConsumed();
-    EXPECT_EQ(w->Astname->text(), QString());
+    EXPECT_EQ(w->CodeNames[0]->text(), QString());
     messages.expect(QLatin1Char('S'), QStringLiteral("查無此資料"), kOk);
     FormDriver::click(w->Okbtn);
     messages.verifyAllConsumed();
+}
+
+// The other three members: their caption, the checked number, their codes in order, and
+// a code query that leaves the dates out.
+TEST_F(SlipListsTest, EveryMemberFindsByItsNumberItsCodesOrItsDates) {
+    using M = SlipQuery::Member;
+    insert("company", {{"titleno", c("C1")}, {"titlename", c("本公司")}});
+    insert("sup", {{"supno", c("S1")}, {"supname", c("大同")}});
+    insert("keeper", {{"keeperno", c("K1")}, {"keepname", c("王小明")}});
+    struct Slip {
+        const char* number;
+        int month;
+        const char* code;  // asset, company, or the custodian of a quantity change
+    };
+    const Slip slips[] = {{"N00001", 3, "A1"}, {"N00002", 1, ""}, {"N00003", 2, "A1"}};
+    struct Case {
+        M member;
+        const char* table;
+        const char* field;   // where a slip keeps its code
+        QString caption;
+        int code;            // which code box is filled
+        const char* typed;   // its value (the first slip's code)
+        QString name;        // shown beside it
+    };
+    const Case cases[] = {
+        {M::ValueChange, "asidpri", "astno", QStringLiteral("資產資料建立管理系統查詢視窗"), 0, "A1", QStringLiteral("電腦主機")},
+        {M::Transfer, "astran", "titleno", QStringLiteral("資產移轉單系統查詢視窗"), 0, "C1", QStringLiteral("本公司")},
+        {M::Quantity, "asmove", "keeperno", QStringLiteral("資產異動單系統查詢視窗"), 2, "K1", QStringLiteral("王小明")},
+    };
+    const auto listed = [this](QStringList* numbers, const QString& list) {
+        dialogs.expectPick(list, QString(), [this, numbers](const ui::PickRequest&) {
+            db::Cursor* found = session.selected();
+            for (found->goTop(); !found->eof(); found->skip()) *numbers << QString::fromStdString(found->value("tradeno").text()).trimmed();
+            state.cTradeno = numbers->value(0);
+        });
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.table);
+        for (const Slip& slip : slips) {
+            const std::string code = std::string_view(slip.code) == "A1" ? k.typed : "";
+            insert(k.table, {{"tradeno", c(slip.number)}, {"datadate", day(2024, slip.month, 1)}, {k.field, c(code.c_str())}});
+        }
+        const QString result = QStringLiteral("look") + QString::fromLatin1(k.table);
+        {
+            auto w = query(k.member);
+            EXPECT_EQ(w->form1()->windowTitle(), k.caption);
+            messages.expect(QLatin1Char('W'), QStringLiteral("此資料不在檔內"), kOk);
+            enter(w->Number->Text1, QStringLiteral("ZZ"));
+            messages.verifyAllConsumed();
+            FormDriver::click(w->Okbtn);
+            EXPECT_EQ(state.cTradeno, QStringLiteral("ZZ        ")) << "handed over after the message";
+        }
+        {
+            auto w = query(k.member);
+            w->DateFrom->setText(dateText(2024, 2, 1));  // the code query leaves the dates out
+            w->DateTo->setText(dateText(2024, 2, 1));
+            enter(w->Codes[k.code]->Text1, QString::fromLatin1(k.typed));
+            EXPECT_EQ(w->CodeNames[k.code]->text(), k.name);
+            std::vector<bool> enabled;
+            for (QWidget* box : {static_cast<QWidget*>(w->Number), static_cast<QWidget*>(w->DateFrom)}) enabled.push_back(box->isEnabled());
+            for (framework::fgetkey* code : w->Codes) enabled.push_back(code->isEnabled());
+            std::vector<bool> expected(2 + w->Codes.size(), false);
+            expected[2 + k.code] = true;
+            EXPECT_EQ(enabled, expected) << "only the filled code stays enabled";
+            QStringList numbers;
+            listed(&numbers, result);
+            FormDriver::click(w->Okbtn);
+            EXPECT_EQ(numbers, (QStringList{QStringLiteral("N00001"), QStringLiteral("N00003")}));
+            EXPECT_EQ(state.cTradeno, QStringLiteral("N00001"));
+        }
+        {
+            auto w = query(k.member);
+            EXPECT_EQ(w->DateFrom->text(), dateText(2024, 1, 1));
+            EXPECT_EQ(w->DateTo->text(), dateText(2024, 3, 1));
+            w->DateTo->setText(dateText(2024, 2, 1));
+            QStringList numbers;
+            listed(&numbers, result);
+            FormDriver::click(w->Okbtn);
+            EXPECT_EQ(numbers, (QStringList{QStringLiteral("N00002"), QStringLiteral("N00003")}));
+        }
+        dialogs.verifyAllConsumed();
+    }
+    // The quantity change tries supplier, department, custodian in that order.
+    insert("asmove", {{"tradeno", c("N00009")}, {"supno", c("S1")}, {"keeperno", c("K1")}});
+    auto w = query(M::Quantity);
+    w->Codes[2]->Text1->setText(QStringLiteral("K1"));
+    w->Codes[0]->Text1->setText(QStringLiteral("S1"));
+    QStringList numbers;
+    listed(&numbers, QStringLiteral("lookasmove"));
+    FormDriver::click(w->Okbtn);
+    EXPECT_EQ(numbers, QStringList{QStringLiteral("N00009")});
+    // The transfer's buttons carry captions.
+    EXPECT_EQ(query(M::Transfer)->Okbtn->text(), QStringLiteral("查詢"));
+    dialogs.verifyAllConsumed();
 }
 
 TEST_F(SlipListsTest, PickListsStartAtTheTypedNumber) {
@@ -215,7 +309,7 @@ TEST_F(SlipListsTest, TheReductionFormShowsWhatItsWindowsHandBack) {
     dialogs.expectPick(QStringLiteral("dessetsfmt"), QString(), [&](const ui::PickRequest&) {
         framework::FormEnvironment own = environment;
         own.session = &form->session();
-        dessetsfmt window(own);
+        SlipQuery window(own, SlipQuery::Member::Reduction);
         window.start();
         FormDriver::showActive(window.form1());
         chooseResult(2, nullptr, &form->session());
