@@ -170,14 +170,18 @@ bool importform::acceptName(int row) {
     return true;
 }
 
-void importform::browse() {
-    const auto* dialogs = environment().ui.dialogs;
-    if (!dialogs || !dialogs->files) return;
+std::optional<QString> chooseImportFile(framework::stdforms& form, const QString& caption) {
+    const auto* dialogs = form.environment().ui.dialogs;
+    if (!dialogs || !dialogs->files) return std::nullopt;
     ui::FileRequest request;
-    request.caption = target_.caption;
+    request.caption = caption;
     request.nameLabel = QStringLiteral("請選擇欲匯入之資料檔");
     request.acceptLabel = QStringLiteral("開啟");
-    Getkey1->Text1->setText(dialogs->files->openFile(request));
+    return dialogs->files->openFile(request);
+}
+
+void importform::browse() {
+    if (auto chosen = chooseImportFile(*this, target_.caption)) Getkey1->Text1->setText(*chosen);
 }
 
 bool importform::import() {

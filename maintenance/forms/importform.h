@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
+#include <optional>
 
 #include "framework/getkey.h"
 #include "framework/opkey.h"
@@ -26,6 +27,10 @@ struct ImportTarget {
     static const ImportTarget& assets();
     static const ImportTarget& suppliers();
 };
+
+// The file the user picks in the platform's open dialog (any file; "請選擇欲匯入之資料檔",
+// "開啟"): empty when cancelled; nullopt when the program has no file dialog.
+std::optional<QString> chooseImportFile(framework::stdforms& form, const QString& caption);
 
 class importform final : public framework::stdforms {
     Q_OBJECT

@@ -4,30 +4,20 @@
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
-#include <QFile>
 #include <QRegularExpression>
 
-#include "framework/testing/ContainerFormFixture.h"
 #include "maintenance/forms/importform.h"
-#include "platform/db/Cursor.h"
+#include "maintenance/tests/ImportFixture.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 
 namespace orlex::maintenance {
 namespace {
 
 using ui::testing::FormDriver;
-using Rows = std::vector<std::string>;
+using testing::Rows;
 
-class ImportFormTest : public framework::testing::ContainerFormFixture {
+class ImportFormTest : public testing::ImportFixture {
 protected:
-    ImportFormTest() {
-        environment.openPrivateSession = [this] {
-            auto own = std::make_unique<db::DataSession>();
-            const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "data";
-            for (const char* name : {"as", "st", "ga", "sg"}) EXPECT_TRUE(own->attachContainer(folder, name).ok());
-            return own;
-        };
-    }
     std::unique_ptr<importform> open(const ImportTarget& target) {
         auto form = std::make_unique<importform>(environment, target);
         form->start();
@@ -45,26 +35,6 @@ protected:
     static void file(importform& form, int kind, const QString& path) {
         FormDriver::click(form.Opkey1->button(kind));
         form.Getkey1->Text1->setText(path);
-    }
-    QString write(const char* fileName, const QByteArray& bytes) {
-        QFile f(dir.filePath(QString::fromLatin1(fileName)));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return f.fileName();
-    }
-    Rows rows(const char* sql) {
-        Rows out;
-        db::Cursor* c = session.query(sql, {}, "rows");
-        for (c->goTop(); !c->eof(); c->skip()) {
-            std::string line;
-            for (int i = 0; i < int(c->fields().size()); ++i) {
-                const db::Value v = c->value(i);
-                line += (i ? "|" : "") + (v.kind() == db::ValueKind::Numeric ? v.number().toString() : v.text());
-            }
-            out.push_back(line);
-        }
-        session.close("rows");
-        return out;
     }
     Rows assets() { return rows("SELECT astno, astname, kindno, getcost FROM asset ORDER BY rowid"); }
 };

@@ -16,6 +16,7 @@
 #include "framework/opkey.h"
 #include "platform/db/Cursor.h"
 #include "maintenance/SettingsCatalogue.h"
+#include "maintenance/forms/aspricein.h"
 #include "maintenance/forms/dataio.h"
 #include "maintenance/forms/importform.h"
 #include "maintenance/forms/setmark.h"
@@ -30,6 +31,10 @@
 #include "shell/StartupSequence.h"
 #include "shell/desktop/DesktopFormServices.h"
 #include "shell/desktop/FormSetWindow.h"
+#include "shell/home/ClickLabel.h"
+#include "shell/home/FlowDiagram.h"
+#include "shell/home/HotZone.h"
+#include "shell/home/fmenu.h"
 #include "shell/tests/ProgramRunFixture.h"
 #include "shell/windows/ProgramForms.h"
 #include "shell/windows/ProgramShell.h"
@@ -138,19 +143,20 @@ TEST_F(MaintenanceMenuTest, BackupAndTheAccumulatedCheckRunFromTheirBars) {
     });
 }
 
-// Runs `drive` with the import window that clicking `button` of the hub opens modally.
-void withImportWindow(QPushButton* button, const std::function<void(importform&)>& drive) {
+// Runs `drive` with the import window of type T that clicking `opener` opens modally.
+template <typename T>
+void withImportWindow(QWidget* opener, const std::function<void(T&)>& drive) {
     bool ran = false;
     QTimer::singleShot(0, [&] {
         auto* modal = qobject_cast<framework::FormWindow*>(QApplication::activeModalWidget());
-        auto* window = modal ? qobject_cast<importform*>(&modal->formSet()) : nullptr;
+        auto* window = modal ? qobject_cast<T*>(&modal->formSet()) : nullptr;
         if (!window) return;
         ran = true;
         drive(*window);
         FormDriver::click(window->Closebtn);
     });
-    FormDriver::click(button);
-    EXPECT_TRUE(ran) << button->text().toStdString();
+    FormDriver::click(opener);
+    EXPECT_TRUE(ran) << opener->objectName().toStdString();
 }
 
 std::vector<std::string> column(db::DataSession& session, const std::string& sql) {
@@ -161,7 +167,7 @@ std::vector<std::string> column(db::DataSession& session, const std::string& sql
     return out;
 }
 
-TEST_F(MaintenanceMenuTest, TheDataTransferHubImportsAssetsAndSuppliersAndRebuildsTheCounters) {
+TEST_F(MaintenanceMenuTest, TheDataTransferHubImportsAssetsSuppliersAndPlansAndRebuildsTheCounters) {
     writeSettings({{300, QStringLiteral("2")}, {301, QStringLiteral("F")}});
     const auto csv = [&](const char* name, const QByteArray& bytes) {
         QFile f(dir.filePath(QString::fromLatin1(name)));
@@ -171,6 +177,8 @@ TEST_F(MaintenanceMenuTest, TheDataTransferHubImportsAssetsAndSuppliersAndRebuil
     };
     const QString assets = csv("assets.csv", "no,name\r\nFCL01-000007,書桌\r\nFCL01-000012,\"Desk, oak\"\r\n");
     const QString suppliers = csv("sup.csv", "no,name\r\nS01,長城\r\n");
+    const QString plans = csv("asprice.csv", "astno,depsec,donesec,nodosec\r\nFCL01-000007,36,12,24\r\n");
+    const QString items = csv("aspitem.csv", "h\r\nFCL01-000007,12,2023/01/01,2023/12/31,2023/12/31,36000,1000,12000,24000\r\n");
     run([&](shell::ProgramShell& shell, QMdiArea& workspace) {
         openBar(shell, workspace, 9, QStringLiteral("資料傳輸處理"), [&](framework::stdforms& form) {
             auto* hub = qobject_cast<dataio*>(&form);
@@ -186,11 +194,11 @@ TEST_F(MaintenanceMenuTest, TheDataTransferHubImportsAssetsAndSuppliersAndRebuil
                 messages.expect(QLatin1Char('S'), QStringLiteral("^更新完成\n讀入"), 1);
                 FormDriver::click(in.Importbtn);
             };
-            withImportWindow(hub->Assetbtn, [&](importform& in) {
+            withImportWindow<importform>(hub->Assetbtn, [&](importform& in) {
                 EXPECT_EQ(in.form1()->windowTitle(), QStringLiteral("資產資料匯入"));
                 importFile(in, "astname", assets);
             });
-            withImportWindow(hub->Supbtn, [&](importform& in) {
+            withImportWindow<importform>(hub->Supbtn, [&](importform& in) {
                 EXPECT_EQ(in.form1()->windowTitle(), QStringLiteral("廠商基本資料匯入"));
                 importFile(in, "supname", suppliers);
             });
@@ -201,8 +209,35 @@ TEST_F(MaintenanceMenuTest, TheDataTransferHubImportsAssetsAndSuppliersAndRebuil
             messages.expect(QLatin1Char('S'), QStringLiteral("^轉檔完成!$"), 1);
             FormDriver::click(hub->Numberbtn);
             EXPECT_EQ(column(hub->session(), "SELECT asfixno, seqno FROM asfseqno1"), (std::vector<std::string>{"CL01|000012"}));
+            withImportWindow<aspricein>(hub->Pricebtn, [&](aspricein& in) {
+                EXPECT_EQ(in.form1()->windowTitle(), QStringLiteral("攤提資料轉入"));
+                in.Planpath->Text1->setText(plans);
+                in.Itempath->Text1->setText(items);
+                messages.expect(QLatin1Char('S'), QStringLiteral("^更新完成\n攤提主檔: 讀入 1 筆, 新增 1 筆"), 1);
+                FormDriver::click(in.Importbtn);
+            });
             FormDriver::click(hub->Closebtn);
         });
+        EXPECT_EQ(column(shell.session(), "SELECT astno, depsec FROM asprice"), (std::vector<std::string>{"FCL01-000007|36"}));
+        EXPECT_EQ(column(shell.session(), "SELECT astno, accdep FROM aspitem"), (std::vector<std::string>{"FCL01-000007|12000"}));
+
+        // the amortisation panel's zone of the home form opens the same window by name
+        shell::home::fmenu* homeForm = shell.homeForm();
+        ASSERT_NE(homeForm, nullptr);
+        FormDriver::click(homeForm->tab(3));
+        QWidget* zone = nullptr;
+        for (shell::home::HotZone* z : homeForm->flow(2)->zones())
+            if (z->form() == QStringLiteral("aspricein")) zone = z;
+        ASSERT_NE(zone, nullptr);
+        withImportWindow<aspricein>(zone, [&](aspricein& in) {
+            EXPECT_EQ(in.Opkey1->value(), 2);
+            FormDriver::click(in.Opkey1->button(1));
+            in.Planpath->Text1->setText(plans);
+            in.Itempath->Text1->setText(items);
+            messages.expect(QLatin1Char('S'), QStringLiteral("^更新完成\n攤提主檔: 讀入 1 筆, 新增 0 筆, 取代 0 筆, 略過 1 筆"), 1);
+            FormDriver::click(in.Importbtn);
+        });
+        messages.verifyAllConsumed();
     });
 }
 

@@ -267,7 +267,8 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
             return nullptr;
         };
     };
-    // The data transfer hub (9, 10) and its imports; the home form's zones open assetin by name.
+    // The data transfer hub (9, 10) and its imports; the home form's zones open assetin and
+    // aspricein by name.
     forms.add(QStringLiteral("dataio"), [](const FormRequest& request) -> QWidget* {
         if (!request.environment) return nullptr;
         maintenance::dataio hub(*request.environment);
@@ -275,7 +276,7 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
         hub.exec();
         return nullptr;
     });
-    for (const QString& name : {QStringLiteral("assetin"), QStringLiteral("supin")})
+    for (const QString& name : maintenance::dataTransferWindowNames())
         forms.add(name, [name](const FormRequest& request) -> QWidget* {
             if (request.environment)
                 maintenance::runImportWindow(name, *request.environment,
