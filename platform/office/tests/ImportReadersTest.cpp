@@ -1,6 +1,6 @@
 // The import readers: quoted CSV, fixed-width text in Big5 and UTF-8, workbooks written
-// by libxlsxwriter (shared and inline strings, numbers, dates, booleans) and files that
-// cannot be read.
+// by libxlsxwriter (shared and inline strings, numbers, dates, booleans), a small .xls of
+// our own, and files that cannot be read.
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
@@ -125,6 +125,22 @@ TEST_F(WorkbookTest, FirstSheetCellsOfEveryKind) {
     EXPECT_EQ(serialDate(59, false), "19000228");
     EXPECT_EQ(plainNumber(1e15), "1000000000000000");
     EXPECT_EQ(plainNumber(0.1 + 0.2), "0.3");
+}
+
+// tests/files/rows.xls, written by make_rows_xls.py beside it: the first worksheet's rows
+// above (no boolean) as BIFF8 shared strings, an RK integer, a date-formatted number, a
+// plain number and a LABEL string, and an empty second worksheet.
+TEST_F(WorkbookTest, TheXlsFixtureGivesTheSameRows) {
+    const std::string file = ORLEX_TEST_DATA_DIR "/tests/files/rows.xls";
+    const SheetRead read = readImportFile(file, ImportKind::Workbook);
+    ASSERT_TRUE(read.ok()) << read.failure;
+    ASSERT_EQ(read.rows.size(), 2u);
+    EXPECT_EQ(texts(read.rows[0]), (Texts{"A0001", "書桌", "12345", "20230115"}));
+    EXPECT_EQ(read.rows[0].cells[2]->kind, CellKind::Number);
+    EXPECT_EQ(read.rows[0].cells[3]->kind, CellKind::Date);
+    EXPECT_EQ(texts(read.rows[1]), (Texts{"-3.25", "-", "x", "a&b<c>\""}));
+    EXPECT_EQ(read.rows[1].line, 2);
+    EXPECT_EQ(read.file, file);
 }
 
 TEST_F(WorkbookTest, FilesThatCannotBeReadFailNamingFileAndReason) {
