@@ -163,7 +163,7 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
               }));
 
     // ---- value and movement slips
-    slips::registerSlipWindows(desktop.pickLists(), desktop.environment());
+    slips::registerSlipWindows(desktop.pickLists(), desktop.environment(), desktop.printSetter());
     // A slip's query, browse and print windows open once they are registered.
     const auto slipForm = [&desktop](std::unique_ptr<slips::SlipForm> form) -> std::unique_ptr<framework::stdforms> {
         ui::RegisteredPickLists* lists = &desktop.pickLists();

@@ -10,6 +10,7 @@
 #include "platform/text/Decimal.h"
 #include "platform/text/DateFunctions.h"
 #include "platform/ui/forms/desktop/RegisteredPickLists.h"
+#include "slips/forms/SlipPrint.h"
 #include "slips/forms/SlipQuery.h"
 
 namespace orlex::slips {
@@ -288,7 +289,8 @@ PickListDeclaration slipList(const QString& name, db::DataSession& session, core
     return d;
 }
 
-void registerSlipWindows(ui::RegisteredPickLists& lists, const framework::FormEnvironment& environment) {
+void registerSlipWindows(ui::RegisteredPickLists& lists, const framework::FormEnvironment& environment,
+                         const framework::PrintSetterServices& printing) {
     core::AppState* state = environment.state;
     for (const ListRow& l : kLists) {
         const QString name = latin(l.name);
@@ -296,6 +298,7 @@ void registerSlipWindows(ui::RegisteredPickLists& lists, const framework::FormEn
                             environment, [name, state](db::DataSession& s) { return slipList(name, s, *state); }));
     }
     registerSlipQueries(lists, environment);
+    registerSlipPrints(lists, environment, printing);
 }
 
 }  // namespace orlex::slips

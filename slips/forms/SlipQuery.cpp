@@ -288,7 +288,7 @@ bool SlipQuery::confirm() {
 void SlipQuery::cancelled() { state().cTradeno = QStringLiteral("NOSHOW    "); }
 
 void registerSlipQueries(ui::RegisteredPickLists& lists, const framework::FormEnvironment& environment) {
-    for (SlipQuery::Member member : SlipQuery::kMembers) {
+    for (SlipMember member : kSlipMembers) {
         lists.add(SlipQuery::windowName(member), [environment, member](const ui::PickRequest& request) {
             framework::FormEnvironment own = environment;
             if (auto* caller = qobject_cast<framework::stdforms*>(request.caller)) own.session = &caller->session();

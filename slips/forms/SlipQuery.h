@@ -12,6 +12,7 @@
 #include "framework/QueryWindow.h"
 #include "framework/editing/StrictDateBox.h"
 #include "framework/fgetkey.h"
+#include "slips/forms/SlipMember.h"
 
 class QLineEdit;
 
@@ -22,8 +23,7 @@ namespace orlex::slips {
 class SlipQuery : public framework::QueryWindow {
     Q_OBJECT
 public:
-    enum class Member { Reduction, ValueChange, Transfer, Quantity };
-    static constexpr Member kMembers[] = {Member::Reduction, Member::ValueChange, Member::Transfer, Member::Quantity};
+    using Member = SlipMember;
 
     SlipQuery(const framework::FormEnvironment& environment, Member member);
     // Opens the member's window in the caller's session and returns what it left in cTradeno.
