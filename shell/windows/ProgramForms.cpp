@@ -49,6 +49,7 @@
 #include "tracking/forms/asfix.h"
 #include "tracking/forms/bkin.h"
 #include "tracking/forms/brout.h"
+#include "tracking/forms/chkas.h"
 #include "tracking/forms/risk.h"
 
 namespace orlex::shell {
@@ -207,6 +208,9 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
               }));
     forms.add(QStringLiteral("bkin"), formSetFactory([](const FormRequest& request) {
                   return std::make_unique<tracking::bkin>(*request.environment);
+              }));
+    forms.add(QStringLiteral("chkas"), formSetFactory([&desktop](const FormRequest& request) {
+                  return std::make_unique<tracking::chkas>(*request.environment, desktop.printSetter());
               }));
 
     // ---- accounting link
