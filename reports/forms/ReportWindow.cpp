@@ -293,14 +293,13 @@ void ReportWindow::run(const framework::PrintRequest& request) {
     if (!services_.reportOutput || !accepted()) return;
     db::DataSession& data = session();
     const std::string remembered = data.selectedAlias();
-    const ReportQuery q = query();
     core::TempFiles temp(state());
     const QString path = temp.tempfile(QStringLiteral("F"));
     const std::string alias = state()._xalias.toStdString();
     lastTablePath_ = path;
     const std::string scratch = alias + "_q";
     db::DbResult built;
-    db::Cursor* table = buildReportTable(data, q, columnTypes(), columnsDeclared(), path.toStdString(), alias, scratch, &built);
+    db::Cursor* table = buildTable(path.toStdString(), alias, scratch, &built);
     if (!table || !built.ok()) {
         messages().msgbox(QStringLiteral("W列印資料無法產生:") + QString::fromStdString(built.message));
     } else if (checksEmpty() && table->count() == 0) {
@@ -313,6 +312,11 @@ void ReportWindow::run(const framework::PrintRequest& request) {
     data.close(alias);  // erasetemp closes by name, not by this alias
     core::TableHelpers(state(), messages(), data).erasetemp(path);
     if (!remembered.empty()) data.select(remembered);
+}
+
+db::Cursor* ReportWindow::buildTable(const std::filesystem::path& file, const std::string& alias, const std::string& scratch,
+                                     db::DbResult* result) {
+    return buildReportTable(session(), query(), columnTypes(), columnsDeclared(), file, alias, scratch, result);
 }
 
 void ReportWindow::produce(const framework::PrintRequest& request, db::Cursor&) {

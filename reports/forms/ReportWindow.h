@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -52,6 +53,12 @@ protected:
     virtual std::vector<std::pair<QString, QString>> tablesRead() const = 0;
     virtual void declareCriteria() = 0;
     virtual ReportQuery query() = 0;
+    // Builds the run's report table as a free table in `file`, open under `alias`, or
+    // returns null with the reason in `result`; `scratch` is an alias it may use for a
+    // moment. By default the rows of query(); a report whose rows are computed builds its
+    // own table here (and its query() is then not used).
+    virtual db::Cursor* buildTable(const std::filesystem::path& file, const std::string& alias, const std::string& scratch,
+                                   db::DbResult* result);
     // Types of the query's computed columns.
     virtual std::vector<db::FieldDef> columnTypes() const { return {}; }
     // True when columnTypes() names every computed column: the report table is then

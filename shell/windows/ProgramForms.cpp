@@ -13,6 +13,7 @@
 #include "depreciation/forms/asdep.h"
 #include "depreciation/forms/astdep.h"
 #include "depreciation/forms/deptdrate.h"
+#include "depreciation/forms/pdepasrate.h"
 #include "framework/adjust/AdjustWindowRegistry.h"
 #include "framework/stdforms.h"
 #include "maintenance/backup/DataFolderWindow.h"
@@ -162,6 +163,14 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
     forms.add(QStringLiteral("deptdrate"), formSetFactory([](const FormRequest& request) {
                   return std::make_unique<depreciation::deptdrate>(*request.environment);
               }));
+    // The allocation report is modal over a session of its own.
+    forms.add(QStringLiteral("pdepasrate"), [&desktop](const FormRequest& request) -> QWidget* {
+        if (!request.environment) return nullptr;
+        depreciation::pdepasrate window(*request.environment, desktop.printSetter());
+        window.start(request.pair ? QVariantList{request.pair->first, request.pair->second} : QVariantList{});
+        window.exec();
+        return nullptr;
+    });
 
     // ---- value and movement slips
     slips::registerSlipWindows(desktop.pickLists(), desktop.environment(), desktop.printSetter());

@@ -1,20 +1,22 @@
 // Through the running program: "部門分攤比例設定處理" on the depreciation pad opens the
-// allocation-ratio form, whose shares typed and saved are read back from the tables.
+// allocation-ratio form, whose shares typed and saved are read back from the tables, and
+// "部門資產攤提分攤明細" opens the allocation report, which prints the shares.
 #include <gtest/gtest.h>
 
 #include "depreciation/forms/deptdrate.h"
+#include "depreciation/forms/pdepasrate.h"
 #include "platform/db/TableWrites.h"
-#include "shell/tests/ProgramRunFixture.h"
+#include "reports/tests/ReportMenuFixture.h"
 
 namespace orlex::depreciation {
 namespace {
 
 using ui::testing::FormDriver;
 
-class AllocationMenuTest : public shell::testing::ProgramRunFixture {};
+class AllocationMenuTest : public reports::testing::ReportMenuFixture {};
 
-TEST_F(AllocationMenuTest, MenuOpensTheRatioFormThatStoresShares) {
-    writeSettings({{64, QStringLiteral("0")}, {113, QStringLiteral("1")}});
+TEST_F(AllocationMenuTest, MenuOpensTheRatioFormThatStoresSharesAndTheReportThatPrintsThem) {
+    writeSettings({{64, QStringLiteral("0")}, {113, QStringLiteral("1")}, {201, QStringLiteral("0")}});
     run([&](shell::ProgramShell& program, QMdiArea& workspace) {
         db::DataSession& data = program.session();
         ASSERT_TRUE(db::insertRows(data, "asset", {"astno", "astname"},
@@ -49,7 +51,29 @@ TEST_F(AllocationMenuTest, MenuOpensTheRatioFormThatStoresShares) {
         EXPECT_EQ(value("SELECT COUNT(*) FROM deptdrate WHERE astno = 'M1'"), "1");
         EXPECT_EQ(value("SELECT COUNT(*) FROM dpditem WHERE astno = 'M1' AND deptno = 'D1' AND drate = 100 AND line_no = 1"), "1");
         form->Cmdmenu1->closeAction();
+
+        ASSERT_TRUE(db::insertRows(data, "asdep", {"tradeno", "monthno"},
+                                   std::vector<std::vector<db::Value>>{{db::Value::character("T1"), db::Value::character("202403")}})
+                        .ok());
+        ASSERT_TRUE(db::insertRows(data, "asdpitem", {"tradeno", "astno", "depcost"},
+                                   std::vector<std::vector<db::Value>>{{db::Value::character("T1"), db::Value::character("M1"),
+                                                                        db::Value::numeric(text::Decimal(250))}})
+                        .ok());
+        openBar(program, workspace, 4, QStringLiteral("部門資產攤提分攤明細"), [&](framework::stdforms& opened) {
+            auto* report = qobject_cast<pdepasrate*>(&opened);
+            ASSERT_NE(report, nullptr);
+            EXPECT_EQ(report->pmenucol, QStringLiteral("04"));
+            EXPECT_EQ(report->pmenurow, QStringLiteral("08"));
+            report->Monthno->Text1->setText(QStringLiteral("202403"));
+            report->Getdate->xbeginno->clear();  // M1 has no acquisition date
+            report->Getdate->xendno->clear();
+            const QString text = printKindOne(*report->Prtseter2);
+            EXPECT_TRUE(text.contains(QStringLiteral("總務部"))) << text.toStdString();
+            EXPECT_TRUE(text.simplified().contains(QStringLiteral("M1 250")));
+            FormDriver::click(report->Prtseter2->exitbtn);
+        });
     });
+    EXPECT_TRUE(reportTablesLeft().isEmpty());
     messages.verifyAllConsumed();
 }
 
