@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "platform/text/Decimal.h"
 #include "pos/core/CatalogSource.h"
@@ -39,6 +40,10 @@ struct OrderingContext {
     SerialPort* pole = nullptr;  // kvmscom
     int pdispport = 1;
     SecondScreen* screen = nullptr;
+    SerialPort* valueDisplay = nullptr;  // kvmscom2, kept open by the host
+    // The host's readweight on its scale control kvmscomqty with a setting; empty: the
+    // host dialogs' readweight.
+    std::function<text::Decimal(const QString& setting)> readweight;
 };
 
 class GoodsAdder {

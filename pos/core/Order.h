@@ -48,6 +48,8 @@ struct OrderLine {
     text::Decimal discrate;
     text::Decimal gamount;  // the line amount the server tile keeps
     text::Decimal pointqty; // points per unit (points tile)
+    text::Decimal peopleqty;  // the number of people of the line (scale tile)
+    QString pklist1, pklist2, pklist3;  // the chosen process steps of a bundle
     friend bool operator==(const OrderLine&, const OrderLine&) = default;
 };
 

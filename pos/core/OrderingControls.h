@@ -23,6 +23,9 @@ public:
     virtual void focusGrid(int column) = 0;
     // Activates the cell one row below the active row and advances pActiverow.
     virtual void activateNextRow() = 0;
+    // gphoto.image3, the touched goods' picture, when the host shows it (nPshowipicx 1).
+    virtual bool showsGoodsPicture() const { return false; }
+    virtual void showGoodsPicture(const QString& file) { (void)file; }
 };
 
 }  // namespace orlex::pos

@@ -18,6 +18,8 @@ struct OrderingState {
     long ptsmpage = 0, ptsmpagen = 0;
     long ptskpage = 0, ptskpagen = 0;
     long ptsgpage = 0, ptsgpagen = 0;
+    // The lite form set: the taste code list of the current line.
+    QString lcGnow_omemo;
 };
 
 struct OptionDialogState {

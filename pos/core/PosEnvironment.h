@@ -28,6 +28,10 @@ struct PosEnvironment {
     QString cAmodec = QStringLiteral("0");
     QString cPripic;
     int xMobilemark = 0;  // 1: the mobile dialogs
+    // The line-kind words of English texts (attachment, discount, service charge).
+    QString _xAttachname = QStringLiteral("Attach");
+    QString _xDiscountname = QStringLiteral("Discount");
+    QString _xService = QStringLiteral("Service");
 
     // Button defaults of the host.
     QString lcFont_Default_mark = QStringLiteral("0");

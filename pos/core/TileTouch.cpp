@@ -1,10 +1,13 @@
 #include "pos/core/TileTouch.h"
 
+#include <QFileInfo>
+
 #include "platform/text/Big5.h"
 #include "platform/text/DateFunctions.h"
 #include "platform/text/StringFunctions.h"
 #include "pos/core/ButtonStyle.h"
 #include "pos/core/PoleDisplay.h"
+#include "pos/core/ProcessGoods.h"
 #include "pos/core/PromotionRules.h"
 #include "pos/core/SecondScreen.h"
 #include "pos/core/TileDisplay.h"
@@ -45,6 +48,7 @@ TileRules serverTileRules() {
     r.priceModes5 = false;
     r.composite = false;
     r.raiseLines = false;
+    r.stockWarning = false;
     r.breaks = {QStringLiteral("9"), 338};
     r.breaksTable = true;
     r.hostHandled = false;
@@ -66,6 +70,8 @@ TileRules pointsTileRules() {
     TileRules r;
     r.stopByGoods = true;
     r.customerTerms = false;
+    r.stockWarning = false;
+    r.picture = false;
     r.barcodeLookup = false;
     r.costMark = {QStringLiteral("2"), 267};
     r.scostValue = QStringLiteral("1");
@@ -80,12 +86,88 @@ TileRules pointsTileRules() {
     r.points = true;
     r.taxFlags = {};
     r.headerTaxRate = true;
+    r.keepTaxAmounts = true;
     r.secondScreen = false;
     r.pole = {QStringLiteral("4"), 67};
     r.poleFromOne = false;
     r.poleMarks = {QStringLiteral("4"), 0, 70, 0, true};
     r.keypad = {};
     return r;
+}
+
+// What the process-goods and scale tiles share: no stop of sale, customer terms without
+// mark 274, no composite barcodes, price modes "0" to "3" over five levels, no breaks,
+// components or promotions, English texts, no second screen.
+TileRules reducedTileRules() {
+    TileRules r;
+    r.padCustomer = false;
+    r.stopOfSale = false;
+    r.levelMark274 = false;
+    r.englishTexts = true;
+    r.composite = false;
+    r.scostValue = QStringLiteral("1");
+    r.levels = 5;
+    r.priority = false;
+    r.priceModes5 = false;
+    r.priceListMode = false;
+    r.stockWarning = false;
+    r.breaks = {};
+    r.hostHandled = false;
+    r.components = false;
+    r.promotions = false;
+    r.secondScreen = false;
+    r.poleFromOne = false;
+    r.picture = false;
+    return r;
+}
+
+TileRules processTileRules() {
+    TileRules r = reducedTileRules();
+    r.costMark = {QString(), 328};
+    r.priceMode = {QStringLiteral("6"), 352};
+    r.raise = {QStringLiteral("6"), 333};
+    r.bundles = true;
+    r.processGoods = true;
+    r.processDialog = {QStringLiteral("7"), 26};
+    r.attachedOutOfQuantity = true;
+    r.headerTaxRate = true;
+    r.taxFlags = {QStringLiteral("6"), 351};
+    r.taxFlagsValue = QStringLiteral("1");
+    r.pole = {QStringLiteral("6"), 64};
+    r.poleMarks = {QStringLiteral("6"), 0, 67, 0, true};
+    r.keypad = {QStringLiteral("6"), 377};
+    return r;
+}
+
+TileRules scaleTileRules() {
+    TileRules r = reducedTileRules();
+    r.costMark = {QStringLiteral("6"), 40};
+    r.priceMode = {QStringLiteral("6"), 32};
+    r.raise = {QStringLiteral("6"), 34};
+    r.weighing = true;
+    r.people = true;
+    r.taxFlags = {QStringLiteral("6"), 41};
+    r.taxFlagsValue = QStringLiteral("1");
+    r.pole = {QString(), 300};
+    r.displayKind = {QString(), 387};
+    r.poleMarks = {QString(), 0, 387, 0, true};
+    r.keypad = {QStringLiteral("6"), 33};
+    return r;
+}
+
+std::vector<QByteArray> valueDisplayBytes(const QString& value, bool total) {
+    const char esc = 0x1b;
+    return {QByteArray(1, esc) + "QA" + value.toLatin1() + "\r", QByteArray(1, esc) + (total ? "s2" : "s1")};
+}
+
+text::Decimal TileTouch::weigh(const text::Decimal& gw) {
+    PosEnvironment& env = c_.env;
+    const int attempts = std::max(env.getNmark(QStringLiteral("0"), 177, 2).trimmed().toInt(), 1);
+    const QString setting = QString::number(env.getNmark(QStringLiteral("0"), 174, 2).trimmed().toInt());
+    text::Decimal weight;
+    for (int i = 0; i < attempts && weight.isZero(); ++i)
+        weight = c_.readweight ? c_.readweight(setting) : c_.dialogs.readweight(QStringLiteral("kvmscomqty"), setting);
+    return weight > gw ? weight - gw : text::Decimal();
 }
 
 std::optional<db::Record> TileTouch::goodsRow(const std::string& field, const QString& value) {
@@ -113,8 +195,9 @@ bool TileTouch::touch(const QString& pgoodno) {
             return false;
         }
     }
-    const auto stop = r_.stopByGoods ? std::optional<db::Record>(db::Record())
-                                     : c_.catalog.row({"endsales", {goodsKey("goodno", key)}, {}, {}});
+    const auto stop = r_.stopByGoods || !r_.stopOfSale
+                          ? std::optional<db::Record>(db::Record())
+                          : c_.catalog.row({"endsales", {goodsKey("goodno", key)}, {}, {}});
     if (!stop) return failed();
     if (saleStopped(*stop, env.host._xtoday)) {
         const auto shown = [](const db::Value& v) {
@@ -138,7 +221,7 @@ bool TileTouch::touch(const QString& pgoodno) {
         const text::Decimal rate = numberOf(*ctm, "discrate");
         if (!rate.isZero()) customerFactor = rate * text::Decimal::fromScaled(1, 2);
     }
-    if (env.host.getmark(274, 1) == QStringLiteral("0")) level = 0;
+    if (r_.levelMark274 && env.host.getmark(274, 1) == QStringLiteral("0")) level = 0;
 
     // C5. Goods number, also from a plain or composite barcode.
     QString goodno = key, remark;
@@ -174,9 +257,23 @@ bool TileTouch::touch(const QString& pgoodno) {
     const auto goods = goodsRow("goodno", goodno);
     if (!goods) return failed();
     long touchedKey = 0;
-    bool refused = false;
+    bool refused = false, processTouched = false;
+    const QString attachedKind = englishOn() ? QStringLiteral("Attach") : kinds::attached;
     if (goods->empty()) {
-        env.msgbox(QStringLiteral("S 無此貨品,請重新輸入"));
+        env.msgbox(englishOn() ? QStringLiteral("S The absence of such goods, please re-enter")
+                               : QStringLiteral("S 無此貨品,請重新輸入"));
+    } else if (r_.processGoods && !numberOf(*goods, "prmark").isZero()) {
+        // P1 - P9. A process goods: the bundle of the process dialog.
+        ProcessGoods process;
+        process.goodno = goodno;
+        process.cost = numberOf(*goods, mark(r_.costMark) == r_.scostValue ? "scost" : "cost");
+        process.stax = numberOf(*goods, "stax");
+        process.keypadDialog = mark(r_.processDialog) != QStringLiteral("0");
+        const auto bundle = addProcessBundle(c_, order, process);
+        if (!bundle) return failed();
+        if (!bundle->accepted) return false;
+        touchedKey = bundle->mainKey;
+        processTouched = true;
     } else {
         const text::Decimal goodsRate = numberOf(*goods, "discrate");
         const char* costField = mark(r_.costMark) == r_.scostValue ? "scost" : "cost";
@@ -187,7 +284,8 @@ bool TileTouch::touch(const QString& pgoodno) {
         in.composite = composite;
         in.barcodePrice = barcodePrice;
         in.mode = r_.fixedPriceMode.isEmpty() ? mark(r_.priceMode) : r_.fixedPriceMode;
-        if (!r_.priceModes5 && in.mode == QStringLiteral("5")) in.mode = QStringLiteral("9");
+        if ((!r_.priceModes5 && in.mode == QStringLiteral("5")) || (!r_.priceListMode && in.mode == QStringLiteral("4")))
+            in.mode = QStringLiteral("9");
         in.level = level;
         in.levelPrices[0] = numberOf(*goods, "listprice");
         for (int l = 1; l <= r_.levels; ++l)
@@ -211,10 +309,16 @@ bool TileTouch::touch(const QString& pgoodno) {
         }
         UnitPrice price = unitPrice(in);
         if (!r_.priority) price.priority = false;
+        // C8. The goods' picture, or the house picture when it has none.
+        if (r_.picture && c_.controls.showsGoodsPicture()) {
+            const QString photo = textOf(*goods, "photopath").trimmed();
+            c_.controls.showGoodsPicture(!photo.isEmpty() && QFileInfo::exists(photo) ? photo
+                                                                                     : QStringLiteral("emplogo.bmp"));
+        }
 
         // C9. Raise the goods' line or add one.
         const auto warnStock = [&](const text::Decimal& quantity) {
-            if (!r_.raiseLines || env.getNmark(QStringLiteral("9"), 397, 1) != QStringLiteral("1")) return;
+            if (!r_.stockWarning || env.getNmark(QStringLiteral("9"), 397, 1) != QStringLiteral("1")) return;
             const text::Decimal left = numberOf(*goods, "quantity") - quantity;
             if (left < numberOf(*goods, "safeqty"))
                 env.msgbox(QStringLiteral("S注意!銷售後庫存量: ") +
@@ -223,26 +327,40 @@ bool TileTouch::touch(const QString& pgoodno) {
         };
         int touched = -1;
         bool isNew = false;
-        if (r_.raiseLines && env.getNmark(QStringLiteral("9"), 393, 1) == QStringLiteral("1")) {
+        // The quantity of this touch: 1, or the scale's reading of a weighed goods.
+        text::Decimal units = 1;
+        bool noWeight = false;
+        if (r_.weighing && env.getNmark(QStringLiteral("0"), 172, 1) == QStringLiteral("1") &&
+            env.getNmark(QStringLiteral("0"), 173, 1) == QStringLiteral("0") &&
+            numberOf(*goods, "weightmk").toLongLong() == 1) {
+            units = weigh(numberOf(*goods, "gw"));
+            noWeight = units.isZero();
+            if (noWeight) env.msgbox(QStringLiteral("S 讀取重量為0,請重試!"));
+        }
+        if (r_.raiseLines && mark(r_.raise) == QStringLiteral("1")) {
             for (std::size_t i = 0; i < order.lines.size() && touched < 0; ++i) {
-                if (order.lines[i].goodno.trimmed() == goodno.trimmed() && order.lines[i].okind.trimmed() != kinds::attached)
+                if (order.lines[i].goodno.trimmed() == goodno.trimmed() && order.lines[i].okind.trimmed() != attachedKind)
                     touched = int(i);
             }
         }
         if (touched >= 0) {
             OrderLine& line = order.lines[std::size_t(touched)];
-            line.tradeqty += 1;
+            line.tradeqty += units;
             warnStock(line.tradeqty);
             for (OrderLine& part : order.lines) {
-                if (part.okind.trimmed() == kinds::attached && part.prodno.trimmed() == goodno.trimmed())
+                if (part.okind.trimmed() == attachedKind && part.prodno.trimmed() == goodno.trimmed())
                     part.tradeqty = (text::val(part.gnote15.toStdString()) * line.tradeqty).rounded(qtydec);
             }
+        } else if (noWeight) {
+            // No weight: no line; the line of the last key given out stays the touched one.
+            touched = indexOfKey(order, order.header.imaxno);
         } else {
             OrderLine line;
             line.pkno = order.takeLineKey();
             line.line_no = h + 1;
             line.goodno = padded(goodno, 20);
-            line.tradeqty = 1;
+            if (r_.bundles) line.bpkno = order.takeBundle();
+            line.tradeqty = units;
             line.saleprice = line.saleprice2 = price.price;
             line.rem = remark;
             line.cost = cost;
@@ -258,7 +376,9 @@ bool TileTouch::touch(const QString& pgoodno) {
             isNew = true;
             warnStock(1);
         }
-        touchedKey = order.lines[std::size_t(touched)].pkno;
+        // Without a line (no weight on an empty sale) only the scale tile's steps follow,
+        // none of which reads the touched line.
+        touchedKey = touched >= 0 ? order.lines[std::size_t(touched)].pkno : 0;
         // The unit price of this touch, on which promotions work (once per line).
         text::Decimal touchPrice = price.price;
         // C10. Quantity breaks.
@@ -415,18 +535,29 @@ bool TileTouch::touch(const QString& pgoodno) {
             touchedKey = 0;
         }
     }
-    if (!totalsAndDisplay(order, touchedKey)) return false;
+    // G. The number of people of a goods that carries a people count (server data only),
+    // on the line this touch added or raised.
+    if (r_.people && c_.serverMode && touchedKey > 0 && !goods->empty() &&
+        env.getNmark(QStringLiteral("5"), 123, 1) == QStringLiteral("1") &&
+        numberOf(*goods, "peoplemk").toLongLong() == 1) {
+        text::Decimal people;
+        c_.dialogs.peopleadd(0, 0, 0, people);
+        order.lines[std::size_t(indexOfKey(order, touchedKey))].peopleqty = people;
+    }
+    if (!totalsAndDisplay(order, touchedKey, processTouched)) return false;
     return !refused && !goods->empty();
 }
 
-bool TileTouch::totalsAndDisplay(Order& order, long touchedKey) {
+bool TileTouch::totalsAndDisplay(Order& order, long touchedKey, bool processTouched) {
     PosEnvironment& env = c_.env;
     const int amodec = env.amountDecimals();
     const int qtydec = env.quantityDecimals();
     // C17. Totals.
     text::Decimal quantity;
-    for (const OrderLine& line : order.lines)
+    for (const OrderLine& line : order.lines) {
+        if (r_.attachedOutOfQuantity && line.okind.trimmed() == kinds::attached) continue;
         quantity += r_.points ? (line.tradeqty * line.pointqty).rounded(qtydec) : line.tradeqty;
+    }
     text::Decimal amount;
     if (r_.lineAmounts) {
         for (const OrderLine& line : order.lines) amount += line.gamount.rounded(amodec);
@@ -434,7 +565,7 @@ bool TileTouch::totalsAndDisplay(Order& order, long touchedKey) {
         amount = orderAmount(order, amodec);
     }
     // C18. Taxable and zero-rated amounts, tax.
-    const bool byFlags = mark(r_.taxFlags) == QStringLiteral("!");
+    const bool byFlags = mark(r_.taxFlags) == r_.taxFlagsValue;
     text::Decimal taxable = amount, zeroRated;
     if (byFlags) {
         taxable = 0;
@@ -452,13 +583,14 @@ bool TileTouch::totalsAndDisplay(Order& order, long touchedKey) {
             if (flag("zmark") == 1) zeroRated += lineAmt;
         }
     }
-    if (!r_.headerTaxRate) {
+    if (!r_.keepTaxAmounts) {
         order.header.taxamount = taxable;
         order.header.taxamount0 = zeroRated;
     }
     const text::Decimal rate = r_.headerTaxRate ? order.header.taxrate : text::Decimal(5);
     text::Decimal tax = c_.controls.taxBox();
-    if (c_.controls.invoiceKind().trimmed() == QStringLiteral("三聯"))
+    const QString taxedKind = englishOn() ? QStringLiteral("Plus_tax") : QStringLiteral("三聯");
+    if (c_.controls.invoiceKind().trimmed() == taxedKind)
         tax = ((byFlags ? taxable - zeroRated : amount) * rate * text::Decimal::fromScaled(1, 2)).rounded(amodec);
     const int touched = indexOfKey(order, touchedKey);
     order.current = touched >= 0 ? touched : int(order.lines.size()) - 1;
@@ -497,15 +629,26 @@ bool TileTouch::totalsAndDisplay(Order& order, long touchedKey) {
         summary.line1 = touchedName;
         c_.screen->writeSummary(summary);
     }
-    // C20. Pole display.
+    // C20. Pole display, or the single-value display of the scale tile.
     const QString poleMark = mark(r_.pole);
-    if (c_.pole && current && (r_.poleFromOne ? poleMark >= QStringLiteral("1") : poleMark == QStringLiteral("1"))) {
+    const QString kind = mark(r_.displayKind);
+    const bool poleOn = r_.poleFromOne ? poleMark >= QStringLiteral("1") : poleMark == QStringLiteral("1");
+    if (poleOn && r_.displayKind.position > 0 && kind == QStringLiteral("2")) {
+        const bool total = env.getNmark(QStringLiteral("0"), 171, 1) != QStringLiteral("0");
+        const text::Decimal value = total ? tax + amount : (current ? current->saleprice : text::Decimal());
+        const std::string shown = text::alltrim(text::str(value, 14, total ? amodec : env.priceDecimals()));
+        if (c_.valueDisplay) {
+            for (const QByteArray& bytes : valueDisplayBytes(QString::fromStdString(shown), total))
+                c_.valueDisplay->output(bytes);
+        }
+    } else if (c_.pole && current && poleOn &&
+               (r_.displayKind.position == 0 || kind == QStringLiteral("0") || kind == QStringLiteral("1"))) {
         const auto pieces =
             tilePolePieces(env, {name, current->tradeqty, lineAmount(*current, amodec), tax + amount}, r_.poleMarks);
         if (!pieces.empty() && portTest(*c_.pole, c_.pdispport)) sendToPole(*c_.pole, c_.pdispport, pieces);
     }
     // C21. The host's change of quantity and price.
-    if (mark(r_.keypad) == QStringLiteral("1")) c_.dialogs.shape9();
+    if (mark(r_.keypad) == QStringLiteral("1") && !processTouched) c_.dialogs.shape9();
     return true;
 }
 

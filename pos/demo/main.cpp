@@ -115,6 +115,8 @@ int main(int argc, char** argv) {
     testing::OrderingStandIn& host = *made;
     host.start();
     if (auto* salesHost = dynamic_cast<testing::SalesStandIn*>(&host)) {
+        salesHost->nPshowipicx = true;
+        salesHost->pictureFolder = QStringLiteral(ORLEX_POS_DIST_DIR "/jpg");
         // The first goods of the catalogue on the tiles, the first points on the points tiles.
         int n = 0;
         for (const auto& row : testing::PosCatalogue::csvRows("goods")) {

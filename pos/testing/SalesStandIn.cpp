@@ -1,6 +1,10 @@
 #include "pos/testing/SalesStandIn.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QPixmap>
+#include <QVBoxLayout>
 #include <QHBoxLayout>
 
 #include "pos/widgets/thobj.h"
@@ -8,8 +12,8 @@
 namespace orlex::pos::testing {
 
 SalesStandIn::SalesStandIn(PosEnvironment& pos, db::DataSession& session, HostDialogs& dialogs,
-                           HostProcedures& procedures, int tiles, bool serverTiles)
-    : OrderingStandIn(pos, session, dialogs, procedures, OrderingState()), tiles_(tiles), serverTiles_(serverTiles) {}
+                           HostProcedures& procedures, int tiles, Tiles kind)
+    : OrderingStandIn(pos, session, dialogs, procedures, OrderingState()), tiles_(tiles), kind_(kind) {}
 
 void SalesStandIn::createMembers() {
     form1()->setWindowTitle(QStringLiteral("銷售"));
@@ -18,7 +22,10 @@ void SalesStandIn::createMembers() {
     outer->addLayout(grid, 3);
     for (int n = 1; n <= tiles_; ++n) {
         const QString name = QStringLiteral("thobj%1").arg(n);
-        thobj* t = serverTiles_ ? new thobjs(*this, form1(), name) : new thobj(*this, form1(), name);
+        thobj* t = kind_ == Tiles::Server    ? new thobjs(*this, form1(), name)
+                   : kind_ == Tiles::Process ? new thobjpr(*this, form1(), name)
+                   : kind_ == Tiles::Scale   ? new thobjp(*this, form1(), name)
+                                             : new thobj(*this, form1(), name);
         grid->addWidget(t, (n - 1) / 3, (n - 1) % 3);
         t->Refresh();
     }
@@ -27,9 +34,46 @@ void SalesStandIn::createMembers() {
         grid->addWidget(t, (tiles_ + 2) / 3 + (n - 1) / 3, (n - 1) % 3);
         t->Refresh();
     }
-    outer->addWidget(orderPanel(), 2);
+    auto* side = new QVBoxLayout;
+    auto* gphoto = new QWidget(form1());
+    gphoto->setObjectName(QStringLiteral("gphoto"));
+    image3 = new QLabel(gphoto);
+    image3->setObjectName(QStringLiteral("image3"));
+    image3->setScaledContents(true);
+    image3->setFixedSize(96, 96);
+    gphoto->setFixedSize(96, 96);
+    side->addWidget(gphoto);
+    side->addWidget(orderPanel(), 1);
+    outer->addLayout(side, 2);
     createDetailTable();
     firstFillOk_ = true;
+}
+
+void SalesStandIn::showGoodsPicture(const QString& file) {
+    const QString path = QFileInfo(file).isRelative() ? QDir(pictureFolder).filePath(file) : file;
+    QPixmap picture;
+    if (QFileInfo::exists(path)) picture.load(path);
+    image3->setPixmap(picture);
+    image3->setVisible(!picture.isNull());
+    shownPicture = picture.isNull() ? QString() : path;
+}
+
+text::Decimal SalesStandIn::readweight(const QString& setting) {
+    ++weightReads;
+    const int port = setting.toInt();
+    if (port > 0 && kvmscomqty_.commPort() != port) {
+        kvmscomqty_.setPortOpen(false);
+        kvmscomqty_.setCommPort(port);
+    }
+    if (!kvmscomqty_.portOpen() && !kvmscomqty_.setPortOpen(true)) return {};
+    QByteArray line;
+    for (int wait = 0; wait < 4 && line.indexOf('\r') < 0 && line.indexOf('\n') < 0; ++wait)
+        line += kvmscomqty_.input(weightTimeoutMs / 4 + 1);
+    const qsizetype end = std::min(line.indexOf('\r') < 0 ? line.size() : line.indexOf('\r'),
+                                   line.indexOf('\n') < 0 ? line.size() : line.indexOf('\n'));
+    if (end == line.size()) return {};
+    const auto weight = text::Decimal::parse(line.left(end).trimmed().toStdString());
+    return weight && weight->sign() > 0 ? *weight : text::Decimal();
 }
 
 thobjmp* SalesStandIn::pointsTile(int n) {

@@ -1,8 +1,11 @@
-// A stand-in for the point-of-sale host's sales-entry form: a grid of picture tiles
-// (thobj1 ... thobjN) and three points tiles (thobjmp1 ... 3) beside the sale's grid and boxes of the ordering stand-in, the
-// picture and price switches, and shape9 / shape48 whose clicks the scripted dialogs
-// record.
+// A stand-in for the point-of-sale host's sales-entry form: a grid of tiles (thobj1 ...
+// thobjN, of one kind) and three points tiles (thobjmp1 ... 3) beside the sale's grid and
+// boxes of the ordering stand-in, the picture and price switches, the touched goods'
+// picture (gphoto.image3), readweight on kvmscomqty, and shape9 / shape48 whose clicks
+// the scripted dialogs record.
 #pragma once
+
+#include <QLabel>
 
 #include "pos/testing/OrderingStandIn.h"
 
@@ -16,9 +19,9 @@ namespace orlex::pos::testing {
 class SalesStandIn : public OrderingStandIn {
     Q_OBJECT
 public:
-    // `serverTiles`: thobjs tiles in place of thobj.
+    enum class Tiles { Picture, Server, Process, Scale };  // thobj, thobjs, thobjpr, thobjp
     SalesStandIn(PosEnvironment& pos, db::DataSession& session, HostDialogs& dialogs, HostProcedures& procedures,
-                 int tiles, bool serverTiles = false);
+                 int tiles, Tiles kind = Tiles::Picture);
 
     bool pshowpic() const override { return showPictures; }
     bool pshowpri() const override { return showPrices; }
@@ -26,12 +29,28 @@ public:
     thobj* tile(int n);
     thobjmp* pointsTile(int n);
 
+    // nPshowipicx: gphoto.image3 shows the touched goods' picture; emplogo.bmp is found
+    // in `pictureFolder`.
+    bool nPshowipicx = false;
+    QString pictureFolder;
+    QLabel* image3 = nullptr;
+    QString shownPicture;  // the file image3 shows; empty when it shows none
+    bool showsGoodsPicture() const override { return nPshowipicx; }
+    void showGoodsPicture(const QString& file) override;
+
+    SerialPort* kvmscom2() override { return &kvmscom2_; }
+    // One weight line (an ASCII number ended by CR or LF) from kvmscomqty, opened on the
+    // setting's port number when it is not 0; 0 when none arrives within the timeout.
+    text::Decimal readweight(const QString& setting) override;
+    int weightTimeoutMs = 300;
+    int weightReads = 0;  // readweight calls
+
 protected:
     void createMembers() override;
 
 private:
     int tiles_;
-    bool serverTiles_;
+    Tiles kind_;
 };
 
 }  // namespace orlex::pos::testing

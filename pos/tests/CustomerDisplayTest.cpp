@@ -1,11 +1,6 @@
 // The customer's pole display (bytes read at the far end of a pseudo-terminal) and the
 // second screen's tables after goods touches, and the second-screen start request
 // against a probe program.
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <unistd.h>
-
 #include <QFile>
 #include <QThread>
 
@@ -16,6 +11,7 @@
 #include "pos/core/PoleDisplay.h"
 #include "pos/core/PoleText.h"
 #include "pos/tests/OrderingFixture.h"
+#include "pos/tests/PseudoTerminal.h"
 
 using namespace orlex;
 using namespace orlex::pos;
@@ -24,38 +20,6 @@ using namespace orlex::pos::testing;
 namespace {
 
 QByteArray big5(const std::string& utf8) { return QByteArray::fromStdString(text::toBig5(utf8)); }
-
-// A pseudo-terminal pair: the display's port is the slave, the test reads the master.
-class PseudoTerminal {
-public:
-    PseudoTerminal() {
-        char name[256] = {};
-        if (openpty(&master_, &slave_, name, nullptr, nullptr) == 0) slaveName_ = QString::fromLocal8Bit(name);
-        if (master_ >= 0) fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-    }
-    ~PseudoTerminal() {
-        if (slave_ >= 0) ::close(slave_);
-        if (master_ >= 0) ::close(master_);
-    }
-    const QString& slaveName() const { return slaveName_; }
-    // What arrived, waiting until `bytes` came or a generous time passed.
-    QByteArray read(qsizetype bytes, int tries = 100) {
-        QByteArray got;
-        for (; tries > 0 && got.size() < bytes; --tries) {
-            pollfd p{master_, POLLIN, 0};
-            if (poll(&p, 1, 100) > 0) {
-                char buffer[512];
-                const ssize_t n = ::read(master_, buffer, sizeof buffer);
-                if (n > 0) got.append(buffer, n);
-            }
-        }
-        return got;
-    }
-
-private:
-    int master_ = -1, slave_ = -1;
-    QString slaveName_;
-};
 
 // Records the control's calls.
 class RecordingPort final : public SerialPort {

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         PosTestFixture::SetUp();
         if (IsSkipped()) return;
-        host_ = std::make_unique<SalesStandIn>(env, session, dialogs, procedures, 3, true);
+        host_ = std::make_unique<SalesStandIn>(env, session, dialogs, procedures, 3, SalesStandIn::Tiles::Server);
         host_->start();
         FormDriver::showActive(host_->form1());
     }

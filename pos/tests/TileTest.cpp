@@ -10,6 +10,7 @@
 #include "pos/core/TilePricer.h"
 #include "pos/testing/SalesStandIn.h"
 #include "pos/tests/OrderingFixture.h"
+#include "pos/tests/PseudoTerminal.h"
 #include "pos/widgets/ClickSurface.h"
 #include "pos/widgets/thobj.h"
 
@@ -275,6 +276,60 @@ TEST_F(TileTest, TaxAndTheSecondScreen) {
     EXPECT_EQ(c->value("tradeqty").number(), 3);
     EXPECT_EQ(c->value("goodname2").text(), "貨A1");
     session.close("peek");
+}
+
+TEST_F(TileTest, TheTouchedGoodsPictureOrTheHousePicture) {
+    QTemporaryFile picture(dir.path() + QStringLiteral("/XXXXXX.png"));
+    ASSERT_TRUE(picture.open());
+    QPixmap(8, 8).save(&picture, "PNG");
+    picture.close();
+    const QString logo = QStringLiteral(ORLEX_POS_PICTURES "/emplogo.bmp");
+    goods("P1", {{"listprice", "10"}, {"photopath", picture.fileName().toStdString()}});
+    goods("P2", {{"listprice", "10"}});
+    goods("P3", {{"listprice", "10"}, {"photopath", (dir.path() + QStringLiteral("/none.png")).toStdString()}});
+    host_->pictureFolder = QStringLiteral(ORLEX_POS_PICTURES);
+    // Off unless the host asks for it.
+    touch(tile(1, "P1"));
+    EXPECT_TRUE(host_->shownPicture.isEmpty());
+    host_->nPshowipicx = true;
+    struct Case {
+        const char* goodno;
+        QString shown;
+    };
+    for (const Case& c : {Case{"P1", picture.fileName()}, Case{"P2", logo}, Case{"P3", logo}}) {
+        touch(tile(1, c.goodno));
+        EXPECT_EQ(host_->shownPicture, c.shown) << c.goodno;
+        EXPECT_TRUE(host_->image3->isVisible()) << c.goodno;
+    }
+    // Without a readable house picture the picture box is hidden.
+    host_->pictureFolder = dir.path();
+    touch(tile(1, "P2"));
+    EXPECT_TRUE(host_->shownPicture.isEmpty());
+    EXPECT_FALSE(host_->image3->isVisible());
+}
+
+TEST_F(TileTest, ThePoleReceivesTheTilePiecesAtAPseudoTerminal) {
+    PseudoTerminal pole;
+    ASSERT_FALSE(pole.slaveName().isEmpty());
+    host_->kvmscom_.devices[1] = pole.slaveName();
+    goods("A1", {{"listprice", "105"}});
+    setMark("3", 91, "1");
+    setMark("6", 381, "0");
+    const auto wide = [](const std::string& s) { return QByteArray::fromStdString(text::toBig5(text::fullWidth(s))); };
+    const QByteArray name = wide("貨A1");
+    const QByteArray line = wide("X    1  " + std::string("    105"));
+    const QByteArray total = QByteArray::fromStdString(text::toBig5("小計：")) + wide(std::string(9, ' ') + "105");
+    struct Case {
+        const char* type;
+        QByteArray expected;
+    };
+    for (const Case& c : {Case{"1", name + QByteArray(24, ' ') + line + total},
+                          Case{"2", name + QByteArray(54, ' ') + line + total}}) {
+        setMark("6", 380, c.type);
+        host_->orderBuffer().commit({});
+        touch(tile(1, "A1"));
+        EXPECT_EQ(pole.read(c.expected.size() + 1), QByteArray(1, char(12)) + c.expected) << c.type;
+    }
 }
 
 TEST_F(TileTest, PolePiecesOfTheTileLayouts) {

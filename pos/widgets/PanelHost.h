@@ -44,6 +44,12 @@ public:
     virtual SerialPort* kvmscom() { return nullptr; }
     virtual int pdispport() const { return 1; }
     virtual SecondScreen* secondScreen() { return nullptr; }
+    // The single-value display (kvmscom2), kept open by the host, and the host's
+    // readweight on its scale control (kvmscomqty).
+    virtual SerialPort* kvmscom2() { return nullptr; }
+    virtual text::Decimal readweight(const QString& setting) {
+        return dialogs().readweight(QStringLiteral("kvmscomqty"), setting);
+    }
     // Tiles show pictures instead of names, and their prices.
     virtual bool pshowpic() const { return false; }
     virtual bool pshowpri() const { return false; }

@@ -66,7 +66,7 @@ void thobj::Refresh() {
     Shape2->setVisible(pshowname);
     Stextbox2->setVisible(pshowname);
     // R6. An empty tile shows nothing.
-    if (pgoodno.trimmed().isEmpty()) {
+    if (pgoodno.trimmed().isEmpty() && !emptyShowsStrips()) {
         for (QWidget* w : std::initializer_list<QWidget*>{Shape1, Shape2, Stextbox1, Stextbox2, Image1, Slabel1}) w->hide();
     }
 }
@@ -84,6 +84,8 @@ bool thobj::touchWith(CatalogSource& catalog, bool serverMode, const TileRules& 
                             host->dataSession(), host->orderBuffer(), host->controls(),
                             serverMode,          host->kvmscom(),     host->pdispport(),
                             host->secondScreen()};
+    context.valueDisplay = host->kvmscom2();
+    context.readweight = [host](const QString& setting) { return host->readweight(setting); };
     return TileTouch(context, rules).touch(pgoodno);
 }
 
@@ -153,6 +155,16 @@ bool thobjs::touch() {
     if (!host) return false;
     ServerCatalogSource server(host->pos().server);
     return touchWith(server, true, serverTileRules());
+}
+
+bool thobjpr::touch() {
+    auto* host = hostOf<OrderingHost>(this);
+    return host && touchWith(host->catalog(), host->ordering().psqlquery, processTileRules());
+}
+
+bool thobjp::touch() {
+    auto* host = hostOf<OrderingHost>(this);
+    return host && touchWith(host->catalog(), host->ordering().psqlquery, scaleTileRules());
 }
 
 void thobj::resizeEvent(QResizeEvent* event) {

@@ -40,6 +40,9 @@ public:
 protected:
     // The touch of the picture tile over the host's catalogue in its mode.
     bool touchWith(CatalogSource& catalog, bool serverMode, const TileRules& rules);
+    // The shared refresh of the server, process and scale tiles: an empty tile shows
+    // what the picture, price and name steps show.
+    virtual bool emptyShowsStrips() const { return false; }
     void resizeEvent(QResizeEvent* event) override;
 };
 
@@ -49,6 +52,28 @@ class thobjs : public thobj {
     Q_OBJECT
 public:
     using thobj::thobj;
+    bool touch() override;
+
+protected:
+    bool emptyShowsStrips() const override { return true; }
+};
+
+// The process-goods tile: a process goods opens the host's process dialog and adds its
+// bundle of main line and step lines; other goods add one unit with a bundle number.
+class thobjpr : public thobjs {
+    Q_OBJECT
+public:
+    using thobjs::thobjs;
+    bool touch() override;
+};
+
+// The scale and people-count tile: weighed goods take their quantity from the scale,
+// people-count goods ask the number of people, and the price or total can go to the
+// single-value display.
+class thobjp : public thobjs {
+    Q_OBJECT
+public:
+    using thobjs::thobjs;
     bool touch() override;
 };
 
