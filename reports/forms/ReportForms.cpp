@@ -8,6 +8,7 @@
 #include "reports/forms/TrackingWindows.h"
 #include "reports/forms/passet1.h"
 #include "reports/forms/pastkp.h"
+#include "reports/forms/pdaychkas.h"
 
 namespace orlex::reports {
 namespace {
@@ -29,6 +30,7 @@ const std::vector<std::pair<QString, Maker>>& makers() {
         {QStringLiteral("pasidpri2"), made<pasidpri2>}, {QStringLiteral("pdaybor"), made<pdaybor>},
         {QStringLiteral("pdaybkin"), made<pdaybkin>},   {QStringLiteral("pdayrisk"), made<pdayrisk>},
         {QStringLiteral("pdayasfix"), made<pdayasfix>}, {QStringLiteral("pdayasp"), made<pdayasp>},
+        {QStringLiteral("pdaychkas"), made<pdaychkas>},
     };
     return all;
 }

@@ -314,5 +314,52 @@ TEST_F(StockTakeFormTest, CustodianCheck) {
     messages.verifyAllConsumed();
 }
 
+TEST_F(StockTakeFormTest, SlipPrintInLineOrderOrByCategory) {
+    insert("keeper", {{"keeperno", c("K3")}, {"keepname", c("陳複盤")}});
+    insert("chkas", {{"tradeno", c("T1")}, {"datadate", day(2024, 3, 1)}, {"chkpno", c("K1")}, {"schkpno", c("K3")}});
+    insert("chkas", {{"tradeno", c("T2")}, {"datadate", day(2024, 3, 2)}});
+    const auto line = [this](int n, const char* astno, int book, int counted) {
+        insert("chkaitem", {{"tradeno", c("T1")}, {"line_no", num(n)}, {"pkno", db::Value::integer(n)}, {"astno", c(astno)},
+                            {"tradeqty", num(book)}, {"anginqty", num(counted)}, {"addqty", num(counted - book)}});
+    };
+    line(1, "B2", 5, 4);
+    line(2, "B1", 2, 2);
+    line(3, "A1", 1, 0);
+    const QString path = dir.filePath(QStringLiteral("chkas.pdf"));
+    core::Messages msg(state, environment.ui);
+    framework::testing::PdfReportOutput output(state, msg, path);
+    framework::PrintSetterServices services;
+    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
+    pchkas print(environment, services, QStringLiteral("T1"));
+    print.start();
+    EXPECT_EQ(print.form1()->windowTitle(), QStringLiteral("資產盤點單列印"));
+    print.run({framework::PrintRequest::Preview, 0, 0, {}});
+    QString pdf = framework::testing::pdfText(path);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("王大明")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("陳複盤")));
+    EXPECT_LT(pdf.indexOf(QStringLiteral("辦公桌")), pdf.indexOf(QStringLiteral("筆記型電腦")));
+    EXPECT_LT(pdf.indexOf(QStringLiteral("筆記型電腦")), pdf.indexOf(QStringLiteral("電腦主機")));
+    EXPECT_EQ(pdf.count(QLatin1Char('\f')), 1) << "one page";
+    // By category: a page each for no category, K01 and K02.
+    QFile::remove(path);
+    print.ByKind->setChecked(true);
+    print.run({framework::PrintRequest::Preview, 0, 0, {}});
+    pdf = framework::testing::pdfText(path);
+    EXPECT_EQ(pdf.count(QLatin1Char('\f')), 3);
+    EXPECT_LT(pdf.indexOf(QStringLiteral("電腦主機")), pdf.indexOf(QStringLiteral("筆記型電腦")));
+    EXPECT_LT(pdf.indexOf(QStringLiteral("筆記型電腦")), pdf.indexOf(QStringLiteral("辦公桌")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("電腦設備")));
+    // Another slip typed into the field: its head, and no lines without a message.
+    QFile::remove(path);
+    print.ByKind->setChecked(false);
+    print.Fgetkey1->Text1->setText(QStringLiteral("T2"));
+    print.run({framework::PrintRequest::Preview, 0, 0, {}});
+    messages.verifyAllConsumed();
+    pdf = framework::testing::pdfText(path);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("T2")));
+    EXPECT_FALSE(pdf.contains(QStringLiteral("王大明")));
+    EXPECT_FALSE(pdf.contains(QStringLiteral("辦公桌")));
+}
+
 }  // namespace
 }  // namespace orlex::tracking
