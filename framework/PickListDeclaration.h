@@ -50,6 +50,8 @@ struct PickListDeclaration {
     std::function<QString(const RowValue& row)> keyOfRow;
     // Pick, Result and Browse: what a cancel hands back.
     QString cancelKey = QStringLiteral("NOSHOW");
+    // Beside column 1, the column (0-based) whose double click chooses the row.
+    int secondChooser = 1;
 };
 
 }  // namespace orlex::framework

@@ -65,6 +65,7 @@ void PickListForm::createMembers() {
     Showgrid1 = new showgrid(*this, form1());
     layout->addWidget(Showgrid1, 1);
     Showgrid1->chooseAction = [this] { chooseByFamily(); };
+    Showgrid1->secondChooser = declaration_.secondChooser;
     Showgrid1->cancelAction = [this] { cancelByFamily(); };
     if (declaration_.family == Family::Browse) {
         Showgrid1->colours()->setRowColouring(false);

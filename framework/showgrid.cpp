@@ -85,8 +85,9 @@ void showgrid::cancelAsClass() {
 
 void showgrid::cellDoubleClicked(const QModelIndex& index) {
     if (!index.isValid()) return;
-    if (index.column() == 1) Grid1->setCurrentIndex(model_.index(index.row(), 0));
-    if (index.column() <= 1) choose();
+    if (index.column() != 0 && index.column() != secondChooser) return;
+    if (index.column() != 0) Grid1->setCurrentIndex(model_.index(index.row(), 0));
+    choose();
 }
 
 bool showgrid::eventFilter(QObject* watched, QEvent* event) {

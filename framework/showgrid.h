@@ -39,6 +39,8 @@ public:
     std::function<void()> cancelAction;
     void choose();
     void cancel();
+    // Beside column 1, the column (0-based) whose double click chooses the row.
+    int secondChooser = 1;
 
     QTableView* Grid1;
     QPushButton* Command1;

@@ -274,6 +274,7 @@ PickListDeclaration slipList(const QString& name, db::DataSession& session, core
     if (d.family == Family::Result) {
         d.handBack = [s](const QString& key) { s->cTradeno = key == QStringLiteral("NOSHOW") ? QStringLiteral("NOSHOW    ") : key; };
         d.cancelKey = QStringLiteral("NOSHOW");
+        if (name == QStringLiteral("lookastran")) d.secondChooser = 2;  // 公司名稱
         return d;
     }
     d.handBack = [s](const QString& key) { s->cTradeno = key == QStringLiteral("NOSHOW") ? QString() : key; };

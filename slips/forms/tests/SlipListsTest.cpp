@@ -242,6 +242,30 @@ TEST_F(SlipListsTest, EveryMemberFindsByItsNumberItsCodesOrItsDates) {
     dialogs.verifyAllConsumed();
 }
 
+TEST_F(SlipListsTest, EachResultListChoosesOnItsSecondColumn) {
+    struct Case {
+        const char* list;
+        const char* table;
+        int second;  // the other column that chooses
+    };
+    const Case cases[] = {{"lookdesset", "desset", 1}, {"lookasidpri", "asidpri", 1}, {"lookastran", "astran", 2}, {"lookasmove", "asmove", 1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.list);
+        insert(k.table, {{"tradeno", c("N00001")}});
+        insert(k.table, {{"tradeno", c("N00002")}});
+        ASSERT_NE(session.query(std::string("SELECT * FROM ") + k.table + " ORDER BY tradeno", {}, "found"), nullptr);
+        framework::PickListForm list(environment, slipList(QString::fromLatin1(k.list), session, state));
+        list.start({QString(), 5, 20});
+        FormDriver::showActive(list.form1());
+        state.cTradeno.clear();
+        for (int column = 1; column < k.second; ++column) FormDriver::doubleClickCell(list.Showgrid1->Grid1, 1, column);
+        EXPECT_EQ(state.cTradeno, QString()) << "a column before the chooser does not choose";
+        FormDriver::doubleClickCell(list.Showgrid1->Grid1, 1, k.second);
+        EXPECT_EQ(state.cTradeno.trimmed(), QStringLiteral("N00002"));
+        session.close("found");
+    }
+}
+
 TEST_F(SlipListsTest, PickListsStartAtTheTypedNumber) {
     reductions();
     insert("asidpri", {{"tradeno", c("V00001")}, {"astno", c("A1")}, {"deptno", c("D01")}});
