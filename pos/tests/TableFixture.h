@@ -14,6 +14,7 @@ protected:
     TableFixture() {
         std::string error;
         EXPECT_TRUE(PosTables::buildLocal(dir.path() + QStringLiteral("/tables"), session, &error)) << error;
+        setMark("8", 369, QStringLiteral("1"));  // the staff number from the user's row
     }
     void SetUp() override {
         PosTestFixture::SetUp();
@@ -56,6 +57,10 @@ protected:
     }
     static db::FieldAssignment set(const char* field, long value) {
         return db::FieldAssignment::set(field, db::Value::numeric(text::Decimal(value)));
+    }
+
+    void setMark(const char* k, int position, const QString& value) {
+        env.host.marks.setMark(QString::fromLatin1(k), position, value);
     }
 
     bool withPaylock = true;
