@@ -97,7 +97,8 @@ std::int32_t StockTakeLines::newKey() {
     return key;
 }
 
-void StockTakeLines::replaceAll(const std::vector<StockLine>& lines) {
+bool StockTakeLines::replaceAll(const std::vector<StockLine>& lines) {
+    if (lines.size() > kMostLines) return false;
     lines_.deleteWhere();
     const db::Value tradeno = header_.eof() ? db::Value::character("") : header_.value("tradeno");
     const db::Value datadate = header_.eof() ? db::Value::date(text::Date()) : header_.value("datadate");
@@ -118,6 +119,7 @@ void StockTakeLines::replaceAll(const std::vector<StockLine>& lines) {
     }
     if (!header_.eof()) header_.replace("imaxno", db::Value::integer(n));
     lines_.goTop();
+    return true;
 }
 
 void StockTakeLines::renumber() {
@@ -170,6 +172,8 @@ StockTakeLines::Scan StockTakeLines::scan(db::DataSession& session, const std::s
             lines_.replace("anginqty", whole(lines_.value("anginqty").number() + Decimal(1)));
             lines_.replace("tradeqty", whole(*quantity));
             outcome = Scan::Counted;
+        } else if (std::size_t(lines_.count()) >= kMostLines) {
+            outcome = Scan::Full;
         } else {
             const std::int32_t key32 = newKey();
             lines_.goBottom();
@@ -184,7 +188,7 @@ StockTakeLines::Scan StockTakeLines::scan(db::DataSession& session, const std::s
             }
             outcome = Scan::Added;
         }
-        settle();
+        if (outcome != Scan::Full) settle();
     }
     const std::int64_t at = lines_.eof() ? 0 : lines_.recno();
     renumber();

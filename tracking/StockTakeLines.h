@@ -5,6 +5,7 @@
 // chkaitem_v) and write nothing to the tables.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -45,12 +46,16 @@ std::vector<StockLine> mergeScans(std::vector<StockLine> lines, const std::vecto
 
 class StockTakeLines {
 public:
+    // The most lines a slip holds: line_no is N(5,1).
+    static constexpr std::size_t kMostLines = 999;
+
     StockTakeLines(db::Cursor& header, db::Cursor& lines) : header_(header), lines_(lines) {}
 
     // imaxno + 1; the header then holds it.
     std::int32_t newKey();
     // Every line replaced by `lines`, numbered and keyed 1, 2, 3 ...; imaxno their count.
-    void replaceAll(const std::vector<StockLine>& lines);
+    // False, and nothing changed, when they are more than a slip holds.
+    bool replaceAll(const std::vector<StockLine>& lines);
     // line_no 1, 2, 3 ... in the cursor's order.
     void renumber();
     void dropBlankAssets();
@@ -59,10 +64,11 @@ public:
     // The current line's difference from its quantities.
     void settle();
 
-    enum class Scan { Unknown, Counted, Added };
+    enum class Scan { Unknown, Counted, Added, Full };
     // One barcode: the asset's first line counts 1 more with the present book quantity,
     // or a new line counts 1; lines without asset are dropped and all renumbered. An
-    // unknown code changes nothing but the numbering. `book` gets the asset's quantity.
+    // unknown code changes nothing but the numbering, nor does a new asset on a slip that
+    // holds the most lines (Full). `book` gets the asset's quantity.
     Scan scan(db::DataSession& session, const std::string& code, text::Decimal* book = nullptr);
     // The line of that asset (the first), the pointer on it; false when none.
     bool goToAsset(const std::string& astno);

@@ -540,6 +540,8 @@ void chkas::codeEntered() {
     if (!remembered.empty()) session().select(remembered);
     if (outcome == StockTakeLines::Scan::Unknown) {
         messages().msgbox(QStringLiteral("S 無此財產條碼"));
+    } else if (outcome == StockTakeLines::Scan::Full) {
+        messages().msgbox(QStringLiteral("S盤點單已有 %1 筆明細,無法再增加").arg(StockTakeLines::kMostLines));
     } else {
         LastCode->setText(QString::fromStdString(text::alltrim(code)));
     }

@@ -147,9 +147,17 @@ bool chkinbin::replaceAgreed() {
 void chkinbin::fillFromRegister() {
     if (!replaceAgreed()) return;
     const std::string remembered = session().selectedAlias();
-    if (auto l = lines()) l->replaceAll(registerSelection(session(), criteria()));
+    const bool filled = replaceLines(registerSelection(session(), criteria()));
     if (!remembered.empty()) session().select(remembered);
-    release();
+    if (filled) release();
+}
+
+bool chkinbin::replaceLines(const std::vector<StockLine>& replaced) {
+    auto l = lines();
+    if (!l) return false;
+    if (l->replaceAll(replaced)) return true;
+    messages().msgbox(QStringLiteral("S匯入資料超過盤點單可容納的 %1 筆,請縮小匯入條件").arg(StockTakeLines::kMostLines));
+    return false;
 }
 
 void chkinbin::importScannerFile() {
@@ -177,9 +185,9 @@ void chkinbin::importScannerFile() {
     db::DataSession& data = session();
     const auto merged = mergeScans(registerSelection(data, criteria()), file.lines, layout.eachLineCountsOne,
                                    [&data](const std::string& astno) { return bookQuantity(data, astno); });
-    if (auto l = lines()) l->replaceAll(merged);
+    const bool filled = replaceLines(merged);
     if (!remembered.empty()) session().select(remembered);
-    release();
+    if (filled) release();
 }
 
 }  // namespace orlex::tracking

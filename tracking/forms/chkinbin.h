@@ -37,7 +37,8 @@ public:
     framework::scmdbtn* Cancel = nullptr;    // 取消
 
     void browseFile();
-    // Each closes the window unless a check of the file or its settings refuses it.
+    // Each closes the window unless a check of the file, its settings or the number of
+    // lines refuses it.
     void fillFromRegister();
     void importScannerFile();
     RegisterCriteria criteria() const;
@@ -52,6 +53,8 @@ private:
     // False when the user keeps the lines the slip has.
     bool replaceAgreed();
     std::unique_ptr<StockTakeLines> lines();
+    // The slip's lines replaced; false (the user told) when they are too many.
+    bool replaceLines(const std::vector<StockLine>& replaced);
     QString keeperno_;
 };
 

@@ -103,6 +103,8 @@ protected:
     void writeFile(const QString& name, const std::string& bytes) {
         std::ofstream(dir.filePath(name).toStdString(), std::ios::binary) << bytes;
     }
+    static db::Value c(const std::string& t) { return db::Value::character(t); }
+    using TrackingFormFixture::c;
     static std::string padded(const std::string& astno, const std::string& qty = "") {
         return (astno + std::string(20, ' ')).substr(0, 20) + qty + "\r\n";
     }
@@ -312,6 +314,28 @@ TEST_F(StockTakeFormTest, CustodianCheck) {
     messages.expect(QLatin1Char('S'), QStringLiteral("^B2資產不屬於此保管人$"), kOk);
     form->Xbrowse1->Grid1->setCurrentIndex(form->Xbrowse1->Grid1->model()->index(1, 2));
     messages.verifyAllConsumed();
+}
+
+TEST_F(StockTakeFormTest, AFillBeyondWhatASlipHoldsIsRefused) {
+    std::vector<std::vector<db::Value>> many;
+    for (int n = 0; n < 1000; ++n) many.push_back({c("M" + std::to_string(1000 + n)), c("D9")});
+    ASSERT_TRUE(db::insertRows(session, "asset", {"astno", "deptno"}, many).ok());
+    auto form = openForm();
+    FormDriver::click(form->Cmdmenu1->newbtn);
+    importWith(*form, [](chkinbin& w) {
+        w.Deptno->Text1->setText(QStringLiteral("D1"));
+        FormDriver::click(w.RegisterFill);
+    });
+    // 1,000 lines do not fit line numbers of three digits: refused, the window open.
+    importWith(*form, [&](chkinbin& w) {
+        w.Deptno->Text1->setText(QStringLiteral("D9"));
+        messages.expect(QLatin1Char('Y'), QStringLiteral("是否刪除重新抓入"), kYes);
+        messages.expect(QLatin1Char('S'), QStringLiteral("超過盤點單可容納的 999 筆"), kOk);
+        FormDriver::click(w.RegisterFill);
+        EXPECT_FALSE(w.releasing());
+    });
+    messages.verifyAllConsumed();
+    EXPECT_EQ(buffered(*form), "B1:2/2/0 B2:5/5/0 B3:1/1/0 ");
 }
 
 TEST_F(StockTakeFormTest, SlipPrintInLineOrderOrByCategory) {
