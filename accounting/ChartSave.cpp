@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/db/Cursor.h"
 #include "platform/db/DataSession.h"
 #include "platform/db/TableWrites.h"
+#include "platform/db/locks/LockManager.h"
+#include "platform/db/locks/TableCounterStore.h"
 #include "platform/text/Big5.h"
+#include "platform/text/NumberMask.h"
 #include "platform/text/StringFunctions.h"
 
 namespace orlex::accounting {
@@ -40,7 +44,54 @@ const std::vector<std::string> kFields{"itemno", "itemname", "short",  "kindno",
 bool deptTooLong(const ChartRow& row) { return text::big5Width(text::rtrim(row.deptno)) > 2; }
 constexpr const char* kDeptTooLong = "W會計科目之部門代號只能2碼";
 
+// The record locks of the accounts a save changes, held until the save ends.
+class AccountLocks {
+public:
+    explicit AccountLocks(db::DataSession& session)
+        : locks_(session.locks()), file_(db::TableCounterStore::lockFileOf(session, "items")) {}
+    ~AccountLocks() {
+        for (std::int64_t recno : held_) locks_.unlockRecord(file_, "items", recno);
+    }
+    AccountLocks(const AccountLocks&) = delete;
+    AccountLocks& operator=(const AccountLocks&) = delete;
+
+    // Locks every stored account in the range and every one a working row names; false
+    // when a lock could not be had (a wait given up, a lock file that fails).
+    bool takeChanged(db::DataSession& session, const db::Params& range, const std::set<std::string>& kept) {
+        if (file_.empty()) return false;
+        db::Cursor* rows = session.query(
+            "SELECT _recno AS rn, itemno, CASE WHEN itemno >= :first AND itemno <= :last THEN 1 ELSE 0 END AS inrange "
+            "FROM items",
+            range, "_chart_locks", nullptr, {db::FieldDef::N("rn", 12, 0), db::FieldDef::N("inrange", 1, 0)});
+        if (!rows) return false;
+        std::vector<std::int64_t> wanted;
+        for (rows->goTop(); !rows->eof(); rows->skip())
+            if (!rows->value("inrange").number().isZero() || kept.count(text::rtrim(rows->value("itemno").text())))
+                wanted.push_back(rows->value("rn").integerValue());
+        session.close("_chart_locks");
+        for (std::int64_t recno : wanted) {
+            if (locks_.lockRecord(file_, "items", recno) != db::LockResult::Acquired) return false;
+            held_.push_back(recno);
+        }
+        return true;
+    }
+
+private:
+    db::LockManager& locks_;
+    std::string file_;
+    std::vector<std::int64_t> held_;
+};
+
 }  // namespace
+
+std::optional<std::string> fitChartCode(const std::string& typed, bool freeCodes) {
+    if (freeCodes || text::alltrim(typed).empty()) return text::big5Cut(typed, 8);
+    // The mask's dash is its own: typed straight on, the sub-code follows it.
+    std::string code(typed);
+    if (code.size() < 4) code.resize(4, ' ');
+    if (code.size() == 4 || code[4] != '-') code = code.substr(0, 4) + "-" + code.substr(4);
+    return text::fitTextMask(code, "9999-XXX");
+}
 
 bool markedForRemoval(const ChartRow& row) { return text::ltrim(row.itemname).rfind('@', 0) == 0; }
 
@@ -48,7 +99,7 @@ bool validSide(const std::string& side) { return side.empty() || side == " " || 
                                                  side == "+" || side == "-"; }
 
 ChartSaveResult saveChart(db::DataSession& session, const std::string& first, const std::string& last,
-                          std::vector<ChartRow> working) {
+                          std::vector<ChartRow> working, const std::function<void(ChartSaveStep)>& progress) {
     std::erase_if(working, markedForRemoval);
 
     std::vector<std::string> codes;
@@ -58,22 +109,26 @@ ChartSaveResult saveChart(db::DataSession& session, const std::string& first, co
         if (codes[i] == codes[i - 1]) return refused(std::move(working), "S科目代號[" + codes[i] + "]重覆,請修正!!");
 
     if (std::any_of(working.begin(), working.end(), deptTooLong)) return refused(std::move(working), kDeptTooLong);
+    if (progress) progress(ChartSaveStep::DuplicatesChecked);
 
     // Rows without the first four code characters never reach the chart, nor its balance.
     std::vector<ChartRow> stored;
     for (const ChartRow& row : working)
         if (!text::alltrim(text::big5Cut(row.itemno, 4)).empty()) stored.push_back(row);
 
-    db::TransactionGuard guard(session);
-    if (!guard.beginResult().ok()) return failed(std::move(working));
     std::set<std::string> kept;
     for (const ChartRow& row : stored) kept.insert(code(row));
-
-    // The chart as it will be: the stored accounts outside the range that no working row
-    // replaces, and the working rows.
     db::Params range;
     range.set("first", db::Value::character(text::rtrim(first)));
     range.set("last", db::Value::character(text::rtrim(last)));
+    // Locked before the write transaction begins, so no wait ever holds the write lock.
+    AccountLocks locks(session);
+    if (!locks.takeChanged(session, range, kept)) return failed(std::move(working));
+
+    db::TransactionGuard guard(session);
+    if (!guard.beginResult().ok()) return failed(std::move(working));
+    // The chart as it will be: the stored accounts outside the range that no working row
+    // replaces, and the working rows.
     db::Cursor* others = session.query("SELECT itemno, remaina, remainb FROM items WHERE NOT (itemno >= :first AND itemno <= :last)",
                                        range, "_chart_outside");
     if (!others) return failed(std::move(working));
@@ -89,6 +144,7 @@ ChartSaveResult saveChart(db::DataSession& session, const std::string& first, co
         credit += row.remainb;
     }
     if (!(debit == credit)) return refused(std::move(working), "W期初餘額借貸不平衡,無法存檔,請修正!!");
+    if (progress) progress(ChartSaveStep::BalanceChecked);
 
     // In-range accounts not among the working rows go; the working rows update their
     // account wherever its code lies, or are appended.

@@ -9,6 +9,9 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/DataSession.h"
 #include "platform/db/TableWrites.h"
+#include "platform/db/locks/LockManager.h"
+#include "platform/db/locks/TableCounterStore.h"
+#include "platform/db/locks/WaitHook.h"
 
 namespace orlex::accounting {
 namespace {
@@ -114,6 +117,50 @@ TEST_F(ChartSaveTest, AFailingWriteLeavesTheChart) {
     EXPECT_EQ(r.message, "S存檔不成功,請重存!");
     session.setFaultInjection({});
     EXPECT_EQ(chart(), before);
+}
+
+TEST_F(ChartSaveTest, AnAccountLockedElsewhereFailsTheSaveWhenTheWaitIsGivenUp) {
+    const std::string lockFile = db::TableCounterStore::lockFileOf(session, "items");
+    const auto recno = session.queryValue("SELECT _recno AS rn FROM items WHERE itemno = '1101-000'");
+    ASSERT_TRUE(recno);
+    db::LockManager otherWorkstation;
+    ASSERT_EQ(otherWorkstation.lockRecord(lockFile, "items", recno->integerValue()), db::LockResult::Acquired);
+    int waits = 0;
+    db::setWaitHook([&waits](const db::WaitInfo& info) {
+        ++waits;
+        return info.attempt < 2;
+    });
+    // The working row names the locked account outside the range: it is changed too.
+    const ChartSaveResult r =
+        saveChart(session, "2101-000", "2199-999", {row("2101-000", "應付票據", 0, 5000), row("1101-000", "庫存現金", 5000, 0)});
+    db::setWaitHook({});
+    EXPECT_EQ(r.status, Status::Failed);
+    EXPECT_EQ(r.message, "S存檔不成功,請重存!");
+    EXPECT_EQ(chart(), before);
+    otherWorkstation.unlockAll();
+    EXPECT_EQ(saveChart(session, "2101-000", "2199-999", {row("2101-000", "應付票據", 0, 5000)}).status, Status::Done)
+        << "the save's own locks are gone with it";
+    EXPECT_EQ(otherWorkstation.lockRecord(lockFile, "items", recno->integerValue()), db::LockResult::Acquired);
+}
+
+TEST_F(ChartSaveTest, CodeCellFitsTheMask) {
+    struct Case {
+        const char* typed;
+        bool freeCodes;
+        const char* fitted;  // nullptr: refused
+    } cases[] = {{"1101-000", false, "1101-000"}, {"1101000", false, "1101-000"}, {"1101", false, "1101-   "},
+                 {"", false, ""},                 {"11A1-000", false, nullptr},  {"1101+000", false, nullptr},
+                 {"AB12CD34", true, "AB12CD34"},  {"AB12CD34X", true, "AB12CD34"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        const auto fitted = fitChartCode(k.typed, k.freeCodes);
+        if (!k.fitted) {
+            EXPECT_FALSE(fitted);
+        } else {
+            ASSERT_TRUE(fitted);
+            EXPECT_EQ(*fitted, k.fitted);
+        }
+    }
 }
 
 TEST_F(ChartSaveTest, SideCellAndAddWindowRules) {

@@ -6,6 +6,7 @@
 #include "accounting/forms/TransferLists.h"
 #include "accounting/forms/ModelLists.h"
 #include "accounting/forms/getlgitemno.h"
+#include "accounting/forms/items.h"
 #include "accounting/forms/model.h"
 #include "depreciation/forms/PlanLists.h"
 #include "depreciation/forms/asprice.h"
@@ -231,6 +232,9 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
     accounting::registerModelWindows(desktop.pickLists(), desktop.environment(), desktop.printSetter());
     forms.add(QStringLiteral("model"), formSetFactory([](const FormRequest& request) {
                   return std::make_unique<accounting::model>(*request.environment);
+              }));
+    forms.add(QStringLiteral("items"), formSetFactory([](const FormRequest& request) {
+                  return std::make_unique<accounting::items>(*request.environment);
               }));
 
     // ---- reports
