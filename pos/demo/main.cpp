@@ -3,7 +3,8 @@
 // goods with sizes, seasonings or set-meal items and adds the goods to the order, whose
 // grid and totals the window shows, with a panel for the pole display's texts.
 // `--sales` shows the sales-entry stand-in with picture tiles instead. `--workdir DIR` names the working
-// folder (else a temporary one); `--server` reads the catalogue over ODBC.
+// folder (else a temporary one); `--server` reads the catalogue over ODBC. `--tables` shows the
+// floor plan of the table stand-in instead (pos/demo/TableDemo.h).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include "platform/ui/desktop/StatusWindow.h"
 #include "platform/text/Big5.h"
 #include "pos/demo/DemoHostDialogs.h"
+#include "pos/demo/TableDemo.h"
 #include "platform/text/StringFunctions.h"
 #include "pos/testing/OrderingStandIn.h"
 #include "pos/testing/SalesStandIn.h"
@@ -59,6 +61,7 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.contains(QStringLiteral("--tables"))) return demo::runTableDemo(app, args);
     QTemporaryDir temporary;
     const qsizetype at = args.indexOf(QStringLiteral("--workdir"));
     const QString workdir = at >= 0 && at + 1 < args.size() ? args[at + 1] : temporary.path();
