@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QLayout>
 #include <QMenu>
 
 #include "framework/stdforms.h"
@@ -12,6 +13,21 @@ namespace orlex::framework {
 FormWindow::FormWindow(stdforms& formSet, QWidget* parent) : QWidget(parent), formSet_(formSet) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
+}
+
+void FormWindow::keepSize() {
+    keepsSize_ = true;
+    if (!testAttribute(Qt::WA_Resized)) adjustSize();
+    setFixedSize(size());
+}
+
+bool FormWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (keepsSize_ && event->type() == QEvent::LayoutRequest && layout()) {
+        const QSize needed = size().expandedTo(layout()->totalMinimumSize());
+        if (minimumSize() != needed || maximumSize() != needed) setFixedSize(needed);
+    }
+    return handled;
 }
 
 void FormWindow::changeEvent(QEvent* event) {

@@ -13,8 +13,13 @@ class FormWindow : public QWidget {
 public:
     FormWindow(stdforms& formSet, QWidget* parent = nullptr);
     stdforms& formSet() const { return formSet_; }
+    // A fixed border, as a modal window has: the window keeps the size it was given, else
+    // the one its contents ask for (growing when they need more later), so the window
+    // manager offers no resizing and draws no resize handle under the frame.
+    void keepSize();
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -22,6 +27,7 @@ protected:
 
 private:
     stdforms& formSet_;
+    bool keepsSize_ = false;
 };
 
 }  // namespace orlex::framework

@@ -199,6 +199,7 @@ void stdforms::show() {
 QString stdforms::exec() {
     form1_->setWindowModality(Qt::ApplicationModal);
     form1_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    form1_->keepSize();
     form1_->show();
     QEventLoop loop;
     modalLoop_ = &loop;

@@ -1,9 +1,13 @@
 // The form set base: rights at start and the rights sweep at activation, the adjustment
-// script guard, the entry record, the mail icon, placement and the right-click menu.
+// script guard, the entry record, the mail icon, placement, the modal window's fixed size
+// and the right-click menu.
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include "framework/AdjustmentScriptRunner.h"
 #include "platform/ui/forms/CharacterCellMetrics.h"
@@ -38,6 +42,28 @@ public:
     QList<LogRecord> records;
     bool available() const override { return present; }
     void write(const LogRecord& record) override { records << record; }
+};
+
+// A modal window with a panel that shows later, sized by its layout or by an explicit size.
+class PanelWindow final : public stdforms {
+public:
+    PanelWindow(const FormEnvironment& environment, QSize explicitSize)
+        : stdforms(environment, QStringLiteral("panel")), explicitSize_(explicitSize) {}
+    QWidget* panel = nullptr;
+
+protected:
+    void createMembers() override {
+        if (explicitSize_.isValid()) form1()->resize(explicitSize_);
+        auto* layout = new QVBoxLayout(form1());
+        layout->addWidget(new QPushButton(QStringLiteral("確定"), form1()));
+        panel = new QWidget(form1());
+        panel->setMinimumHeight(600);
+        panel->hide();
+        layout->addWidget(panel);
+    }
+
+private:
+    QSize explicitSize_;
 };
 
 class FormSetTest : public FormFixture {
@@ -172,6 +198,35 @@ TEST_F(FormSetTest, EntryRecordIconAndPlacement) {
     const ui::CharacterCellMetrics cells(form.form1()->font());
     EXPECT_EQ(form.form1()->pos(), cells.toPixels(3, 10));
     EXPECT_EQ(form.form1()->palette().color(QPalette::Window), QColor(236, 233, 216));
+}
+
+// A modal window has a fixed border (no resize handle from the window manager): it keeps
+// its explicit size, else its layout's, and grows when contents shown later need more.
+TEST_F(FormSetTest, ModalWindowKeepsAFixedSizeThatGrowsWithItsContents) {
+    for (const QSize explicitSize : {QSize(), QSize(500, 300)}) {
+        PanelWindow window(environment, explicitSize);
+        window.start();
+        QSize opened, grown;
+        bool fixedWhenOpen = false, fixedWhenGrown = false;
+        QTimer::singleShot(0, &window, [&] {
+            QWidget* form = window.form1();
+            opened = form->size();
+            fixedWhenOpen = form->minimumSize() == form->maximumSize();
+            window.panel->show();
+            FormDriver::settle();
+            grown = form->size();
+            fixedWhenGrown = form->minimumSize() == form->maximumSize() && form->minimumSize() == grown;
+            window.release();
+        });
+        window.exec();
+        EXPECT_TRUE(fixedWhenOpen);
+        if (explicitSize.isValid()) {
+            EXPECT_EQ(opened, explicitSize);
+            EXPECT_EQ(grown.width(), explicitSize.width());
+        }
+        EXPECT_TRUE(fixedWhenGrown);
+        EXPECT_GE(grown.height(), 600);
+    }
 }
 
 TEST_F(FormSetTest, RightClickMenuChainsShortcutsUntilTheFirstBlank) {

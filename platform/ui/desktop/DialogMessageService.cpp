@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/ui/desktop/DialogOwner.h"
+
 namespace orlex::ui {
 namespace {
 
@@ -53,7 +55,7 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
 }  // namespace
 
 int DialogMessageService::ask(const MessageRequest& request) {
-    QMessageBox box(parent_);
+    QMessageBox box(dialogOwner(parent_));
     box.setWindowTitle(request.title);
     box.setText(QString(request.text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     box.setIcon(boxIcon(request.icon));

@@ -1,4 +1,4 @@
-// Message boxes as Qt dialogs over the main window.
+// Message boxes as Qt dialogs over the modal window that is up, else over the main window.
 #pragma once
 
 #include "platform/ui/MessageService.h"

@@ -5,10 +5,12 @@
 #include <QDialog>
 #include <QVBoxLayout>
 
+#include "platform/ui/desktop/DialogOwner.h"
+
 namespace orlex::ui {
 
 QDate CalendarDialogs::pickDate(const QDate& start) {
-    QDialog dialog(parent_);
+    QDialog dialog(dialogOwner(parent_));
     auto* calendar = new QCalendarWidget(&dialog);
     if (start.isValid()) calendar->setSelectedDate(start);
     auto* layout = new QVBoxLayout(&dialog);
@@ -18,7 +20,7 @@ QDate CalendarDialogs::pickDate(const QDate& start) {
 }
 
 void CalendarDialogs::showMonthCalendar(const QString& caption, const QColor& background) {
-    QDialog dialog(parent_, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint |
+    QDialog dialog(dialogOwner(parent_), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint |
                                 Qt::MSWindowsFixedSizeDialogHint);
     dialog.setWindowTitle(caption);
     QPalette palette = dialog.palette();

@@ -1,16 +1,18 @@
 // Qt's file-open dialog.
 #include "platform/ui/forms/desktop/QtFileDialogService.h"
 
+#include "platform/ui/desktop/DialogOwner.h"
+
 #include <QFileDialog>
 
 namespace orlex::ui {
 
 QString QtFileDialogService::openFile(const QString& caption, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent_, caption, QString(), filter);
+    return QFileDialog::getOpenFileName(dialogOwner(parent_), caption, QString(), filter);
 }
 
 QString QtFileDialogService::openFile(const FileRequest& request) {
-    QFileDialog dialog(parent_, request.caption, QString(), request.filter);
+    QFileDialog dialog(dialogOwner(parent_), request.caption, QString(), request.filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!request.nameLabel.isEmpty()) dialog.setLabelText(QFileDialog::FileName, request.nameLabel);
@@ -20,12 +22,12 @@ QString QtFileDialogService::openFile(const FileRequest& request) {
 }
 
 QString QtFileDialogService::saveFile(const FileRequest& request) {
-    return QFileDialog::getSaveFileName(parent_, request.caption, QString(), request.filter, nullptr,
+    return QFileDialog::getSaveFileName(dialogOwner(parent_), request.caption, QString(), request.filter, nullptr,
                                         QFileDialog::DontUseNativeDialog);
 }
 
 QString QtFileDialogService::chooseFolder(const QString& start, const QString& prompt) {
-    return QFileDialog::getExistingDirectory(parent_, prompt, start, QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    return QFileDialog::getExistingDirectory(dialogOwner(parent_), prompt, start, QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
 }
 
 }  // namespace orlex::ui
