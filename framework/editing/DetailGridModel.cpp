@@ -82,7 +82,9 @@ bool DetailGridModel::setData(const QModelIndex& index, const QVariant& value, i
 
 bool DetailGridModel::setPicked(const QModelIndex& index, const QString& code) {
     if (!editable(index.column())) return false;
-    return GridColumnsModel::setData(index, code, Qt::EditRole);
+    if (!GridColumnsModel::setData(index, code, Qt::EditRole)) return false;
+    if (cellWritten) cellWritten(index);
+    return true;
 }
 
 }  // namespace orlex::framework

@@ -38,13 +38,13 @@ public:
     std::function<bool(int column, const QString& code)> codeCheck;
     // A further check of a value before it is written (false refuses it).
     std::function<bool(int column, const QVariant& value)> cellCheck;
-    // After a cell was written by typing or by ticking its check box.
+    // After a cell was written by typing, by ticking its check box or by a pick.
     std::function<void(const QModelIndex& index)> cellWritten;
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Writes without the code check (a code handed back by the pick list).
+    // Writes without the code check (a code handed back by the pick list); cellWritten follows.
     bool setPicked(const QModelIndex& index, const QString& code);
 
 private:

@@ -150,8 +150,11 @@ void chkas::createHeader(QWidget* parent, QGridLayout& grid) {
     Keeperno = keeperField(QStringLiteral("Keeperno"), QStringLiteral("保管人代號"), "keeperno");
     Keepname = shownBox(parent, 10, QStringLiteral("Keepname"));
     grid.addWidget(Keeperno, 2, 0, 1, 2);
-    grid.addWidget(caption(u"保管人名稱", parent), 2, 2);
-    grid.addWidget(Keepname, 2, 3);
+    auto* named = new QHBoxLayout;
+    named->addWidget(caption(u"保管人名稱", parent));
+    named->addWidget(Keepname);
+    grid.addLayout(named, 2, 2);
+    grid.setColumnStretch(6, 1);
 }
 
 void chkas::createGrid(QWidget* parent) {
@@ -250,7 +253,8 @@ void chkas::createMembers() {
     connect(Barcode, &QPushButton::clicked, this, &chkas::startScanning);
     buttons->addWidget(Import);
     buttons->addWidget(Barcode);
-    buttons->addWidget(createScanRow(parent), 1);
+    buttons->addWidget(createScanRow(parent));
+    buttons->addStretch(1);
     layout->addLayout(buttons);
     createGrid(parent);
     layout->addWidget(Xbrowse1, 1);

@@ -142,7 +142,11 @@ TEST_F(StockTakeFormTest, GridLinesKeysAndBookQuantities) {
     form->Xbrowse1->Grid1->setCurrentIndex(form->Xbrowse1->Grid1->model()->index(0, 1));
     FormDriver::click(form->Xbrowse1->Scmdbtn1);
     EXPECT_EQ(imaxno(*form), "3");
-    typeCell(form->Xbrowse1, 1, 1, QStringLiteral("A3"));
+    // The inserted line's asset picked from the list takes its book quantity too.
+    form->Xbrowse1->Grid1->setCurrentIndex(form->Xbrowse1->Grid1->model()->index(1, 1));
+    dialogs.expectPick(QStringLiteral("seekasset"), QStringLiteral("B1"));
+    FormDriver::press(Qt::Key_F2, Qt::NoModifier, form->Xbrowse1->Grid1);
+    EXPECT_EQ(buffered(*form), "B2:4/3/-1 B1:2/0/-2 B1:2/0/-2 ");
     form->Xbrowse1->Grid1->setCurrentIndex(form->Xbrowse1->Grid1->model()->index(0, 1));
     FormDriver::click(form->Xbrowse1->Scmdbtn3);
     EXPECT_EQ(imaxno(*form), "4");
@@ -151,7 +155,7 @@ TEST_F(StockTakeFormTest, GridLinesKeysAndBookQuantities) {
     messages.verifyAllConsumed();
     EXPECT_EQ(column("SELECT pkno FROM chkaitem WHERE tradeno = 'C00001' ORDER BY line_no"), "1 3 2 4");
     EXPECT_EQ(column("SELECT line_no FROM chkaitem WHERE tradeno = 'C00001' ORDER BY line_no"), "1 2 3 4");
-    EXPECT_EQ(stored("C00001"), "B2:4/3/-1 A3:0/0/0 B1:2/0/-2 B2:4/3/-1");
+    EXPECT_EQ(stored("C00001"), "B2:4/3/-1 B1:2/0/-2 B1:2/0/-2 B2:4/3/-1");
 
     // An injected write failure leaves the tables as they were.
     FormDriver::click(form->Cmdmenu1->editbtn);
@@ -163,7 +167,7 @@ TEST_F(StockTakeFormTest, GridLinesKeysAndBookQuantities) {
     FormDriver::click(form->Cmdmenu1->savebtn);
     messages.verifyAllConsumed();
     form->session().setFaultInjection({});
-    EXPECT_EQ(stored("C00001"), "B2:4/3/-1 A3:0/0/0 B1:2/0/-2 B2:4/3/-1");
+    EXPECT_EQ(stored("C00001"), "B2:4/3/-1 B1:2/0/-2 B1:2/0/-2 B2:4/3/-1");
     EXPECT_EQ(number("SELECT imaxno FROM chkas WHERE tradeno = 'C00001'"), "4");
 }
 
