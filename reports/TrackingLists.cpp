@@ -1,5 +1,6 @@
 #include "reports/TrackingLists.h"
 
+#include "platform/db/DateTextSql.h"
 #include "platform/text/Big5.h"
 #include "platform/text/StringFunctions.h"
 #include "reports/ReportCriteria.h"
@@ -121,20 +122,6 @@ std::vector<db::FieldDef> warrantyColumnTypes() {
             db::FieldDef::C("badnote", 200)};
 }
 
-std::string dateTextSql(const std::string& x, text::DateFormat format) {
-    const std::string y = "substr(" + x + ", 1, 4)", m = "substr(" + x + ", 5, 2)", d = "substr(" + x + ", 7, 2)";
-    std::string shown;
-    switch (format) {
-    case text::DateFormat::MonthDayYear: shown = m + " || '/' || " + d + " || '/' || " + y; break;
-    case text::DateFormat::DayMonthYear: shown = d + " || '/' || " + m + " || '/' || " + y; break;
-    case text::DateFormat::YearMonthDay: shown = y + " || '/' || " + m + " || '/' || " + d; break;
-    case text::DateFormat::Roc:
-        shown = "printf('%03d', cast(" + y + " AS INTEGER) - 1911) || '.' || " + m + " || '.' || " + d;
-        break;
-    }
-    return "CASE WHEN coalesce(" + x + ", '') = '' THEN '' ELSE " + shown + " END";
-}
-
 ReportQuery warrantyQuery(const WarrantyCriteria& c) {
     ReportFilter filter("a");
     filter.dateRange("pedate", c.from, c.to);
@@ -153,7 +140,7 @@ ReportQuery warrantyQuery(const WarrantyCriteria& c) {
         range += " AND coalesce(f.datadate, '') <= " + filter.bind(db::Value::character(c.repairsTo.storageText()));
         // The blocks in entry-date order per asset: the grouping reads the ordered rows.
         join = " LEFT JOIN (SELECT astno, rtrim(big5pad(group_concat(block, char(13)), 200)) AS history FROM (SELECT f.astno, "
-               "'維修單號:' || big5pad(coalesce(f.tradeno, ''), 10) || ' 維修日期:' || " + dateTextSql("f.datadate", c.dates) +
+               "'維修單號:' || big5pad(coalesce(f.tradeno, ''), 10) || ' 維修日期:' || " + db::dateTextSql("f.datadate", c.dates, std::string()) +
                " || char(13) || '故障內容:' || trim(coalesce(f.badnote, '')) AS block FROM as_asfix f WHERE 1" + range +
                " ORDER BY f.astno, coalesce(f.datadate, ''), f._recno) GROUP BY astno) h ON h.astno = a.astno";
         history = "coalesce(h.history, '')";

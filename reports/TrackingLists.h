@@ -76,7 +76,4 @@ struct WarrantyCriteria {
 ReportQuery warrantyQuery(const WarrantyCriteria& criteria);
 std::vector<db::FieldDef> warrantyColumnTypes();
 
-// SQL giving the date text of a stored date column in `format` ("" for an empty date).
-std::string dateTextSql(const std::string& column, text::DateFormat format);
-
 }  // namespace orlex::reports

@@ -82,19 +82,6 @@ PickListDeclaration lookastaccbrs(core::AppState& state) {
     return d;
 }
 
-std::string dateTextSql(const std::string& field, text::DateFormat format) {
-    const std::string y = "substr(" + field + ", 1, 4)", m = "substr(" + field + ", 5, 2)", d = "substr(" + field + ", 7, 2)";
-    const std::string blank = "'" + text::dtoc(text::Date(), format) + "'";
-    std::string shown;
-    switch (format) {
-    case text::DateFormat::MonthDayYear: shown = m + " || '/' || " + d + " || '/' || " + y; break;
-    case text::DateFormat::YearMonthDay: shown = y + " || '/' || " + m + " || '/' || " + d; break;
-    case text::DateFormat::DayMonthYear: shown = d + " || '/' || " + m + " || '/' || " + y; break;
-    case text::DateFormat::Roc: shown = "printf('%03d', CAST(" + y + " AS INTEGER) - 1911) || '.' || " + m + " || '.' || " + d; break;
-    }
-    return "CASE WHEN " + field + " = '' THEN " + blank + " ELSE " + shown + " END";
-}
-
 void registerTransferWindows(ui::RegisteredPickLists& lists, const framework::FormEnvironment& environment,
                              const framework::PrintSetterServices& printing) {
     core::AppState* state = environment.state;

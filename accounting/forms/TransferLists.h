@@ -20,10 +20,6 @@ framework::PickListDeclaration seekastk();
 framework::PickListDeclaration lookastacc(core::AppState& state);
 framework::PickListDeclaration lookastaccbrs(core::AppState& state);
 
-// An SQL expression giving a date field as the text it shows in `format` (the browse
-// window sorts transfer dates by that text).
-std::string dateTextSql(const std::string& field, text::DateFormat format);
-
 void registerTransferWindows(ui::RegisteredPickLists& lists, const framework::FormEnvironment& environment,
                              const framework::PrintSetterServices& printing);
 

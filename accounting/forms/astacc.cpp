@@ -12,6 +12,7 @@
 #include "core/common/TableHelpers.h"
 #include "framework/DialogWindow.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/DateTextSql.h"
 #include "platform/text/NumberMask.h"
 #include "platform/text/StringFunctions.h"
 
@@ -566,7 +567,7 @@ void astacc::browse() {
     state().cAstaccno = QString(10, QLatin1Char(' '));
     framework::fpointer::Browse how;
     how.listForm = QStringLiteral("lookastaccbrs");
-    how.sql = "SELECT *, " + dateTextSql("datadate", dateFormat()) + " AS datetext FROM astacc ORDER BY astaccno COLLATE BIG5";
+    how.sql = "SELECT *, " + db::dateTextSql("datadate", dateFormat()) + " AS datetext FROM astacc ORDER BY astaccno COLLATE BIG5";
     how.types = {db::FieldDef::C("datetext", 10)};
     how.onlyWhenChosen = true;
     how.requeryMain = true;

@@ -7,6 +7,7 @@
 #include "framework/PickListForm.h"
 #include "framework/PickListTable.h"
 #include "framework/stdforms.h"
+#include "platform/db/DateTextSql.h"
 #include "platform/text/Decimal.h"
 #include "platform/text/DateFunctions.h"
 #include "platform/ui/forms/desktop/RegisteredPickLists.h"
@@ -190,26 +191,6 @@ constexpr SortRow kSorts[] = {
 
 QString latin(const char* s) { return QString::fromLatin1(s); }
 
-// A date field as its text in `format`, so that the order follows the text.
-QString dateTextSql(const QString& field, text::DateFormat format) {
-    const QString y = QStringLiteral("substr(%1, 1, 4)").arg(field), m = QStringLiteral("substr(%1, 5, 2)").arg(field),
-                  d = QStringLiteral("substr(%1, 7, 2)").arg(field);
-    const QString slash = QStringLiteral(" || '/' || ");
-    const QString blank = QStringLiteral("'") + QString::fromStdString(text::dtoc(text::Date(), format)) + QStringLiteral("'");
-    QString shown;
-    switch (format) {
-    case text::DateFormat::MonthDayYear: shown = m + slash + d + slash + y; break;
-    case text::DateFormat::YearMonthDay: shown = y + slash + m + slash + d; break;
-    case text::DateFormat::DayMonthYear: shown = d + slash + m + slash + y; break;
-    case text::DateFormat::Roc:
-        shown = QStringLiteral("printf('%03d', CAST(") + y + QStringLiteral(" AS INTEGER) - 1911) || '.' || ") + m +
-                QStringLiteral(" || '.' || ") + d;
-        break;
-    }
-    return QStringLiteral("CASE WHEN ") + field + QStringLiteral(" = '' THEN ") + blank + QStringLiteral(" ELSE ") + shown +
-           QStringLiteral(" END");
-}
-
 // The asset's amount by its number, rounded half away from zero; empty when the asset
 // row no longer exists (like the name column).
 GridColumn assetAmount(db::DataSession& session, const QString& header, const QString& field, const QString& decimals) {
@@ -285,7 +266,7 @@ PickListDeclaration slipList(const QString& name, db::DataSession& session, core
         if (name != latin(r.list)) continue;
         const QString field = latin(r.field);
         d.sortChoices.append(SortChoice{QString::fromUtf16(r.caption), QString(), field,
-                                        field == QStringLiteral("datadate") ? dateTextSql(field, format) : QString()});
+                                        field == QStringLiteral("datadate") ? QString::fromStdString(db::dateTextSql(r.field, format)) : QString()});
     }
     return d;
 }
