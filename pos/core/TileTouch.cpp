@@ -160,13 +160,17 @@ std::vector<QByteArray> valueDisplayBytes(const QString& value, bool total) {
     return {QByteArray(1, esc) + "QA" + value.toLatin1() + "\r", QByteArray(1, esc) + (total ? "s2" : "s1")};
 }
 
-text::Decimal TileTouch::weigh(const text::Decimal& gw) {
-    PosEnvironment& env = c_.env;
-    const int attempts = std::max(env.getNmark(QStringLiteral("0"), 177, 2).trimmed().toInt(), 1);
-    const QString setting = QString::number(env.getNmark(QStringLiteral("0"), 174, 2).trimmed().toInt());
+text::Decimal readScale(OrderingContext& c) {
+    const int attempts = std::max(c.env.getNmark(QStringLiteral("0"), 177, 2).trimmed().toInt(), 1);
+    const QString setting = QString::number(c.env.getNmark(QStringLiteral("0"), 174, 2).trimmed().toInt());
     text::Decimal weight;
     for (int i = 0; i < attempts && weight.isZero(); ++i)
-        weight = c_.readweight ? c_.readweight(setting) : c_.dialogs.readweight(QStringLiteral("kvmscomqty"), setting);
+        weight = c.readweight ? c.readweight(setting) : c.dialogs.readweight(QStringLiteral("kvmscomqty"), setting);
+    return weight;
+}
+
+text::Decimal TileTouch::weigh(const text::Decimal& gw) {
+    const text::Decimal weight = readScale(c_);
     return weight > gw ? weight - gw : text::Decimal();
 }
 

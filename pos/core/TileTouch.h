@@ -77,6 +77,10 @@ TileRules pointsTileRules();
 TileRules processTileRules();
 TileRules scaleTileRules();
 
+// The scale: readweight up to the attempts of mark0 177-178 (0 counts as 1) with the
+// setting of mark0 174-175; the first weight that is not 0, else 0.
+text::Decimal readScale(OrderingContext& context);
+
 // The single-value display's two outputs: ESC Q A, the value, CR; then ESC s 1 (a price)
 // or ESC s 2 (a total).
 std::vector<QByteArray> valueDisplayBytes(const QString& value, bool total);

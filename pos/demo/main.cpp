@@ -2,8 +2,9 @@
 // goods, the pagers turn pages, and a goods touch opens the stand-in option dialog of a
 // goods with sizes, seasonings or set-meal items and adds the goods to the order, whose
 // grid and totals the window shows, with a panel for the pole display's texts.
-// `--sales` shows the sales-entry stand-in with picture tiles instead. `--workdir DIR` names the working
-// folder (else a temporary one); `--server` reads the catalogue over ODBC. `--tables` shows the
+// `--sales` shows the sales-entry stand-in with picture tiles instead, `--lite` the lite
+// ordering stand-in (menus, items and tastes). `--workdir DIR` names the working folder
+// (else a temporary one); `--server` reads the catalogue over ODBC. `--tables` shows the
 // floor plan of the table stand-in instead (pos/demo/TableDemo.h).
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include "pos/demo/TableDemo.h"
 #include "platform/text/StringFunctions.h"
 #include "pos/testing/OrderingStandIn.h"
+#include "pos/testing/LiteStandIn.h"
 #include "pos/testing/SalesStandIn.h"
 #include "pos/widgets/thobj.h"
 #include "pos/testing/fixture/PosCatalogue.h"
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
     const bool sales = args.contains(QStringLiteral("--sales"));
     std::unique_ptr<testing::OrderingStandIn> made;
     if (sales) made = std::make_unique<testing::SalesStandIn>(env, session, dialogs, procedures, 9);
+    else if (args.contains(QStringLiteral("--lite"))) made = std::make_unique<testing::LiteStandIn>(env, session, dialogs, procedures, initial);
     else made = std::make_unique<testing::OrderingStandIn>(env, session, dialogs, procedures, initial);
     testing::OrderingStandIn& host = *made;
     host.start();
@@ -149,6 +152,8 @@ int main(int argc, char** argv) {
     env.host.marks.setMark(QStringLiteral("7"), 367, QStringLiteral("0"));
     env.host.marks.setMark(QStringLiteral("6"), 380, QStringLiteral("0"));
     env.host.marks.setMark(QStringLiteral("6"), 381, QStringLiteral("0"));
+    env.host.marks.setMark(QString(), 300, QStringLiteral("1"));
+    env.host.marks.setMark(QString(), 387, QStringLiteral("0"));
     window.resize(1000, 760);
     window.show();
     return app.exec();

@@ -126,6 +126,24 @@ void OrderingStandIn::refreshGrid() {
     if (order.current >= 0) xbrowse1->setCurrentCell(order.current, std::max(pActivecol - 1, 0));
 }
 
+text::Decimal OrderingStandIn::readweight(const QString& setting) {
+    ++weightReads;
+    const int port = setting.toInt();
+    if (port > 0 && kvmscomqty_.commPort() != port) {
+        kvmscomqty_.setPortOpen(false);
+        kvmscomqty_.setCommPort(port);
+    }
+    if (!kvmscomqty_.portOpen() && !kvmscomqty_.setPortOpen(true)) return {};
+    QByteArray line;
+    for (int wait = 0; wait < 4 && line.indexOf('\r') < 0 && line.indexOf('\n') < 0; ++wait)
+        line += kvmscomqty_.input(weightTimeoutMs / 4 + 1);
+    const qsizetype end = std::min(line.indexOf('\r') < 0 ? line.size() : line.indexOf('\r'),
+                                   line.indexOf('\n') < 0 ? line.size() : line.indexOf('\n'));
+    if (end == line.size()) return {};
+    const auto weight = text::Decimal::parse(line.left(end).trimmed().toStdString());
+    return weight && weight->sign() > 0 ? *weight : text::Decimal();
+}
+
 void OrderingStandIn::focusGrid(int column) {
     pActivecol = column;
     xbrowse1->setFocus();

@@ -32,6 +32,12 @@ public:
     SerialPort* kvmscom() override { return poleControl ? poleControl : &kvmscom_; }
     int pdispport() const override { return pdispport_; }
     SecondScreen* secondScreen() override { return &screen_; }
+    SerialPort* kvmscom2() override { return &kvmscom2_; }
+    // One weight line (an ASCII number ended by CR or LF) from kvmscomqty, opened on the
+    // setting's port number when it is not 0; 0 when none arrives within the timeout.
+    text::Decimal readweight(const QString& setting) override;
+    int weightTimeoutMs = 300;
+    int weightReads = 0;  // readweight calls
 
     QString customerNumber() const override;
     QString invoiceKind() const override;

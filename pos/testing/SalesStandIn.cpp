@@ -58,24 +58,6 @@ void SalesStandIn::showGoodsPicture(const QString& file) {
     shownPicture = picture.isNull() ? QString() : path;
 }
 
-text::Decimal SalesStandIn::readweight(const QString& setting) {
-    ++weightReads;
-    const int port = setting.toInt();
-    if (port > 0 && kvmscomqty_.commPort() != port) {
-        kvmscomqty_.setPortOpen(false);
-        kvmscomqty_.setCommPort(port);
-    }
-    if (!kvmscomqty_.portOpen() && !kvmscomqty_.setPortOpen(true)) return {};
-    QByteArray line;
-    for (int wait = 0; wait < 4 && line.indexOf('\r') < 0 && line.indexOf('\n') < 0; ++wait)
-        line += kvmscomqty_.input(weightTimeoutMs / 4 + 1);
-    const qsizetype end = std::min(line.indexOf('\r') < 0 ? line.size() : line.indexOf('\r'),
-                                   line.indexOf('\n') < 0 ? line.size() : line.indexOf('\n'));
-    if (end == line.size()) return {};
-    const auto weight = text::Decimal::parse(line.left(end).trimmed().toStdString());
-    return weight && weight->sign() > 0 ? *weight : text::Decimal();
-}
-
 thobjmp* SalesStandIn::pointsTile(int n) {
     return form1()->findChild<thobjmp*>(QStringLiteral("thobjmp%1").arg(n));
 }

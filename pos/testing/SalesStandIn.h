@@ -1,7 +1,7 @@
 // A stand-in for the point-of-sale host's sales-entry form: a grid of tiles (thobj1 ...
 // thobjN, of one kind) and three points tiles (thobjmp1 ... 3) beside the sale's grid and
 // boxes of the ordering stand-in, the picture and price switches, the touched goods'
-// picture (gphoto.image3), readweight on kvmscomqty, and shape9 / shape48 whose clicks
+// picture (gphoto.image3), and shape9 / shape48 whose clicks
 // the scripted dialogs record.
 #pragma once
 
@@ -37,13 +37,6 @@ public:
     QString shownPicture;  // the file image3 shows; empty when it shows none
     bool showsGoodsPicture() const override { return nPshowipicx; }
     void showGoodsPicture(const QString& file) override;
-
-    SerialPort* kvmscom2() override { return &kvmscom2_; }
-    // One weight line (an ASCII number ended by CR or LF) from kvmscomqty, opened on the
-    // setting's port number when it is not 0; 0 when none arrives within the timeout.
-    text::Decimal readweight(const QString& setting) override;
-    int weightTimeoutMs = 300;
-    int weightReads = 0;  // readweight calls
 
 protected:
     void createMembers() override;

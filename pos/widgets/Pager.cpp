@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "framework/scmdbtn.h"
+#include "pos/core/LitePlans.h"
 #include "pos/widgets/PanelHost.h"
 
 namespace orlex::pos {
@@ -42,6 +43,51 @@ bool pointbtn::turn(bool next) {
     PanelPlans plans(host->pos(), host->catalog());
     const MenuPlan plan = plans.pageTurn(host->ordering(), ppmode, next);
     applyOrderingPlan(*host, plan, true);
+    return plan.ok;
+}
+
+void LitePager::Refresh() {
+    PanelHost* host = panelHostOf(this);
+    const bool english = host && host->pos().english();
+    backbtn->setText(english ? QStringLiteral("PgUp") : QStringLiteral("上頁"));
+    nextbtn->setText(english ? QStringLiteral("PgDn") : QStringLiteral("下頁"));
+    if (english) {
+        for (framework::scmdbtn* b : {backbtn, nextbtn}) {
+            QFont f = b->font();
+            f.setFamily(QStringLiteral("Arial"));
+            f.setBold(true);
+            b->setFont(f);
+        }
+    }
+}
+
+void LitePager::showEvent(QShowEvent* event) {
+    Pager::showEvent(event);
+    Refresh();
+}
+
+bool pointbtnt::turn(bool next) {
+    OrderingHost* host = hostOf<OrderingHost>(this);
+    if (!host) return false;
+    LitePlans plans(host->pos(), host->catalog());
+    const MenuPlan plan = plans.pageTurn(host->ordering(), ppmode, next);
+    const OrderingState& s = host->ordering();
+    if (plan.kinds.cleared) applyPage(*host, QStringLiteral("kindctn"), QStringLiteral("kbtn"), s.pktotbtn, plan.kinds);
+    if (plan.goods.cleared) applyPage(*host, QStringLiteral("goodctn"), QStringLiteral("gbtn"), s.pgtotbtn, plan.goods);
+    refreshPanels(host->formSet());
+    Refresh();
+    return plan.ok;
+}
+
+bool tapointbtn::turn(bool next) {
+    OrderingHost* host = hostOf<OrderingHost>(this);
+    if (!host) return false;
+    LitePlans plans(host->pos(), host->catalog());
+    const MenuPlan plan = plans.tastePageTurn(host->ordering(), next);
+    applyPage(*host, QStringLiteral("menuctn"), QStringLiteral("mbtn"), host->ordering().pmtotbtn, plan.menus);
+    if (next) refreshPage(host->formSet(), QStringLiteral("menuctn"));
+    else refreshPanels(host->formSet());
+    Refresh();
     return plan.ok;
 }
 

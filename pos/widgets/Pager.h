@@ -34,6 +34,33 @@ public:
     bool turn(bool next) override;
 };
 
+// The lite form set's pagers: pointbtnt turns the lite menu page (ppmode 1) or the lite
+// goods page (2); tapointbtn always turns the taste page. With English texts their
+// buttons read "PgUp" and "PgDn" in bold Arial.
+class LitePager : public Pager {
+    Q_OBJECT
+public:
+    explicit LitePager(QWidget* parent) : Pager(parent, 1) {}
+    void Refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+class pointbtnt : public LitePager {
+    Q_OBJECT
+public:
+    using LitePager::LitePager;
+    bool turn(bool next) override;
+};
+
+class tapointbtn : public LitePager {
+    Q_OBJECT
+public:
+    using LitePager::LitePager;
+    bool turn(bool next) override;
+};
+
 class OptionPager : public Pager {
     Q_OBJECT
 public:

@@ -99,12 +99,17 @@ void refreshPage(framework::stdforms& formSet, const QString& container) {
     }
 }
 
+OrderingContext orderingContext(OrderingHost& host, CatalogSource& catalog, bool serverMode) {
+    OrderingContext c{host.pos(),         catalog,          host.dialogs(),    host.dataSession(),
+                      host.orderBuffer(), host.controls(),  serverMode,        host.kvmscom(),
+                      host.pdispport(),   host.secondScreen()};
+    c.valueDisplay = host.kvmscom2();
+    c.readweight = [&host](const QString& setting) { return host.readweight(setting); };
+    return c;
+}
+
 bool addGoods(OrderingHost& host, const GoodsTouch& touch) {
-    OrderingContext context{host.pos(),          host.catalog(),       host.dialogs(),
-                            host.dataSession(),  host.orderBuffer(),   host.controls(),
-                            host.ordering().psqlquery, host.kvmscom(), host.pdispport(),
-                            host.secondScreen()};
-    return GoodsAdder(context).add(touch);
+    return GoodsAdder(orderingContext(host, host.catalog(), host.ordering().psqlquery)).add(touch);
 }
 
 }  // namespace orlex::pos

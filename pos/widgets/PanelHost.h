@@ -57,6 +57,9 @@ public:
 
 // A goods touch on the ordering host: GoodsAdder over the host's order and controls.
 bool addGoods(OrderingHost& host, const GoodsTouch& touch);
+// What a touch works on: the host's order, controls, serial controls, second screen and
+// scale, over `catalog` in the given mode.
+OrderingContext orderingContext(OrderingHost& host, CatalogSource& catalog, bool serverMode);
 
 class OptionDialogHost : public virtual PanelHost {
 public:

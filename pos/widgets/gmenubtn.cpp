@@ -21,7 +21,6 @@ void setTransparentBase(QWidget* box) {
     box->setPalette(p);
 }
 
-namespace {
 framework::stextbox* displayBox(framework::stdforms& form, QWidget* parent, const char* name) {
     auto* box = new framework::stextbox(form, parent, QString::fromLatin1(name));
     box->setEnabled(false);
@@ -30,7 +29,6 @@ framework::stextbox* displayBox(framework::stdforms& form, QWidget* parent, cons
     setTransparentBase(box);
     return box;
 }
-}  // namespace
 
 gmenubtn::gmenubtn(framework::stdforms& form, QWidget* parent, const QString& name) : PanelSlot(parent, name) {
     gnote = displayBox(form, this, "gnote");

@@ -35,5 +35,7 @@ protected:
 // The disabled text colour of a display box, and a box that shows the button through.
 void setBoxTextColour(QWidget* box, int rgb);
 void setTransparentBase(QWidget* box);
+// A disabled, frameless, right-aligned box over the button.
+framework::stextbox* displayBox(framework::stdforms& form, QWidget* parent, const char* name);
 
 }  // namespace orlex::pos

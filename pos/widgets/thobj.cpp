@@ -80,13 +80,7 @@ bool thobj::touch() {
 bool thobj::touchWith(CatalogSource& catalog, bool serverMode, const TileRules& rules) {
     auto* host = hostOf<OrderingHost>(this);
     if (!host) return false;
-    OrderingContext context{host->pos(),         catalog,             host->dialogs(),
-                            host->dataSession(), host->orderBuffer(), host->controls(),
-                            serverMode,          host->kvmscom(),     host->pdispport(),
-                            host->secondScreen()};
-    context.valueDisplay = host->kvmscom2();
-    context.readweight = [host](const QString& setting) { return host->readweight(setting); };
-    return TileTouch(context, rules).touch(pgoodno);
+    return TileTouch(orderingContext(*host, catalog, serverMode), rules).touch(pgoodno);
 }
 
 thobjmp::thobjmp(framework::stdforms& form, QWidget* parent, const QString& name) : QFrame(parent) {
@@ -133,11 +127,8 @@ void thobjmp::Refresh() {
 bool thobjmp::touch() {
     auto* host = hostOf<OrderingHost>(this);
     if (!host) return false;
-    OrderingContext context{host->pos(),         host->catalog(),     host->dialogs(),
-                            host->dataSession(), host->orderBuffer(), host->controls(),
-                            host->ordering().psqlquery, host->kvmscom(), host->pdispport(),
-                            host->secondScreen()};
-    return TileTouch(context, pointsTileRules()).touch(pgoodno);
+    return TileTouch(orderingContext(*host, host->catalog(), host->ordering().psqlquery), pointsTileRules())
+        .touch(pgoodno);
 }
 
 void thobjmp::resizeEvent(QResizeEvent* event) {
