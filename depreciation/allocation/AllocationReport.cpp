@@ -1,5 +1,7 @@
 #include "depreciation/allocation/AllocationReport.h"
 
+#include <limits>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -18,9 +20,24 @@ using db::FieldDef;
 using db::Value;
 
 // The asset fields a result row copies from its asset's first line.
-const std::vector<std::string> kCopied = {"astname", "eastname", "tradeqty", "unit",   "getdate", "totcost",
-                                          "restcost", "nusey",   "tdepcost", "kindno", "kindname", "getcost"};
-enum class Copied { astname, eastname, tradeqty, unit, getdate, totcost, restcost, nusey, tdepcost, kindno, kindname, getcost };
+const std::vector<std::string> kCopied = {"astname", "eastname", "tradeqty", "unit",   "getdate",
+                                          "totcost", "restcost", "nusey",    "tdepcost", "kindno", "getcost"};
+enum class Copied { astname, eastname, tradeqty, unit, getdate, totcost, restcost, nusey, tdepcost, kindno, getcost };
+
+// The whole result of a query held by its cursor: the caller reads it once, front to back.
+class AllRowsHeld {
+public:
+    explicit AllRowsHeld(db::DataSession& session) : session_(session), held_(session.snapshotRowsHeld()) {
+        session.setSnapshotRowsHeld(std::numeric_limits<long>::max());
+    }
+    ~AllRowsHeld() { session_.setSnapshotRowsHeld(held_); }
+    AllRowsHeld(const AllRowsHeld&) = delete;
+    AllRowsHeld& operator=(const AllRowsHeld&) = delete;
+
+private:
+    db::DataSession& session_;
+    long held_;
+};
 
 struct KeptLine {
     std::vector<Value> copied;  // kCopied, in order
@@ -60,13 +77,13 @@ AllocationReportTable buildAllocationReport(db::DataSession& session, const Allo
         "SELECT i.astno AS astno, i.depcost AS depcost, a.deptno AS deptno, a.condno AS condno, a.astname AS astname, "
         "a.eastname AS eastname, a.tradeqty AS tradeqty, a.unit AS unit, a.getdate AS getdate, a.totcost AS totcost, "
         "a.restcost AS restcost, a.nusey AS nusey, a.tdepcost AS tdepcost, a.kindno AS kindno, "
-        "coalesce((SELECT k.kindname FROM astkind k WHERE k.kindno = a.kindno LIMIT 1), '') AS kindname, "
         "a.getcost AS getcost "
         "FROM asdpitem i JOIN asdep d ON d.tradeno = i.tradeno JOIN asset a ON a.astno = i.astno "
         "WHERE d.monthno = " + monthParam + filter.where() +
         " ORDER BY a.kindno COLLATE BIG5, i.astno COLLATE BIG5";
     const std::string scratch = alias + "_l";
-    db::Cursor* found = session.query(lineSql, filter.params(), scratch, &out.result, {FieldDef::C("kindname", 40)});
+    const AllRowsHeld whole(session);
+    db::Cursor* found = session.query(lineSql, filter.params(), scratch, &out.result);
     if (!found) return out;
 
     const std::string conditions = text::alltrim(c.conditions);
@@ -97,8 +114,7 @@ AllocationReportTable buildAllocationReport(db::DataSession& session, const Allo
         p.set("m", Value::character(month));
         db::Cursor* rows = session.query(
             "SELECT s.astno AS astno, s.monthno AS monthno, s.deptno AS deptno, s.drate AS drate FROM dpditem s "
-            "WHERE (s.monthno = :m OR s.monthno = '') AND s.astno IN (SELECT i.astno FROM asdpitem i "
-            "JOIN asdep d ON d.tradeno = i.tradeno WHERE d.monthno = :m) ORDER BY s.astno, s.line_no",
+            "WHERE s.monthno = :m OR s.monthno = '' ORDER BY s.astno, s.line_no",
             p, scratch, &out.result);
         if (!rows) return out;
         const int a = rows->fieldIndex("astno"), m = rows->fieldIndex("monthno"), dp = rows->fieldIndex("deptno"),
@@ -108,6 +124,15 @@ AllocationReportTable buildAllocationReport(db::DataSession& session, const Allo
             if (!assets.count(astno)) continue;
             shares[std::move(astno)].push_back({rows->value(m).text(), rows->value(dp).text(), rows->value(r).number()});
         }
+        session.close(scratch);
+    }
+
+    std::unordered_map<std::string, Value> kindNames;
+    if (!lines.empty()) {
+        db::Cursor* kinds = session.query("SELECT kindno, kindname FROM astkind", {}, scratch, &out.result);
+        if (!kinds) return out;
+        for (kinds->goTop(); !kinds->eof(); kinds->skip())
+            kindNames.try_emplace(text::rtrim(kinds->value("kindno").text()), kinds->value("kindname"));
         session.close(scratch);
     }
 
@@ -137,7 +162,9 @@ AllocationReportTable buildAllocationReport(db::DataSession& session, const Allo
                              Copied::restcost, Copied::nusey})
             row.push_back(copy(field));
         row.push_back(Value::numeric(asset.depcost));
-        for (Copied field : {Copied::tdepcost, Copied::kindno, Copied::kindname}) row.push_back(copy(field));
+        for (Copied field : {Copied::tdepcost, Copied::kindno}) row.push_back(copy(field));
+        const auto kind = kindNames.find(text::rtrim(copy(Copied::kindno).text()));
+        row.push_back(kind == kindNames.end() ? Value::character(std::string()) : kind->second);
         row.push_back(Value::character(asset.firstDeptno));
         row.push_back(Value::numeric(asset.firstAmount));
         row.push_back(Value::numeric(asset.deptot));

@@ -110,6 +110,7 @@ Cursor* DataSession::openView(const std::string& view, const std::string& alias,
 }
 
 void DataSession::setSnapshotRowsHeld(long rows) { core_->snapshotRowsHeld = rows; }
+long DataSession::snapshotRowsHeld() const { return core_->snapshotRowsHeld; }
 
 Cursor* DataSession::query(const std::string& sql, const Params& params, const std::string& alias, DbResult* result,
                            const std::vector<FieldDef>& types) {

@@ -127,6 +127,7 @@ public:
     // after them wait in a temporary table and are read in windows as the pointer or a
     // grid reaches them. Either way the cursor behaves the same.
     void setSnapshotRowsHeld(long rows);
+    long snapshotRowsHeld() const;
     // One value (count, min, max, a field of the first row); nullopt with no row.
     std::optional<Value> queryValue(const std::string& sql, const Params& params = {},
                                     DbResult* result = nullptr);
