@@ -3,6 +3,7 @@
 // split and restore, merge, failures in the middle of a change, a split and a restore,
 // and the second screen after an order form.
 #include "platform/host/ScriptedProgramLauncher.h"
+#include "framework/stextbox.h"
 #include "pos/core/SecondScreen.h"
 #include "pos/tests/TableHostFixture.h"
 
@@ -47,6 +48,8 @@ TEST_P(TableOpsTest, SetUpModeFillsTheFieldsAndMovesTheRedBorder) {
     EXPECT_EQ(button(2)->border(), TableBorder::Setup);
     EXPECT_EQ(state().pprepkno, 2);
     EXPECT_FALSE(timerOn());
+    for (framework::stextbox* box : {button(1)->tbintime, button(1)->tbinpno, button(1)->tbnowcond, button(1)->tbnowlock})
+        EXPECT_EQ(box->focusPolicy(), Qt::NoFocus) << box->objectName().toStdString();  // display only
     const BorderLook red = borderLook(TableBorder::Setup);
     EXPECT_EQ(std::tie(red.red, red.green, red.blue, red.style, red.width), std::make_tuple(255, 0, 0, 1, 2));
 }

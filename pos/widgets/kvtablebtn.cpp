@@ -40,22 +40,12 @@ QString say(const PosEnvironment& env, const QString& chinese, const QString& en
 kvtablebtn::kvtablebtn(framework::stdforms& form, QWidget* parent, const QString& name) : QFrame(parent) {
     setObjectName(name);
     setFrameShape(QFrame::NoFrame);
-    tableform = new QFrame(this);
-    tableform->setObjectName(QStringLiteral("tableform"));
-    tbname = new framework::slabel(this, QString());
-    tbname->setObjectName(QStringLiteral("tbname"));
-    tbname->setWordWrap(true);
-    tbname->setAlignment(Qt::AlignCenter);
-    auto box = [&](const char* boxName, const QString& text) {
-        auto* b = new framework::stextbox(form, this, QString::fromLatin1(boxName));
-        makeDisplayOnly(b);
-        b->setAlignment(Qt::AlignCenter);
-        b->setText(text);
-        return b;
-    };
-    tbintime = box("tbintime", QStringLiteral("NOSHOW"));
-    tbinpno = box("tbinpno", QStringLiteral("NT$10000"));
-    tbnowcond = box("tbnowcond", QStringLiteral("  "));
+    const TableFace face = buildTableFace(form, this);
+    tableform = face.tableform;
+    tbname = face.tbname;
+    tbintime = face.tbintime;
+    tbinpno = face.tbinpno;
+    tbnowcond = face.tbnowcond;
     timebar = new QFrame(this);
     timebar->setObjectName(QStringLiteral("timebar"));
     timebar->setStyleSheet(QStringLiteral("background: rgb(255,128,0);"));
@@ -75,11 +65,7 @@ kvtablebtn::kvtablebtn(framework::stdforms& form, QWidget* parent, const QString
 
 void kvtablebtn::setBorder(TableBorder border) {
     border_ = border;
-    const BorderLook look = borderLook(border);
-    execbtn->setStyleSheet(look.style == 0 ? QStringLiteral("border: none;")
-                                           : QStringLiteral("border: %1px solid rgb(%2,%3,%4);")
-                                                 .arg(look.width).arg(look.red).arg(look.green).arg(look.blue));
-    execbtn->setAttribute(Qt::WA_StyledBackground, true);
+    showBorder(execbtn, border);
 }
 
 void kvtablebtn::setTableColour(int rgb) {

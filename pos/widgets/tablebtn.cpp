@@ -62,22 +62,12 @@ tablebtn::tablebtn(framework::stdforms& form, QWidget* parent, const QString& na
         const core::AppState* state = form.environment().state;
         return state ? QPixmap(state->workPath(QStringLiteral("jpg/") + QString::fromLatin1(file))) : QPixmap();
     };
-    tableform = new QFrame(this);
-    tableform->setObjectName(QStringLiteral("tableform"));
-    tbname = new framework::slabel(this, QString());
-    tbname->setObjectName(QStringLiteral("tbname"));
-    tbname->setWordWrap(true);
-    tbname->setAlignment(Qt::AlignCenter);
-    auto box = [&](const char* boxName, const QString& text) {
-        auto* b = new framework::stextbox(form, this, QString::fromLatin1(boxName));
-        makeDisplayOnly(b);
-        b->setAlignment(Qt::AlignCenter);
-        b->setText(text);
-        return b;
-    };
-    tbintime = box("tbintime", QStringLiteral("NOSHOW"));
-    tbinpno = box("tbinpno", QStringLiteral("NT$10000"));
-    tbnowcond = box("tbnowcond", QStringLiteral("  "));
+    const TableFace face = buildTableFace(form, this);
+    tableform = face.tableform;
+    tbname = face.tbname;
+    tbintime = face.tbintime;
+    tbinpno = face.tbinpno;
+    tbnowcond = face.tbnowcond;
     const QPixmap point = picture("kvpoint.gif");
     notelight = light(this, "notelight", point);
     timebar = new QFrame(this);
@@ -85,7 +75,9 @@ tablebtn::tablebtn(framework::stdforms& form, QWidget* parent, const QString& na
     timebar->setStyleSheet(QStringLiteral("background: rgb(255,128,0);"));
     prnlight = light(this, "prnlight", picture("kvbook1.gif"));
     notelight2 = light(this, "notelight2", point);
-    tbnowlock = box("tbnowlock", QStringLiteral("  "));
+    tbnowlock = new framework::stextbox(form, this, QStringLiteral("tbnowlock"));
+    makeDisplayOnly(tbnowlock);
+    tbnowlock->setText(QStringLiteral("  "));
     execbtn = new ClickSurface(this, QStringLiteral("execbtn"));
     execbtn->setCursor(Qt::PointingHandCursor);
     connect(execbtn, &ClickSurface::clicked, this, [this] { click(); });
@@ -94,13 +86,38 @@ tablebtn::tablebtn(framework::stdforms& form, QWidget* parent, const QString& na
     setBorder(TableBorder::None);
 }
 
-void tablebtn::setBorder(TableBorder border) {
-    border_ = border;
+void showBorder(QWidget* execbtn, TableBorder border) {
     const BorderLook look = borderLook(border);
     execbtn->setStyleSheet(look.style == 0 ? QStringLiteral("border: none;")
                                            : QStringLiteral("border: %1px solid rgb(%2,%3,%4);")
                                                  .arg(look.width).arg(look.red).arg(look.green).arg(look.blue));
     execbtn->setAttribute(Qt::WA_StyledBackground, true);
+}
+
+TableFace buildTableFace(framework::stdforms& form, QWidget* button) {
+    TableFace face;
+    face.tableform = new QFrame(button);
+    face.tableform->setObjectName(QStringLiteral("tableform"));
+    face.tbname = new framework::slabel(button, QString());
+    face.tbname->setObjectName(QStringLiteral("tbname"));
+    face.tbname->setWordWrap(true);
+    face.tbname->setAlignment(Qt::AlignCenter);
+    auto box = [&](const char* boxName, const QString& text) {
+        auto* b = new framework::stextbox(form, button, QString::fromLatin1(boxName));
+        makeDisplayOnly(b);
+        b->setAlignment(Qt::AlignCenter);
+        b->setText(text);
+        return b;
+    };
+    face.tbintime = box("tbintime", QStringLiteral("NOSHOW"));
+    face.tbinpno = box("tbinpno", QStringLiteral("NT$10000"));
+    face.tbnowcond = box("tbnowcond", QStringLiteral("  "));
+    return face;
+}
+
+void tablebtn::setBorder(TableBorder border) {
+    border_ = border;
+    showBorder(execbtn, border);
 }
 
 void tablebtn::setTableColour(int rgb) {

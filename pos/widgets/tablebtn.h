@@ -29,6 +29,18 @@ BorderLook borderLook(TableBorder border);
 // The display boxes of a table button: they never take the focus, so they only show.
 void makeDisplayOnly(framework::stextbox* box);
 
+// What both table buttons show the same way: the table's shape, its caption and the
+// three display boxes with their design texts, and the selection border on execbtn.
+struct TableFace {
+    QFrame* tableform = nullptr;
+    framework::slabel* tbname = nullptr;
+    framework::stextbox* tbintime = nullptr;
+    framework::stextbox* tbinpno = nullptr;
+    framework::stextbox* tbnowcond = nullptr;
+};
+TableFace buildTableFace(framework::stdforms& form, QWidget* button);
+void showBorder(QWidget* execbtn, TableBorder border);
+
 class tablebtn : public QFrame {
     Q_OBJECT
 public:
