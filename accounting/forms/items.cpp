@@ -321,6 +321,7 @@ bool items::saveRange() {
                                                     : QStringLiteral("C科目重複檢查-ok-餘額借貸檢查-ok-科目資料回存中!"));
                           });
     }
+    messages().msgbox(QStringLiteral("C"));  // the status window goes before the outcome shows
     if (saved.status == ChartSaveResult::Status::Refused) {
         messages().msgbox(QString::fromStdString(saved.message));
         showTotals();

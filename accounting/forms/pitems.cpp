@@ -32,6 +32,7 @@ void pitems::createMembers() {
         box->pshowform = QStringLiteral("seekitem");
         box->pshowselect = QStringLiteral("items");
         box->pshowkey = QStringLiteral("itemno");
+        box->pshoworder = QStringLiteral("itemsn");
         box->setByteWidth(8);
     }
     const auto extreme = [this](const char* order) {

@@ -27,10 +27,17 @@ protected:
         framework::testing::PdfReportOutput output(state, coreMessages, pdf);
         framework::PrintSetterServices services;
         services.reportOutput = [&output](db::DataSession& data) { return output(data); };
+        session.use("items")->setOrder("itemsn");  // as the chart window keeps it
         pitems window(environment, services);
         window.start();
         EXPECT_EQ(window.Pchoice_w1->xbeginno->text().trimmed(), QStringLiteral("1101-000"));
         EXPECT_EQ(window.Pchoice_w1->xendno->text().trimmed(), QStringLiteral("3101-000"));
+        // A typed range end is looked up in the chart's code order.
+        ui::testing::FormDriver::showActive(window.form1());
+        ui::testing::FormDriver::focus(window.Pchoice_w1->xbeginno);
+        window.Pchoice_w1->xbeginno->selectAll();
+        ui::testing::FormDriver::type(QStringLiteral("1101-000"));
+        ui::testing::FormDriver::press(Qt::Key_Tab);
         if (all) window.All->setChecked(true);
         window.run({framework::PrintRequest::Preview, 0, 0, QString()});
         EXPECT_EQ(output.preview.shown, 1);
