@@ -194,16 +194,25 @@ TEST_F(SlipMenuTest, TheSlipFormsSearchBrowseAndPrintThroughTheirWindows) {
         });
         FormDriver::click(reduction->Cmdmenu1->seabtn);
         EXPECT_EQ(shown(reduction->Fgetkey1), QStringLiteral("R00002"));
+        // A cancel in the result list, in the query window and in the browse window: the first slip.
+        whenOpened<SlipQuery>([](SlipQuery& query) {
+            whenOpened<framework::PickListForm>([](framework::PickListForm& list) { FormDriver::click(list.Showgrid1->Command2); });
+            FormDriver::click(query.Okbtn);
+        });
+        FormDriver::click(reduction->Cmdmenu1->seabtn);
+        EXPECT_EQ(shown(reduction->Fgetkey1), QStringLiteral("R00001")) << "the result list's cancel";
+        chooseInList(2);
+        FormDriver::click(reduction->Fpointer1->browbtn);
+        EXPECT_EQ(shown(reduction->Fgetkey1), QStringLiteral("R00003")) << "the browse window's choice";
         whenOpened<SlipQuery>([](SlipQuery& query) { FormDriver::click(query.Cancelbtn); });
         FormDriver::click(reduction->Cmdmenu1->seabtn);
-        EXPECT_EQ(shown(reduction->Fgetkey1), QStringLiteral("R00001")) << "cancel: the first slip";
-        // The browse window's choice, then its cancel.
+        EXPECT_EQ(shown(reduction->Fgetkey1), QStringLiteral("R00001")) << "the query window's cancel";
         chooseInList(1);
         FormDriver::click(reduction->Fpointer1->browbtn);
         EXPECT_EQ(shown(reduction->Fgetkey1), QStringLiteral("R00002"));
         whenOpened<framework::PickListForm>([](framework::PickListForm& list) { FormDriver::click(list.Showgrid1->Command2); });
         FormDriver::click(reduction->Fpointer1->browbtn);
-        EXPECT_EQ(shown(reduction->Fgetkey1), QStringLiteral("R00001"));
+        EXPECT_EQ(shown(reduction->Fgetkey1), QStringLiteral("R00001")) << "the browse window's cancel";
         // The print starts on the slip shown; its pick list fills the number.
         whenOpened<SlipPrint>([](SlipPrint& print) {
             EXPECT_EQ(print.form1()->windowTitle(), QStringLiteral("資產減損單列印"));
