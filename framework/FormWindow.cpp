@@ -17,8 +17,15 @@ FormWindow::FormWindow(stdforms& formSet, QWidget* parent) : QWidget(parent), fo
 
 void FormWindow::keepSize() {
     keepsSize_ = true;
-    if (!testAttribute(Qt::WA_Resized)) adjustSize();
+    const bool resized = testAttribute(Qt::WA_Resized);
+    const QPoint placed = pos();
+    if (!resized) adjustSize();
     setFixedSize(size());
+    setAttribute(Qt::WA_Resized, resized);
+    // Resizing a window that is not shown yet turns its placed point into the frame's
+    // corner; place it again so that its client area starts there, as a window shown
+    // without a fixed size does.
+    if (!isVisible() && testAttribute(Qt::WA_Moved)) setGeometry(QRect(placed, size()));
 }
 
 bool FormWindow::event(QEvent* event) {
