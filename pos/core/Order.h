@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <vector>
 
 #include "platform/text/Decimal.h"
+
+namespace orlex::db { class DataSession; }
 
 namespace orlex::pos {
 
@@ -79,14 +82,27 @@ text::Decimal discountAmount(const Order& order, int amountDecimals);
 text::Decimal goodsQuantity(const Order& order);
 
 // The host's buffer of the open order; a click reads a copy and commits it in one step.
+// Bound to the host's buffered views (the header row of outp_v, the lines of opitem_v in
+// grid order), every commit writes the changed header fields and lines into the views'
+// buffers and puts the lines' record pointer on the current line; the host saves them.
 class OrderBuffer {
 public:
     const Order& order() const { return order_; }
+    // In-place changes; a bound buffer writes them with the next commit.
     Order& edit() { return order_; }
-    void commit(Order order) { order_ = std::move(order); }
+    void commit(Order order);
+
+    // Reads the order from the views (header: the first row; lines: in view order, the
+    // current line at the pointer) and keeps them in step from now on. False when a view
+    // is not open.
+    bool bind(db::DataSession& session, std::string header = "outp_v", std::string lines = "opitem_v");
+    bool bound() const { return session_ != nullptr; }
 
 private:
+    void writeViews(const Order& before);
     Order order_;
+    db::DataSession* session_ = nullptr;
+    std::string header_, lines_;
 };
 
 }  // namespace orlex::pos

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "platform/db/Cursor.h"
 #include "platform/db/DataSession.h"
 #include "pos/widgets/Pager.h"
 #include "pos/widgets/gmenubtn.h"
@@ -24,7 +25,27 @@ OrderingStandIn::OrderingStandIn(PosEnvironment& pos, db::DataSession& session, 
     : StandInFormSet(QStringLiteral("tsorder"), pos, session, dialogs, procedures),
       state_(initial),
       session_(session),
-      screen_(session, pos.host.workdir) {}
+      screen_(session, pos.host.workdir) {
+    // The open order: a new header row in outp_v and its lines in opitem_v, both buffered
+    // until the host saves them.
+    const std::string selected = session_.selectedAlias();
+    const auto number = [this](const std::string&) { return std::optional(db::Value::character(outpno.toStdString())); };
+    db::Cursor* header = session_.openView("outp_v", {}, true, number);
+    db::Cursor* lines = session_.openView("opitem_v", {}, true, number);
+    if (header && lines && header->setBuffering(db::Buffering::OptimisticTable).ok() &&
+        lines->setBuffering(db::Buffering::OptimisticTable).ok()) {
+        header->appendBlank();
+        header->replace("outpno", db::Value::character(outpno.toStdString()));
+        buffer_.bind(session_);
+    }
+    if (!selected.empty()) session_.select(selected);
+}
+
+bool OrderingStandIn::saveOrder() {
+    db::Cursor* header = session_.cursor("outp_v");
+    db::Cursor* lines = session_.cursor("opitem_v");
+    return header && lines && header->tableUpdate().ok() && lines->tableUpdate().ok();
+}
 
 void OrderingStandIn::createMembers() {
     form1()->setWindowTitle(QStringLiteral("點餐"));

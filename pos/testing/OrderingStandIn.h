@@ -57,6 +57,10 @@ public:
     framework::getkey* getkey11 = nullptr;
     QTableWidget* xbrowse1 = nullptr;
     int pActiverow = 1, pActivecol = 1;
+    // The open order's number in outp_v / opitem_v.
+    QString outpno = QStringLiteral("T000000001");
+    // The host's save: the buffered header and lines written to outp and opitem.
+    bool saveOrder();
 
 protected:
     bool serverMode() const override { return state_.psqlquery; }

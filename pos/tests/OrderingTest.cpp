@@ -389,3 +389,54 @@ TEST_P(OrderingFailureTest, AFailedReadLeavesTheOrderAndTheSecondScreenAsTheyWer
 
 INSTANTIATE_TEST_SUITE_P(Server, OrderingFailureTest, ::testing::Values(true),
                          [](const ::testing::TestParamInfo<bool>&) { return std::string("Server"); });
+
+// The open order lives in the host's buffered views: a click's lines are the rows of
+// opitem_v with the pointer on the current line, the counters stand in outp_v, a failed
+// click leaves the views as they were, and the host's save writes both tables.
+TEST_P(OrderingTest, TheOpenOrderIsTheHostsBufferedViews) {
+    db::Cursor* header = session.cursor("outp_v");
+    db::Cursor* lines = session.cursor("opitem_v");
+    ASSERT_TRUE(header && lines);
+    ASSERT_TRUE(host_->orderBuffer().bound());
+    const auto keys = [&] {
+        std::vector<long> out;
+        for (lines->goTop(); !lines->eof(); lines->skip()) out.push_back(long(lines->value("pkno").number().toLongLong()));
+        return out;
+    };
+    startOrder(7, 3);
+    dialogs.answer(QStringLiteral("tsbomadd2"), QStringLiteral("lcPmemo"), setMealMemo());
+    click(QStringLiteral("G002"));
+    ASSERT_EQ(order().lines.size(), 3u);
+    EXPECT_EQ(long(lines->value("pkno").number().toLongLong()), order().lines[std::size_t(order().current)].pkno);
+    EXPECT_EQ(keys(), (std::vector<long>{8, 9, 10}));
+    lines->goTop();
+    lines->skip();
+    EXPECT_EQ(lines->value("goodname2").text().substr(0, 7), "-雞腿");
+    EXPECT_EQ(lines->value("pmemo").text(), optionKey(QStringLiteral("P1"), 1).toStdString());
+    EXPECT_EQ(lines->value("outpno").text(), host_->outpno.toStdString());
+    header->goTop();
+    EXPECT_EQ(header->value("imaxno").number(), 10);
+    EXPECT_EQ(header->value("bmaxno").number(), 4);
+    EXPECT_TRUE(lines->hasPendingChanges());
+
+    // Nothing chosen: the views keep their rows.
+    click(QStringLiteral("G002"));
+    EXPECT_EQ(keys(), (std::vector<long>{8, 9, 10}));
+    // A line taken out of the order goes from the view too.
+    Order fewer = order();
+    fewer.removeAt(2);
+    host_->orderBuffer().commit(fewer);
+    EXPECT_EQ(keys(), (std::vector<long>{8, 9}));
+
+    // The host's save; a buffer bound anew reads the same order back.
+    ASSERT_TRUE(host_->saveOrder());
+    EXPECT_EQ(session.queryValue("SELECT COUNT(*) FROM opitem WHERE outpno = :n",
+                                 [&] { db::Params p; p.set("n", db::Value::character(host_->outpno.toStdString())); return p; }())
+                  ->number(),
+              2);
+    const Order saved = order();
+    OrderBuffer again;
+    ASSERT_TRUE(again.bind(session));
+    EXPECT_EQ(again.order().lines, saved.lines);
+    EXPECT_EQ(again.order().header, saved.header);
+}
