@@ -9,6 +9,7 @@
 
 #include "core/common/DocumentNumbers.h"
 #include "core/common/TableHelpers.h"
+#include "depreciation/forms/MasterRow.h"
 #include "depreciation/forms/asdepsfmt.h"
 #include "depreciation/forms/pasdepf.h"
 #include "depreciation/posting/MonthCode.h"
@@ -509,42 +510,16 @@ void asdep::removeSlip() {
     refresh();
 }
 
-void asdep::showSlip(const QString& tradeno) {
-    db::DataSession& data = session();
-    db::Cursor* slips = data.cursor(kSlips);
-    db::Cursor* lines = data.cursor(kLines);
-    if (!slips) return;
-    data.select(kSlips);
-    slips->requery();
-    const std::string wanted = text::rtrim(tradeno.toStdString());
-    if (wanted.empty() || !slips->locate([&](const db::Cursor& row) { return text::rtrim(row.value("tradeno").text()) == wanted; }))
-        slips->goTop();
-    if (lines) {
-        lines->requery();
-        lines->goTop();
-    }
-    data.select(kSlips);
-    refresh();
-}
+void asdep::showSlip(const QString& tradeno) { showMasterRow(*this, kSlips, kLines, "tradeno", tradeno); }
 
 void asdep::search() {
-    if (pCondflag() != int(EditState::Browse)) return;
-    state().cTradeno = QString(10, QLatin1Char(' '));
-    framework::FormEnvironment own = environment();
-    own.session = &session();
-    asdepsfmt::ask(own);
-    showSlip(state().cTradeno);
+    searchMasterRow(*this, kSlips, kLines, "tradeno", state().cTradeno, 10,
+                    [](const framework::FormEnvironment& own) { asdepsfmt::ask(own); });
 }
 
 void asdep::print() {
-    if (pCondflag() != int(EditState::Browse)) return;
-    db::Cursor* slips = session().cursor(kSlips);
-    state().cTradeno = slips && !slips->eof() ? QString::fromStdString(slips->value("tradeno").text()) : QString();
-    framework::FormEnvironment own = environment();
-    own.session = &session();
-    pasdepf::ask(own, print_);
-    session().select(kSlips);
-    refresh();
+    printMasterRow(*this, kSlips, "tradeno", state().cTradeno,
+                   [this](const framework::FormEnvironment& own) { pasdepf::ask(own, print_); });
 }
 
 void asdep::browse() {

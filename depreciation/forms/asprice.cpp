@@ -14,6 +14,7 @@
 #include "depreciation/SavePreparation.h"
 #include "depreciation/ScheduleExtension.h"
 #include "depreciation/ScheduleGeneration.h"
+#include "depreciation/forms/MasterRow.h"
 #include "depreciation/forms/PlanRecords.h"
 #include "depreciation/forms/aspricesfmt.h"
 #include "depreciation/forms/paddasp.h"
@@ -651,42 +652,16 @@ void asprice::removePlan() {
     static_cast<PlanToolbar*>(Cmdmenu1)->baseDelete();
 }
 
-void asprice::showPlan(const QString& astno) {
-    db::DataSession& data = session();
-    db::Cursor* plans = data.cursor(kPlans);
-    db::Cursor* rows = data.cursor(kRows);
-    if (!plans) return;
-    data.select(kPlans);
-    plans->requery();
-    const std::string wanted = text::rtrim(astno.toStdString());
-    if (wanted.empty() || !plans->locate([&](const db::Cursor& row) { return row.value("astno").text() == wanted; }))
-        plans->goTop();
-    if (rows) {
-        rows->requery();
-        rows->goTop();
-    }
-    data.select(kPlans);
-    refresh();
-}
+void asprice::showPlan(const QString& astno) { showMasterRow(*this, kPlans, kRows, "astno", astno); }
 
 void asprice::search() {
-    if (pCondflag() != int(EditState::Browse)) return;
-    state().cAstno = QString(20, QLatin1Char(' '));
-    framework::FormEnvironment own = environment();
-    own.session = &session();
-    aspricesfmt::ask(own);
-    showPlan(state().cAstno);
+    searchMasterRow(*this, kPlans, kRows, "astno", state().cAstno, 20,
+                    [](const framework::FormEnvironment& own) { aspricesfmt::ask(own); });
 }
 
 void asprice::print() {
-    if (pCondflag() != int(EditState::Browse)) return;
-    db::Cursor* plans = session().cursor(kPlans);
-    state().cAstno = plans && !plans->eof() ? QString::fromStdString(plans->value("astno").text()) : QString();
-    framework::FormEnvironment own = environment();
-    own.session = &session();
-    paspricef::ask(own, print_);
-    session().select(kPlans);
-    refresh();
+    printMasterRow(*this, kPlans, "astno", state().cAstno,
+                   [this](const framework::FormEnvironment& own) { paspricef::ask(own, print_); });
 }
 
 void asprice::browse() {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "depreciation/forms/MasterRow.h"
 #include "depreciation/forms/deptdrsfmt.h"
 #include "framework/DialogWindow.h"
 #include "framework/LookupColumn.h"
@@ -225,23 +226,7 @@ void deptdrate::save() {
     refresh();
 }
 
-void deptdrate::showAllocation(const QString& astno) {
-    db::DataSession& data = session();
-    db::Cursor* allocations = data.cursor(kAllocations);
-    db::Cursor* shares = data.cursor(kShares);
-    if (!allocations) return;
-    data.select(kAllocations);
-    allocations->requery();
-    const std::string wanted = text::rtrim(astno.toStdString());
-    if (wanted.empty() || !allocations->locate([&](const db::Cursor& row) { return text::rtrim(row.value("astno").text()) == wanted; }))
-        allocations->goTop();
-    if (shares) {
-        shares->requery();
-        shares->goTop();
-    }
-    data.select(kAllocations);
-    refresh();
-}
+void deptdrate::showAllocation(const QString& astno) { showMasterRow(*this, kAllocations, kShares, "astno", astno); }
 
 void deptdrate::search() {
     if (pCondflag() != int(EditState::Browse)) return;
