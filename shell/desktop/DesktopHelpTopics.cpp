@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/common/AppState.h"
+#include "platform/ui/desktop/DialogOwner.h"
 #include "core/common/Messages.h"
 #include "platform/db/DataSession.h"
 
@@ -54,7 +55,7 @@ void DesktopHelpTopics::showTopic(const QString& topic) {
         return;
     }
 
-    QDialog window(parent_);
+    QDialog window(orlex::ui::dialogOwner(parent_));
     window.setObjectName(QStringLiteral("helpTopics"));
     window.setWindowTitle(QStringLiteral("系統操作說明"));
     auto* list = new QTableWidget(static_cast<int>(topics.size()), 2, &window);

@@ -9,6 +9,7 @@
 
 #include "platform/report/widgets/PrinterCodes.h"
 #include "platform/report/widgets/QtCurrentPrinter.h"
+#include "platform/ui/desktop/DialogOwner.h"
 
 namespace orlex::report {
 
@@ -72,21 +73,21 @@ std::optional<PageSetupChoice> QtPrinterDialogService::pageSetup() {
     QPrinter printer(QPrinter::HighResolution);
     const QString name = QPrinterInfo::defaultPrinterName();
     if (!name.isEmpty()) printer.setPrinterName(name);
-    QPageSetupDialog dialog(&printer, parent_);
+    QPageSetupDialog dialog(&printer, orlex::ui::dialogOwner(parent_));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return choiceFor(printer);
 }
 
 bool QtPrinterDialogService::currentPageSetup(CurrentPrinter& printer) {
     QPrinter queue(QPrinter::HighResolution);
-    QPageSetupDialog dialog(&editablePrinter(printer, queue), parent_);
+    QPageSetupDialog dialog(&editablePrinter(printer, queue), orlex::ui::dialogOwner(parent_));
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPrinterDialogService::choosePrinter(CurrentPrinter& printer) {
     QPrinter queue(QPrinter::HighResolution);
     QPrinter& edited = editablePrinter(printer, queue);
-    QPrintDialog dialog(&edited, parent_);
+    QPrintDialog dialog(&edited, orlex::ui::dialogOwner(parent_));
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) return false;
     if (&edited == &queue) printer.selectPrinter(queue.printerName());
