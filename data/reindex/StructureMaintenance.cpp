@@ -242,6 +242,7 @@ MaintenanceOutcome StructureMaintenance::structureUpdate(const QString& boxText)
     if (auto r = staged.swap(); !r) return fail(r.message);
     if (kind != MaintenanceText::UpdateKind::New) reportProgress(plan_.tableCount(), plan_.tableCount());
     const QString conversions = report.describe();
+    if (kind != MaintenanceText::UpdateKind::New) msgbox(QStringLiteral("C"));  // the waiting note goes first
     msgbox(QStringLiteral("S資料結構更新完成") + (conversions.isEmpty() ? QString() : QStringLiteral("\r") + conversions));
     return closed(std::move(report));
 }
