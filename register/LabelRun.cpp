@@ -1,10 +1,8 @@
 #include "register/LabelRun.h"
 
-#include <unordered_map>
-
-#include "platform/text/Big5.h"
-#include "platform/text/StringFunctions.h"
+#include "platform/db/TableWrites.h"
 #include "reports/ReportCriteria.h"
+#include "reports/ReportTable.h"
 
 namespace orlex::assets {
 
@@ -39,7 +37,11 @@ std::string assetColumns(const std::string& nusey) {
     return out;
 }
 
-const std::string kNames = "'' AS keepname, '' AS deptname, '' AS titlename";
+// The names of the codes the asset rows hold, as addBarcodeNames sets them again later.
+const std::string kNames =
+    "coalesce((SELECT k.keepname FROM keeper k WHERE k.keeperno = a.keeperno LIMIT 1), '') AS keepname, "
+    "coalesce((SELECT d.deptname FROM dept d WHERE d.deptno = a.deptno LIMIT 1), '') AS deptname, "
+    "coalesce(big5cut((SELECT t.titlename FROM company t WHERE t.titleno = a.titleno LIMIT 1), 30), '') AS titlename";
 
 }  // namespace
 
@@ -84,6 +86,8 @@ std::vector<db::FieldDef> barcodeColumnTypes() {
             db::FieldDef::C("deptname", 20), db::FieldDef::C("titlename", 30)};
 }
 
+std::string barcodeTableName() { return "BARCODE"; }
+
 std::vector<std::string> slipAssetsMissing(db::DataSession& session, const std::string& slip) {
     db::Params p;
     p.set("slip", db::Value::character(reports::storedCode(slip, 10)));
@@ -127,38 +131,25 @@ db::DbResult fillPrintTable(db::DataSession& session, const std::string& working
 db::DbResult addBarcodeNames(db::DataSession& session, const std::string& workingAlias) {
     db::Cursor* working = session.cursor(workingAlias);
     if (!working) return db::DbResult::failure(db::DbCode::NotFound, workingAlias + " is not open");
-    using Names = std::unordered_map<std::string, std::string>;
-    const auto load = [&session](const std::string& sql) {
-        Names names;
-        const std::string alias = "_barcodenames";
-        if (db::Cursor* rows = session.query(sql, {}, alias)) {
-            for (rows->goTop(); !rows->eof(); rows->skip())
-                names.emplace(rows->value(0).text(), rows->value(1).text());
-            session.close(alias);
-        }
-        return names;
-    };
-    const Names keepers = load("SELECT keeperno, keepname FROM keeper");
-    const Names departments = load("SELECT deptno, deptname FROM dept");
-    const Names companies = load("SELECT titleno, titlename FROM company");
-    const auto nameOf = [](const Names& names, const db::Value& code) {
-        const auto found = names.find(text::rtrim(code.text()));
-        return found == names.end() ? std::string() : found->second;
-    };
     db::TransactionGuard tx(session);
     if (!tx.beginResult().ok()) return tx.beginResult();
     if (db::DbResult r = working->deleteWhere("trim(coalesce(astno, '')) = ''"); !r.ok()) return r;
-    for (working->goTop(); !working->eof(); working->skip()) {
-        const std::string keeper = nameOf(keepers, working->value("keeperno"));
-        const std::string department = nameOf(departments, working->value("deptno"));
-        const std::string company = text::big5Cut(nameOf(companies, working->value("titleno")), 30);
-        for (const auto& [field, value] : {std::pair{"keepname", keeper}, {"deptname", department}, {"titlename", company}})
-            if (db::DbResult r = working->replace(field, db::Value::character(value)); !r.ok()) return r;
-    }
-    if (db::DbResult r = working->tableUpdate(); !r.ok()) return r;
+    // Only the rows whose codes were changed in the copies list (or that it added) change.
+    const db::WriteCount named = db::updateFromLookups(session, barcodeTableName(),
+                                                       {{"keepname", "keeperno", "keeper", "keeperno", "keepname"},
+                                                        {"deptname", "deptno", "dept", "deptno", "deptname"},
+                                                        {"titlename", "titleno", "company", "titleno", "titlename"}});
+    if (!named.ok()) return named.result;
     const db::DbResult done = tx.commit();
     working->goTop();
     return done;
+}
+
+db::Cursor* buildBarcodeTable(db::DataSession& session, const BarcodeCriteria& criteria, const std::filesystem::path& file,
+                              const std::string& alias, db::DbResult* result) {
+    // Every computed column of the query is typed, so one INSERT ... SELECT fills it.
+    return reports::buildReportTable(session, barcodeQuery(criteria), barcodeColumnTypes(), true, file, alias, alias + "_q",
+                                     result, barcodeTableName());
 }
 
 }  // namespace orlex::assets

@@ -3,6 +3,7 @@
 // adds after the copies list. Typed criteria are bound, never part of the SQL text.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,16 @@ reports::ReportQuery labelQuery(const LabelCriteria& criteria);
 
 // The barcode working table's rows: the slip's counted quantity first when a slip is
 // given (its lines joined to the register, the range unused), every asset field, and the
-// three names left blank. nusey holds the copies: 1, or the counted quantity.
+// names of the custodian, department and company (cut to 30) the rows hold. nusey holds the copies: 1, or the counted quantity.
 reports::ReportQuery barcodeQuery(const BarcodeCriteria& criteria);
 // The types the barcode working table gives its own columns (nusey widened to N(6,0)).
 std::vector<db::FieldDef> barcodeColumnTypes();
+// The table name the barcode working table is declared with, for set-based writes to it.
+std::string barcodeTableName();
+// The barcode working table: a free table at `file`, open under `alias`, holding the
+// rows of barcodeQuery; null with the reason in `result`.
+db::Cursor* buildBarcodeTable(db::DataSession& session, const BarcodeCriteria& criteria, const std::filesystem::path& file,
+                              const std::string& alias, db::DbResult* result);
 // The slip's lines whose asset is not in the register, in number order.
 std::vector<std::string> slipAssetsMissing(db::DataSession& session, const std::string& slip);
 
@@ -49,7 +56,8 @@ const std::vector<std::string>& labelFields();
 db::DbResult fillPrintTable(db::DataSession& session, const std::string& workingAlias, const std::string& printAlias);
 
 // Drops the working rows with a blank asset number and sets keepname, deptname and
-// titlename (cut to 30) from the codes the rows now hold; an unknown code gives a blank.
+// titlename (cut to 30) again from the codes the rows now hold (after the copies list);
+// an unknown code gives a blank.
 db::DbResult addBarcodeNames(db::DataSession& session, const std::string& workingAlias);
 
 }  // namespace orlex::assets

@@ -13,9 +13,10 @@
 namespace orlex::reports {
 
 // The table, open under `alias`, or null with the reason in `result`; `scratch` is an
-// alias the build may use for a moment.
+// alias the build may use for a moment; `tableName` is the name the table is declared with.
 db::Cursor* buildReportTable(db::DataSession& session, const ReportQuery& query, const std::vector<db::FieldDef>& types,
                              bool typesComplete, const std::filesystem::path& file, const std::string& alias,
-                             const std::string& scratch, db::DbResult* result);
+                             const std::string& scratch, db::DbResult* result,
+                             const std::string& tableName = "REPORT");
 
 }  // namespace orlex::reports

@@ -47,7 +47,7 @@ double seconds(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The selection copied into a free table of the query's structure, as the runs build it.
+// The selection copied into a free table of the query's structure, as the label run builds it.
 db::Cursor* workingTable(db::DataSession& session, const reports::ReportQuery& q, const std::vector<db::FieldDef>& types,
                          const std::filesystem::path& file, const std::string& alias) {
     db::DbResult result;
@@ -142,7 +142,8 @@ int main(int argc, char** argv) {
     all.assetFrom = code("A", 0, 7);
     all.assetTo = code("A", 99999, 7);
     const double names = seconds([&] {
-        workingTable(session, assets::barcodeQuery(all), assets::barcodeColumnTypes(), root / "b", "b");
+        db::DbResult built;
+        check(assets::buildBarcodeTable(session, all, root / "b", "b", &built) != nullptr, built.message.c_str());
         check(assets::addBarcodeNames(session, "b").ok(), "names");
         session.close("b");
     });

@@ -7,7 +7,8 @@
 // rows never show: every table name is read through a live-rows view. Character columns
 // compare in the BIG5 collation; qeq(a, b) is the query equality of texts (as far as the
 // shorter operand reaches, trailing blanks ignored); big5pad(t, w) and str(n, w, d) are
-// there for key expressions.
+// there for key expressions; big5cut(t, w) keeps at most w Big5 bytes of a text, as a
+// field of width w stores it.
 //
 // One commit over every container. Each attached file keeps a rollback journal
 // (journal_mode=DELETE, synchronous=FULL). A commit that wrote more than one file is made

@@ -1,5 +1,7 @@
 #include "platform/db/SelectInto.h"
 
+#include <algorithm>
+
 #include "platform/db/internal/Statement.h"
 #include "platform/db/internal/CursorOps.h"
 #include "platform/db/internal/CursorState.h"
@@ -14,16 +16,21 @@ AppendReport appendSelect(Cursor& table, const std::string& select, const Params
         report.error = s.alias + ": appending a selection needs an unbuffered table";
         return report;
     }
+    // Every column is NOT NULL with the field's empty value as its default. Without a unique
+    // key, OR REPLACE turns a null into that default by itself, which is much cheaper than
+    // a coalesce around every column; with one, it would drop clashing rows instead.
+    const bool unique = std::any_of(s.tableDef.tags.begin(), s.tableDef.tags.end(), [](const TagDef& t) { return t.primary; });
     std::string cols, values;
     for (const FieldDef& f : s.fields) {
         const std::string name = quoteIdent(lowerName(f.name));
         const bool text = f.type == FieldType::Character || f.type == FieldType::Memo || f.type == FieldType::Date;
         cols += (cols.empty() ? "" : ", ") + name;
-        values += (values.empty() ? "" : ", ") + std::string("coalesce(q.") + name + (text ? ", '')" : ", 0)");
+        values += (values.empty() ? "" : ", ") +
+                  (unique ? std::string("coalesce(q.") + name + (text ? ", '')" : ", 0)") : "q." + name);
     }
     const DbResult r = s.core->atomically([&]() -> DbResult {
         Statement insert;
-        if (auto p = s.core->prepareAround("INSERT INTO " + quoteIdent(s.schema) + "." + quoteIdent(s.table) + "(" + cols +
+        if (auto p = s.core->prepareAround(std::string(unique ? "INSERT" : "INSERT OR REPLACE") + " INTO " + quoteIdent(s.schema) + "." + quoteIdent(s.table) + "(" + cols +
                                                ") SELECT " + values + " FROM (",
                                            select, ") q", params, &insert);
             !p)

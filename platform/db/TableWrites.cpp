@@ -342,6 +342,55 @@ WriteCount updateFromCursor(DataSession& session, const std::string& table, cons
     return {r, changed};
 }
 
+WriteCount updateFromLookups(DataSession& session, const std::string& table, const std::vector<LookupAssignment>& lookups) {
+    SessionCore& core = session.core();
+    const TableRef ref = core.findTable(table);
+    if (!ref) return failed(DbCode::NotFound, "no table " + table + " in the open containers");
+    if (lookups.empty()) return {DbResult::success(), 0};
+    const std::string& label = ref.table->name;
+    const std::string self = quoteIdent(ref.schema()) + "." + quoteIdent(ref.physical());
+    std::string sets, changes;
+    for (const LookupAssignment& l : lookups) {
+        const TableRef from = core.findTable(l.table);
+        if (!from) return failed(DbCode::NotFound, "no table " + l.table + " in the open containers");
+        const FieldDef* target = fieldOf(*ref.table, l.field);
+        const FieldDef* keyField = fieldOf(*ref.table, l.key);
+        if (!target || !keyField) return failed(DbCode::InvalidValue, label + ": no field " + (target ? l.key : l.field));
+        const FieldDef* value = fieldOf(*from.table, l.value);
+        const FieldDef* fromKey = fieldOf(*from.table, l.tableKey);
+        if (!value || !fromKey)
+            return failed(DbCode::InvalidValue, from.table->name + ": no field " + (value ? l.tableKey : l.value));
+        const bool fits = value->type == target->type &&
+                          (target->type != FieldType::Numeric || (value->decimals <= target->decimals &&
+                                                                  value->width - value->decimals <= target->width - target->decimals));
+        if (!fits)
+            return failed(DbCode::InvalidValue,
+                          label + "." + target->name + ": " + from.table->name + "." + value->name + " does not fit it");
+        std::string found = "(SELECT l." + quoteIdent(lowerName(value->name)) + " FROM " + quoteIdent(from.schema()) + "." +
+                            quoteIdent(from.physical()) + " AS l WHERE l._deleted = 0 AND l." +
+                            quoteIdent(lowerName(fromKey->name)) + " = " + self + "." +
+                            quoteIdent(lowerName(keyField->name)) + " LIMIT 1)";
+        if (target->type == FieldType::Character) found = "big5cut(" + found + ", " + std::to_string(target->width) + ")";
+        const bool text =
+            target->type == FieldType::Character || target->type == FieldType::Memo || target->type == FieldType::Date;
+        const std::string col = quoteIdent(lowerName(target->name));
+        const std::string next = "coalesce(" + found + (text ? ", '')" : ", 0)");
+        sets += (sets.empty() ? "" : ", ") + col + " = " + next;
+        changes += (changes.empty() ? "" : " OR ") + col + " IS NOT " + next;
+    }
+    long changed = 0;
+    DbResult r = core.atomically([&]() -> DbResult {
+        Statement st(core.db(), "UPDATE " + self + " SET " + sets + " WHERE _deleted = 0 AND (" + changes + ")");
+        if (!st.valid()) return DbResult::failure(DbCode::Error, label + ": " + st.error());
+        if (st.step() != SQLITE_DONE) return stepFailure(core.db(), st, label);
+        changed = sqlite3_changes(core.db());
+        return countWrites(core, changed);
+    });
+    if (!r) return {r, 0};
+    if (changed > 0) core.bump(ref.schema(), ref.physical());
+    return {r, changed};
+}
+
 WriteCount insertRows(DataSession& session, const std::string& table, const std::vector<std::string>& fields,
                       const RowSource& next) {
     SessionCore& core = session.core();

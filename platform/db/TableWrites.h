@@ -72,6 +72,24 @@ WriteCount updateFromCursor(DataSession& session, const std::string& table, cons
                             const std::string& field, const std::string& sourceAlias, const std::string& sourceKey,
                             const std::string& sourceValue);
 
+// One field set from another table: `field` takes `value` of the live row of `table`
+// whose `tableKey` equals the row's `key` (one of them when several do), or the field's
+// empty value when none does.
+struct LookupAssignment {
+    std::string field;
+    std::string key;
+    std::string table;
+    std::string tableKey;
+    std::string value;
+};
+
+// Sets the fields of every live row of `table` from their look-ups in one statement; only
+// the rows where a value changes are written and counted. Keys compare as the columns do
+// (texts in the BIG5 collation). A look-up column must have its field's type; a text is
+// cut to the field's width, a number must fit as it stands (else InvalidValue, nothing
+// written).
+WriteCount updateFromLookups(DataSession& session, const std::string& table, const std::vector<LookupAssignment>& lookups);
+
 // Fills `row` with the next row's values, one per field named to insertRows in that
 // order, and returns true; returns false when there are no more rows.
 using RowSource = std::function<bool(std::vector<Value>& row)>;

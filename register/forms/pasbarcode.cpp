@@ -126,21 +126,12 @@ void pasbarcode::barcodeRun() {
     db::DataSession& data = session();
     const std::string remembered = data.selectedAlias();
     const BarcodeCriteria c = barcodeCriteria();
-    const reports::ReportQuery q = barcodeQuery(c);
     core::TempFiles temp(state());
     const QString path = temp.tempfile(QStringLiteral("F"));
     const std::string alias = state()._xalias.toStdString();
     lastWorkingPath_ = path;
     db::DbResult built;
-    db::Cursor* working = nullptr;
-    if (db::Cursor* rows = data.query(q.sql, q.params, alias + "_q", &built, barcodeColumnTypes())) {
-        working = data.createFreeTable(path.toStdString(), db::TableDef{"BARCODE", rows->fields(), {}}, alias, &built);
-        if (working) {
-            const db::AppendReport copied = working->appendFrom(*rows);
-            if (!copied.ok()) built = db::DbResult::failure(db::DbCode::Error, copied.error);
-        }
-        data.close(alias + "_q");
-    }
+    db::Cursor* working = buildBarcodeTable(data, c, path.toStdString(), alias, &built);
     const auto finish = [&] {
         data.close(alias);
         core::TableHelpers(state(), messages(), data).erasetemp(path);

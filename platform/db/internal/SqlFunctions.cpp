@@ -53,6 +53,14 @@ void padFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultText(ctx, text::big5Pad(argText(argv[0]), sqlite3_value_int(argv[1])));
 }
 
+void cutFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    resultText(ctx, text::big5Cut(argText(argv[0]), sqlite3_value_int(argv[1])));
+}
+
 void strFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     int width = argc > 1 ? sqlite3_value_int(argv[1]) : 10;
     int decimals = argc > 2 ? sqlite3_value_int(argv[2]) : 0;
@@ -66,6 +74,7 @@ bool SqlFunctions::registerAll(sqlite3* db) {
     return sqlite3_create_collation(db, "BIG5", SQLITE_UTF8, nullptr, big5Collation) == SQLITE_OK &&
            sqlite3_create_function(db, "qeq", 2, flags, nullptr, queryEqualsFunction, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_create_function(db, "big5pad", 2, flags, nullptr, padFunction, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_create_function(db, "big5cut", 2, flags, nullptr, cutFunction, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_create_function(db, "str", 1, flags, nullptr, strFunction, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_create_function(db, "str", 2, flags, nullptr, strFunction, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_create_function(db, "str", 3, flags, nullptr, strFunction, nullptr, nullptr) == SQLITE_OK;

@@ -1,6 +1,7 @@
 // The collation and functions every connection registers: BIG5 (Big5 byte order,
 // trailing blanks ignored), qeq(a, b) (query equality of texts), big5pad(t, w) and
-// str(n, w, d) (the pieces of composite tag keys).
+// str(n, w, d) (the pieces of composite tag keys), big5cut(t, w) (at most w Big5 bytes, cut
+// at a character boundary).
 #pragma once
 
 #include <sqlite3.h>

@@ -61,5 +61,19 @@ TEST_F(SelectIntoTest, FillsTheTableInTheSelectsOrder) {
     EXPECT_EQ(table->count(), 2) << "nothing added";
 }
 
+TEST_F(SelectIntoTest, ATableWithAPrimaryKeyRefusesClashingRowsWhole) {
+    Cursor* lend = open("as_brout");
+    ASSERT_NE(lend, nullptr);
+    const AppendReport clash =
+        appendSelect(*lend, "SELECT 'B1' AS broutno, NULL AS tradedate, NULL AS memo UNION ALL SELECT 'B1', NULL, 'x'", {});
+    EXPECT_FALSE(clash.ok()) << "a clash is not resolved by dropping a row";
+    EXPECT_EQ(lend->count(), 0);
+    const AppendReport added = appendSelect(*lend, "SELECT 'B1' AS broutno, NULL AS tradedate, NULL AS memo", {});
+    ASSERT_TRUE(added.ok()) << added.error;
+    lend->goTop();
+    EXPECT_EQ(lend->value("memo").text(), "") << "a null is the empty value";
+    EXPECT_TRUE(lend->value("tradedate").dateValue().isEmpty());
+}
+
 }  // namespace
 }  // namespace orlex::db::testing

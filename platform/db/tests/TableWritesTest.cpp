@@ -253,4 +253,46 @@ TEST_F(TableWritesTest, UpdateEachRaisesEveryRowByItsOwnIncrement) {
     EXPECT_EQ(lives(), (std::vector<std::string>{"2.5", "3.5", "1.5", "1.5", "1.5"}));
 }
 
+TEST_F(TableWritesTest, LookupsSetEachRowFromItsKeyAndWriteOnlyWhatChanges) {
+    ASSERT_EQ(updateWhere(session_, "astkind", {FieldAssignment::set("kindname", Value::character("一二三"))}, "kindno = 'K1'").rows, 1);
+    ASSERT_EQ(updateWhere(session_, "astkind", {FieldAssignment::set("kindname", Value::character("ab"))}, "kindno = 'K2'").rows, 1);
+    ASSERT_EQ(updateWhere(session_, "astkind", {FieldAssignment::set("kindname", Value::character("cd"))}, "kindno = 'K3'").rows, 1);
+    const TableDef def{"LINES", {FieldDef::C("code", 10), FieldDef::C("name", 4), FieldDef::N("life", 5, 1)}, {}};
+    DbResult made;
+    Cursor* lines = session_.createFreeTable(folder_ / "lines", def, "lines", &made);
+    ASSERT_NE(lines, nullptr) << made.message;
+    // K1 stale and cut; "K2 " with a trailing blank; K3 already right; K5's row is deleted;
+    // K9 is nobody's code
+    const char* codes[][2] = {{"K1", "old"}, {"K2 ", ""}, {"K3", "cd"}, {"K5", "x"}, {"K9", "old"}};
+    for (const auto& [code, name] : codes) {
+        ASSERT_TRUE(lines->appendBlank().ok());
+        ASSERT_TRUE(lines->replace("code", Value::character(code)).ok());
+        ASSERT_TRUE(lines->replace("name", Value::character(name)).ok());
+    }
+    ASSERT_TRUE(lines->tableUpdate().ok());
+    ASSERT_TRUE(updateWhere(session_, "LINES", {FieldAssignment::set("life", num("1.5"))}, "code = 'K3'").ok());
+
+    const WriteCount w = updateFromLookups(session_, "LINES",
+                                           {{"name", "code", "astkind", "kindno", "kindname"},
+                                            {"life", "code", "astkind", "kindno", "life"}});
+    ASSERT_TRUE(w.ok()) << w.result.message;
+    EXPECT_EQ(w.rows, 4) << "K3 holds its values already";
+    std::vector<std::string> got;
+    for (lines->goTop(); !lines->eof(); lines->skip())
+        got.push_back(lines->value("name").text() + "|" + lines->value("life").number().toString(1));
+    EXPECT_EQ(got, (std::vector<std::string>{"一二|1.5", "ab|1.5", "cd|1.5", "|0.0", "|0.0"}));
+    EXPECT_EQ(updateFromLookups(session_, "LINES", {{"name", "code", "astkind", "kindno", "kindname"}}).rows, 0);
+
+    // a column of another type, or a number wider than the field, is refused
+    for (const LookupAssignment& bad : {LookupAssignment{"life", "code", "astkind", "kindno", "kindname"},
+                                        LookupAssignment{"life", "code", "astkind", "kindno", "cost"},
+                                        LookupAssignment{"name", "code", "astkind", "kindno", "nosuch"}}) {
+        const WriteCount refused = updateFromLookups(session_, "LINES", {bad});
+        EXPECT_EQ(refused.result.code, DbCode::InvalidValue) << bad.value;
+        EXPECT_EQ(refused.rows, 0);
+    }
+    EXPECT_EQ(updateFromLookups(session_, "LINES", {{"name", "code", "nosuch", "kindno", "kindname"}}).result.code,
+              DbCode::NotFound);
+}
+
 }  // namespace orlex::db::testing
