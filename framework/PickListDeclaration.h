@@ -16,7 +16,7 @@ struct SortChoice {
     QString tag;      // a table cursor's tag; empty: the list is re-read in `expression` order
     QString field;    // the column coloured while this order holds, and the quick search's key
     // The sort key as an SQL expression over the listed cursor's fields ("substr(astname, 1, 60)");
-    // empty: the field itself.
+    // empty: the field itself. The quick search compares the typed text with this key.
     QString expression;
 };
 
@@ -52,6 +52,8 @@ struct PickListDeclaration {
     QString cancelKey = QStringLiteral("NOSHOW");
     // Beside column 1, the column (0-based) whose double click chooses the row.
     int secondChooser = 1;
+    // Further columns (0-based) whose double click chooses too, for windows that name several.
+    QList<int> moreChoosers;
 };
 
 }  // namespace orlex::framework

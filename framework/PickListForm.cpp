@@ -10,6 +10,11 @@
 
 namespace orlex::framework {
 
+namespace {
+// The column of a re-read copy that holds its sort key.
+constexpr const char* kSortKey = "sortkey";
+}  // namespace
+
 PickListForm::PickListForm(const FormEnvironment& environment, PickListDeclaration declaration)
     : stdforms(environment, declaration.name), declaration_(std::move(declaration)) {}
 
@@ -67,6 +72,7 @@ void PickListForm::createMembers() {
     Showgrid1->chooseAction = [this] { chooseByFamily(); };
     Showgrid1->secondChooser = declaration_.secondChooser;
     Showgrid1->cancelAction = [this] { cancelByFamily(); };
+    Showgrid1->moreChoosers = declaration_.moreChoosers;
     if (declaration_.family == Family::Browse) {
         Showgrid1->colours()->setRowColouring(false);
         if (declaration_.sortTint.isValid()) Showgrid1->colours()->setHighlightColour(declaration_.sortTint);
@@ -186,8 +192,8 @@ void PickListForm::sortBy(int choice) {
         if (sortedAlias_.empty()) sortedAlias_ = listedAlias_ + "_sorted";
         const std::string selected = data.selectedAlias();
         db::DbResult result;
-        db::Cursor* sorted = data.query("SELECT * FROM " + listedAlias_ + " ORDER BY " + key.toStdString() +
-                                            " COLLATE BIG5, rowid",
+        db::Cursor* sorted = data.query("SELECT *, " + key.toStdString() + " AS " + kSortKey + " FROM " + listedAlias_ +
+                                            " ORDER BY " + kSortKey + " COLLATE BIG5, rowid",
                                         {}, sortedAlias_, &result);
         if (!selected.empty()) data.select(selected);
         if (sorted) shown = sorted;
@@ -236,8 +242,12 @@ void PickListForm::quickSearch() {
     const bool marked = sortChoice_ >= 0;
     const std::string field =
         (marked ? declaration_.sortChoices.at(sortChoice_).field : declaration_.columns.value(0).field).toStdString();
-    // The first row, in the order shown, whose key is not below the text.
-    shown->locate([&](const db::Cursor& row) { return text::big5Compare(text::rtrim(row.value(field).display()), typed) >= 0; });
+    // The first row, in the order shown, whose key is not below the text; a sort key of
+    // its own (a date's text) is compared as it sorts.
+    const std::string key = marked && !declaration_.sortChoices.at(sortChoice_).expression.isEmpty() && shown->field(kSortKey)
+                                ? std::string(kSortKey)
+                                : field;
+    shown->locate([&](const db::Cursor& row) { return text::big5Compare(text::rtrim(row.value(key).display()), typed) >= 0; });
     const int row = shown->eof() ? -1 : shown->currentModelRow();
     const int column = marked ? Showgrid1->columns()->columnOf(QString::fromStdString(field)) : 0;
     if (row < 0) {

@@ -85,7 +85,7 @@ void showgrid::cancelAsClass() {
 
 void showgrid::cellDoubleClicked(const QModelIndex& index) {
     if (!index.isValid()) return;
-    if (index.column() != 0 && index.column() != secondChooser) return;
+    if (index.column() != 0 && index.column() != secondChooser && !moreChoosers.contains(index.column())) return;
     if (index.column() != 0) Grid1->setCurrentIndex(model_.index(index.row(), 0));
     choose();
 }

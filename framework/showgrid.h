@@ -41,6 +41,8 @@ public:
     void cancel();
     // Beside column 1, the column (0-based) whose double click chooses the row.
     int secondChooser = 1;
+    // Further columns (0-based) whose double click chooses too, for windows that name several.
+    QList<int> moreChoosers;
 
     QTableView* Grid1;
     QPushButton* Command1;

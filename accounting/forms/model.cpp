@@ -3,7 +3,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "accounting/ModelNumbers.h"
@@ -25,17 +24,6 @@ public:
     void enterGrid() override {
         xbrowse::enterGrid();
         form_.numberLine();
-    }
-
-protected:
-    // Moving below the last line adds one without reporting a cell change; standing in
-    // its line-number cell numbers it all the same.
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool handled = xbrowse::eventFilter(watched, event);
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down &&
-            Grid1->currentIndex().column() == 0)
-            form_.numberLine();
-        return handled;
     }
 
 private:

@@ -43,6 +43,9 @@ xbrowse::xbrowse(stdforms& form, QWidget* parent, const QString& name) : QWidget
         auto* b = new scmdbtn(this, QLatin1String(member), QString());
         b->setText(english ? QLatin1String(englishWord) : QString::fromUtf8(word));
         b->setToolTip(english ? QLatin1String(englishTip) : QString::fromUtf8(tip));
+        // Return in a cell editor ends the edit; it must not press the button last clicked.
+        b->setAutoDefault(false);
+        b->setDefault(false);
         buttons->addWidget(b);
         return b;
     };
@@ -218,7 +221,7 @@ void xbrowse::pickCode() {
     const QString start = model_.data(at, Qt::EditRole).toString();
     const QString result = PickListTable::openForCode(form_, {codeColumn->pshowform, start, 5, 5, &form_, {}});
     form_.pshowmark = result != ui::noShow();
-    if (form_.pshowmark) model_.setPicked(at, result);
+    if (form_.pshowmark && model_.setPicked(at, result) && onCodePicked) onCodePicked(at.row() + 1, at.column() + 1);
 }
 
 bool xbrowse::handleKey(QObject* watched, QKeyEvent* event) {
@@ -247,7 +250,12 @@ bool xbrowse::handleKey(QObject* watched, QKeyEvent* event) {
         const QModelIndex at = Grid1->currentIndex();
         if (c && at.isValid() && at.row() == model_.rowCount() - 1) {
             c->appendBlank();
-            Grid1->setCurrentIndex(model_.index(model_.rowCount() - 1, at.column()));
+            // The append moves the pointer, and following it makes the new row current
+            // without a cell change; report it here then.
+            const QModelIndex added = model_.index(model_.rowCount() - 1, at.column());
+            const bool followed = Grid1->currentIndex() == added;
+            Grid1->setCurrentIndex(added);
+            if (followed) cellChanged(added.row() + 1, added.column() + 1);
             return true;
         }
     }
@@ -256,6 +264,15 @@ bool xbrowse::handleKey(QObject* watched, QKeyEvent* event) {
 
 bool xbrowse::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) return handleKey(watched, static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::MouseButtonPress && watched == Grid1->viewport() &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && onCellRightClicked) {
+        const QModelIndex at = Grid1->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (at.isValid()) {
+            Grid1->setCurrentIndex(at);
+            onCellRightClicked(at.row() + 1, at.column() + 1);
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonDblClick && watched == Grid1->viewport()) {
         const QModelIndex at = Grid1->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (at.isValid() && model_.codeColumn(at.column()) && model_.editable(at.column())) {

@@ -60,6 +60,11 @@ public:
 
     // Opens the pick list of the current code cell (F2 or a double click).
     void pickCode();
+    // After a pick list put a code into a cell (row and column 1-based); the cell editor
+    // took no part, so a form's rule for a left cell runs here.
+    std::function<void(int row, int column)> onCodePicked;
+    // A right click on a cell, after the cell became current (row and column 1-based).
+    std::function<void(int row, int column)> onCellRightClicked;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

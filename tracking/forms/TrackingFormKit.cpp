@@ -1,6 +1,8 @@
 // The shared pieces of the tracking slip forms.
 #include "tracking/forms/TrackingFormKit.h"
 
+#include "framework/editing/xbrowse.h"
+
 #include <QEvent>
 
 #include "framework/FieldControl.h"
@@ -36,16 +38,46 @@ bool inEntryState(const framework::stdforms& form) {
     return s == int(framework::EditState::New) || s == int(framework::EditState::Edit);
 }
 
-void queryAssetInto(framework::stdforms& form, QLineEdit* box) {
-    if (!inEntryState(form)) return;
+void showNumberOnly(framework::stdforms& form, framework::fgetkey& field) {
+    framework::CodeBox* box = field.Text1;
+    const auto apply = [box] {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+    };
+    apply();
+    // The form gives every field its entry state first, then says the state changed.
+    QObject::connect(&form, &framework::stdforms::stateChanged, box, apply);
+    // New puts the focus here; leaving must not check the preview, which another
+    // workstation may have taken meanwhile (the save takes a number of its own).
+    form.gate().unguard(box);
+}
+
+namespace {
+
+// The asset number chosen in the asset query window; empty when none was.
+QString askAsset(framework::stdforms& form) {
     const std::string remembered = form.session().selectedAlias();
     form.state().cAstno = QStringLiteral("NOSHOW");
     framework::FormEnvironment own = form.environment();
     own.session = &form.session();
     assets::asetsfmt::ask(own);
     if (!remembered.empty()) form.session().select(remembered);
-    if (form.state().cAstno.trimmed() != QStringLiteral("NOSHOW")) box->setText(form.state().cAstno.trimmed());
+    const QString chosen = form.state().cAstno.trimmed();
+    return chosen == QStringLiteral("NOSHOW") ? QString() : chosen;
+}
+
+}  // namespace
+
+void queryAssetInto(framework::stdforms& form, QLineEdit* box) {
+    if (!inEntryState(form)) return;
+    if (const QString chosen = askAsset(form); !chosen.isEmpty()) box->setText(chosen);
     form.gate().moveFocus(box);
+}
+
+bool queryAssetIntoCell(framework::stdforms& form, framework::xbrowse& grid, int row, int column) {
+    if (!inEntryState(form)) return false;
+    const QString chosen = askAsset(form);
+    return !chosen.isEmpty() && grid.model()->setPicked(grid.model()->index(row - 1, column - 1), chosen);
 }
 
 void locateOrFirst(db::Cursor& cursor, const std::string& field, const QString& key) {

@@ -11,6 +11,7 @@
 #include "platform/db/Value.h"
 
 namespace orlex::db { class Cursor; }
+namespace orlex::framework { class xbrowse; }
 
 namespace orlex::tracking {
 
@@ -21,8 +22,14 @@ QLineEdit* shownBox(QWidget* parent, int width = 12, const QString& name = {});
 framework::fgetkey* codeField(framework::stdforms& form, QWidget* parent, const QString& name, const QString& caption,
                               const QString& source, const QString& list, const QString& table, const QString& key);
 bool inEntryState(const framework::stdforms& form);
+// A number field that shows a serial number only: read-only and out of the focus chain in
+// every edit state, so the previewed number is neither typed over nor checked.
+void showNumberOnly(framework::stdforms& form, framework::fgetkey& field);
 // The asset query window with cAstno "NOSHOW"; the chosen number into `box`, focused.
 void queryAssetInto(framework::stdforms& form, QLineEdit* box);
+// The same for a grid cell (row and column 1-based), in the new or edit state: true when
+// a number was chosen and put into the cell.
+bool queryAssetIntoCell(framework::stdforms& form, framework::xbrowse& grid, int row, int column);
 // Puts `cursor` on the row whose `field` equals `key` (blanks aside), else its first row.
 void locateOrFirst(db::Cursor& cursor, const std::string& field, const QString& key);
 // One value of the first row of `sql` with one parameter :k, "" when none; the caller's

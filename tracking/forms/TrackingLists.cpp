@@ -9,6 +9,7 @@
 #include "framework/PickListTable.h"
 #include "platform/text/NumberMask.h"
 #include "platform/ui/forms/desktop/RegisteredPickLists.h"
+#include "reports/TrackingLists.h"
 
 namespace orlex::tracking {
 
@@ -53,6 +54,16 @@ PickListDeclaration resultList(const char* name, const char16_t* caption, QList<
 
 SortChoice sort(const char16_t* caption, const char* field) {
     return SortChoice{QString::fromUtf16(caption), QString(), QString::fromLatin1(field), QString()};
+}
+
+// A date key sorts and is searched by the date's text in the date format of mark 31, so
+// it is in calendar order only under the year-first formats.
+SortChoice dateSort(const core::AppState& state, const char16_t* caption, const char* field) {
+    const QByteArray setting = state.getmark(31, 1).toLatin1();
+    const text::DateFormat format = text::dateFormatFromSetting(setting.isEmpty() ? '0' : setting.at(0));
+    SortChoice choice = sort(caption, field);
+    choice.expression = QString::fromStdString(reports::dateTextSql(field, format));
+    return choice;
 }
 
 PickListDeclaration browseList(const char* name, const char16_t* caption, QList<GridColumn> columns, QList<SortChoice> sorts) {
@@ -102,9 +113,14 @@ PickListDeclaration trackingList(const QString& name, db::DataSession& s, core::
         return pickList("seekbkin", {column("bkinno", u"歸還單號"), column("broutno", u"出借單號"),
                                      lendingDate(s, u"借出日期", "tradedate"), lendingDate(s, u"預計歸還期", "bkindate"),
                                      column("datadate", u"歸還日期")});
-    if (name == QStringLiteral("seekasfix"))
-        return pickList("seekasfix", {column("tradeno", u"維修單號"), column("astno", u"資產編號"), asset(u"資產名稱", "astname"),
-                                      column("baddate", u"故障日期")});
+    if (name == QStringLiteral("seekasfix")) {
+        // The asset name is the column defined second: its double click chooses, the asset
+        // number's does not.
+        PickListDeclaration d = pickList("seekasfix", {column("tradeno", u"維修單號"), column("astno", u"資產編號"),
+                                                       asset(u"資產名稱", "astname"), column("baddate", u"故障日期")});
+        d.secondChooser = 2;
+        return d;
+    }
     // ---- result lists of the query windows
     if (name == QStringLiteral("lookchkas")) {
         PickListDeclaration d = resultList("lookchkas", u"盤點單查詢視窗",
@@ -135,32 +151,36 @@ PickListDeclaration trackingList(const QString& name, db::DataSession& s, core::
                           {column("tradeno", u"維修單號"), column("astno", u"資產編號"), asset(u"資產名稱", "astname"),
                            column("baddate", u"故障日期")});
     // ---- browse windows of the record navigators
-    if (name == QStringLiteral("lookchkasbrs"))
-        return browseList("lookchkasbrs", u"資產盤點資料瀏覽",
-                          {column("tradeno", u"盤點單號"), column("datadate", u"盤點日期"), column("chkpno", u"初盤人員"),
-                           column("chkpname", u"初盤人員名稱"), column("schkpno", u"複盤人員"), column("schkpname", u"複盤人員名稱")},
-                          {sort(u"盤點單號", "tradeno"), sort(u"初盤人員", "chkpno"), sort(u"複盤人員", "schkpno")});
+    if (name == QStringLiteral("lookchkasbrs")) {
+        PickListDeclaration d = browseList(
+            "lookchkasbrs", u"資產盤點資料瀏覽",
+            {column("tradeno", u"盤點單號"), column("datadate", u"盤點日期"), column("chkpno", u"初盤人員"),
+             column("chkpname", u"初盤人員名稱"), column("schkpno", u"複盤人員"), column("schkpname", u"複盤人員名稱")},
+            {sort(u"盤點單號", "tradeno"), sort(u"初盤人員", "chkpno"), sort(u"複盤人員", "schkpno")});
+        d.moreChoosers = {2, 3};
+        return d;
+    }
     if (name == QStringLiteral("lookbroutbrs"))
         return browseList("lookbroutbrs", u"資產出借資料瀏覽",
                           {column("broutno", u"出借單號"), column("tradedate", u"出借日期"), column("keeperno", u"出借人員"),
                            column("keepname", u"人員姓名"), column("okdoc", u"核準文號"), column("bkindate", u"預還日期"),
                            column("rem", u"備註說明")},
-                          {sort(u"出借單號", "broutno"), sort(u"出借日期", "tradedate"), sort(u"出借人員", "keeperno"),
-                           sort(u"人員姓名", "keepname"), sort(u"預還日期", "bkindate"), sort(u"核準文號", "okdoc")});
+                          {sort(u"出借單號", "broutno"), dateSort(state, u"出借日期", "tradedate"), sort(u"出借人員", "keeperno"),
+                           sort(u"人員姓名", "keepname"), dateSort(state, u"預還日期", "bkindate"), sort(u"核準文號", "okdoc")});
     if (name == QStringLiteral("lookbkinbrs"))
         return browseList("lookbkinbrs", u"資產歸還資料瀏覽",
                           {column("bkinno", u"歸還單號"), column("datadate", u"歸還日期"), column("broutno", u"出借單號"),
                            column("keeperno", u"出借人員"), column("tradedate", u"借出日期"), column("badnote", u"毀損項目"),
                            column("remnote", u"處理方式")},
-                          {sort(u"歸還單號", "bkinno"), sort(u"歸還日期", "datadate"), sort(u"出借單號", "broutno"),
-                           sort(u"借出日期", "tradedate"), sort(u"出借人員", "keeperno")});
+                          {sort(u"歸還單號", "bkinno"), dateSort(state, u"歸還日期", "datadate"), sort(u"出借單號", "broutno"),
+                           dateSort(state, u"借出日期", "tradedate"), sort(u"出借人員", "keeperno")});
     if (name == QStringLiteral("lookasfixbrs"))
         return browseList("lookasfixbrs", u"資產維修資料瀏覽",
                           {column("tradeno", u"維修單號"), column("datadate", u"建檔日期"), column("baddate", u"故障日期"),
                            column("astno", u"資產編號"), column("astname", u"資產名稱"), column("unit", u"單位"),
                            column("badnote", u"故障內容"), column("badno", u"故障代號"), column("keeperno", u"申請人員"),
                            keeperName(s, u"人員名稱", "keeperno")},
-                          {sort(u"維修單號", "tradeno"), sort(u"建檔日期", "datadate"), sort(u"故障日期", "baddate"),
+                          {sort(u"維修單號", "tradeno"), dateSort(state, u"建檔日期", "datadate"), dateSort(state, u"故障日期", "baddate"),
                            sort(u"資產編號", "astno"), sort(u"故障代號", "badno"), sort(u"申請人員", "keeperno")});
     if (name == QStringLiteral("lookriskbrs"))
         return browseList("lookriskbrs", u"資產保險單瀏覽",
@@ -169,7 +189,7 @@ PickListDeclaration trackingList(const QString& name, db::DataSession& s, core::
                            framework::maskedColumn(QStringLiteral("amount"), QStringLiteral("投保金額"), mask),
                            framework::maskedColumn(QStringLiteral("ramount"), QStringLiteral("保險費"), mask),
                            column("rbdate", u"保險起日"), column("redate", u"保險止日")},
-                          {sort(u"資保編號", "rtradeno"), sort(u"建檔日期", "datadate"), sort(u"資產編號", "astno"),
+                          {sort(u"資保編號", "rtradeno"), dateSort(state, u"建檔日期", "datadate"), sort(u"資產編號", "astno"),
                            sort(u"保險公司", "risker"), sort(u"保單號碼", "riskno")});
     return {};
 }

@@ -206,7 +206,7 @@ void asfix::createMembers() {
     connect(this, &stdforms::stateChanged, this, [this] { AssetQuery->setEnabled(inEntryState(*this)); });
     AssetQuery->setEnabled(false);
     // Serial numbers are never typed.
-    if (numbers_->serial()) Fgetkey1->setEnabled(false);
+    if (numbers_->serial()) showNumberOnly(*this, *Fgetkey1);
 }
 
 // A fraction under a decimals setting is refused instead of being rounded into the table.

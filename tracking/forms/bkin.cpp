@@ -181,6 +181,12 @@ void bkin::createMembers() {
     connect(Xbrowse1->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
         if (from.column() <= 1 && to.column() >= 1) assetLeft();
     });
+    Xbrowse1->onCodePicked = [this](int, int column) {
+        if (column == 2) assetLeft(true);
+    };
+    Xbrowse1->onCellRightClicked = [this](int row, int column) {
+        if (column == 2 && queryAssetIntoCell(*this, *Xbrowse1, row, column)) assetLeft(true);
+    };
     layout->addWidget(Xbrowse1, 1);
 
     Cmdmenu1 = new ReturnToolbar(*this, parent);
@@ -206,7 +212,7 @@ void bkin::createMembers() {
     layout->addLayout(bottom);
     connect(this, &stdforms::refreshed, this, &bkin::showLending);
     // Serial numbers are never typed.
-    if (numbers_->serial()) Fgetkey1->setEnabled(false);
+    if (numbers_->serial()) showNumberOnly(*this, *Fgetkey1);
 }
 
 std::string bkin::lendingNumber() const {
@@ -255,9 +261,10 @@ void bkin::firstColumnReached(int row) {
 
 // The line books on the first lending line of its asset still out; an empty quantity
 // takes what is outstanding there.
-void bkin::assetLeft() {
-    // Only an asset typed or picked into the cell: not a load or a copy.
-    if (inAssetRule_ || !inEntryState(*this) || !Xbrowse1->Grid1->isAncestorOf(QApplication::focusWidget())) return;
+void bkin::assetLeft(bool put) {
+    // Only an asset typed, picked or queried into the cell: not a load or a copy.
+    if (inAssetRule_ || !inEntryState(*this) || (!put && !Xbrowse1->Grid1->isAncestorOf(QApplication::focusWidget())))
+        return;
     db::Cursor* lines = session().cursor(kLines);
     const std::string number = lendingNumber();
     if (!lines || lines->eof() || number.empty()) return;

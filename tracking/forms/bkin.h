@@ -53,8 +53,9 @@ public:
     void showSlip(const QString& bkinno);
     std::int32_t newKey();
     void firstColumnReached(int row);
-    // The asset cell of the current line was left.
-    void assetLeft();
+    // The asset cell of the current line was left (typed), or a number was put into it by
+    // a pick list or the asset query (`put`).
+    void assetLeft(bool put = false);
 
 protected:
     void load() override;

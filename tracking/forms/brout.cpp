@@ -177,6 +177,9 @@ void brout::createMembers() {
                     col("lendname", u"借用人"), col("rem1", u"備  註 一"), col("rem2", u"備 註 二"), col("pkno", u"序")});
     Xbrowse1->setCodeColumn(2, QStringLiteral("seekasset"), {QStringLiteral("asset"), QStringLiteral("astno"), QStringLiteral("assetn")});
     Xbrowse1->setQuantityMask(6);
+    Xbrowse1->onCellRightClicked = [this](int row, int column) {
+        if (column == 2) queryAssetIntoCell(*this, *Xbrowse1, row, column);
+    };
     Xbrowse1->onCellChanged = [this](int row, int column) {
         if (column == 1) firstColumnReached(row);
     };
@@ -206,7 +209,7 @@ void brout::createMembers() {
     layout->addLayout(bottom);
     connect(this, &stdforms::refreshed, this, &brout::showNames);
     // Serial numbers are never typed.
-    if (numbers_->serial()) Fgetkey1->setEnabled(false);
+    if (numbers_->serial()) showNumberOnly(*this, *Fgetkey1);
 }
 
 void brout::showNames() {

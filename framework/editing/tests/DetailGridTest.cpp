@@ -67,6 +67,28 @@ TEST_F(SlipGridTest, CellsAndButtonsOpenOnlyInNewAndEdit) {
     EXPECT_EQ(form->items->Grid1->currentIndex().row(), 0);
 }
 
+TEST_F(SlipGridTest, ReturnInACellPressesNoLineButtonAndAnAddedRowReportsItsCell) {
+    open(2);
+    FormDriver::click(form->toolbar->editbtn);
+    std::vector<std::pair<int, int>> changes;
+    form->items->onCellChanged = [&](int row, int column) { changes.emplace_back(row, column); };
+    onRow(form->items, 1);
+    FormDriver::click(form->items->Scmdbtn3);
+    ASSERT_EQ(lines()->count(), 3);
+    // Return ends the edit of a cell; the copy button clicked before stays unpressed.
+    FormDriver::clickCell(form->items->Grid1, 0, 1);
+    FormDriver::type(QStringLiteral("X"));
+    FormDriver::press(Qt::Key_Return);
+    EXPECT_EQ(lines()->count(), 3);
+    // Moving below the last row adds one, and its cell is reported like any other.
+    onRow(form->items, 2);
+    changes.clear();
+    FormDriver::press(Qt::Key_Down, Qt::NoModifier, form->items->Grid1);
+    ASSERT_EQ(lines()->count(), 4);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes.front(), (std::pair<int, int>{4, 2}));
+}
+
 struct LineCase {
     const char* what;
     int lines, row;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
 
 #include "framework/testing/PdfReportOutput.h"
 #include "tracking/forms/bkin.h"
@@ -89,6 +91,27 @@ protected:
         if (isNew) messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完成,是否繼續"), kNo);
         FormDriver::click(form.Cmdmenu1->savebtn);
         messages.verifyAllConsumed();
+    }
+    // Answers the asset query window that opens next: the number typed and the query run,
+    // or the window cancelled when `astno` is empty.
+    static void answerAssetQuery(const QString& astno) {
+        QTimer::singleShot(0, [astno] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_NE(window, nullptr) << "no asset query window";
+            if (!astno.isEmpty()) {
+                auto* number = window->findChild<framework::fgetkey*>(QStringLiteral("Fgetkey_astno"));
+                ASSERT_NE(number, nullptr);
+                number->Text1->setText(astno);
+            }
+            FormDriver::click(window->findChild<QPushButton*>(astno.isEmpty() ? QStringLiteral("Cancelbtn") : QStringLiteral("Okbtn")));
+        });
+    }
+    static void rightClickCell(QTableView* grid, int row, int column) {
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, Qt::NoModifier,
+                          grid->visualRect(grid->model()->index(row, column)).center());
+    }
+    static QString cell(framework::xbrowse* lines, int row, int column) {
+        return lines->Grid1->model()->index(row, column).data().toString().trimmed();
     }
     std::string shipped(const std::string& broutno = "B00001") {
         return column("SELECT shipqty FROM as_broitem WHERE broutno = '" + broutno + "' ORDER BY line_no");
@@ -243,6 +266,48 @@ TEST_F(LendingReturnTest, ReturnsBookOnTheLendingLines) {
     messages.verifyAllConsumed();
     EXPECT_EQ(shipped(), "3 2 4");
     EXPECT_EQ(number("SELECT count(*) FROM as_bkiitem WHERE bkinno = 'R00001'"), "0");
+}
+
+TEST_F(LendingReturnTest, AnAssetPickedOrQueriedIntoAGridCellIsTakenAsATypedOne) {
+    auto lending = openLending();
+    EXPECT_TRUE(lending->Fgetkey1->Text1->isReadOnly()) << "a serial number is shown, not typed";
+    EXPECT_EQ(lending->Fgetkey1->Text1->focusPolicy(), Qt::NoFocus);
+    ASSERT_EQ(lendSlip(*lending, {{"A1", "5"}, {"A2", "2"}}), "B00001");
+    // A right click on the lending grid's asset cell asks the asset query; a cancel keeps the cell.
+    FormDriver::click(lending->Cmdmenu1->editbtn);
+    answerAssetQuery(QStringLiteral("A3"));
+    rightClickCell(lending->Xbrowse1->Grid1, 0, 1);
+    EXPECT_EQ(cell(lending->Xbrowse1, 0, 1), QStringLiteral("A3"));
+    answerAssetQuery(QString());
+    rightClickCell(lending->Xbrowse1->Grid1, 0, 1);
+    EXPECT_EQ(cell(lending->Xbrowse1, 0, 1), QStringLiteral("A3"));
+    FormDriver::click(lending->Cmdmenu1->abortbtn);
+
+    // On the return grid a picked or queried asset takes its lending line's outstanding
+    // quantity, as a typed one does, though the list held the focus meanwhile.
+    auto form = openReturn();
+    EXPECT_TRUE(form->Fgetkey1->Text1->isReadOnly());
+    FormDriver::click(form->Cmdmenu1->newbtn);
+    typeInto(form->Broutno->Text1, QStringLiteral("B00001"));
+    QTableView* grid = form->Xbrowse1->Grid1;
+    FormDriver::focus(grid);
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    dialogs.expectPick(QStringLiteral("seekasset"), QStringLiteral("A2"), [](const ui::PickRequest&) {
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    });
+    FormDriver::press(Qt::Key_F2, Qt::NoModifier, grid);
+    dialogs.verifyAllConsumed();
+    EXPECT_EQ(cell(form->Xbrowse1, 0, 1), QStringLiteral("A2"));
+    EXPECT_EQ(cell(form->Xbrowse1, 0, 6), QStringLiteral("2"));
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    FormDriver::press(Qt::Key_Down, Qt::NoModifier, grid);
+    answerAssetQuery(QStringLiteral("A1"));
+    rightClickCell(grid, 1, 1);
+    EXPECT_EQ(cell(form->Xbrowse1, 1, 1), QStringLiteral("A1"));
+    EXPECT_EQ(cell(form->Xbrowse1, 1, 6), QStringLiteral("5"));
+    typeCell(form->Xbrowse1, 1, 0, QStringLiteral("2"));
+    saveReturn(*form);
+    EXPECT_EQ(shipped(), "5 2");
 }
 
 TEST_F(LendingReturnTest, OverReturnsNewLendingNumbersAndFailuresKeepTheLinesRight) {

@@ -85,6 +85,10 @@ TEST_F(SingleRecordFormsTest, RepairQuantityFollowsMark247AndRefusesFractions) {
     auto form = open<asfix>(4);
     EXPECT_EQ(form->form1()->windowTitle(), QStringLiteral("資產維修管理系統"));
     FormDriver::click(form->Cmdmenu1->newbtn);
+    // The serial number is shown read-only (the insurance form's is disabled instead).
+    EXPECT_TRUE(form->Fgetkey1->isEnabled());
+    EXPECT_TRUE(form->Fgetkey1->Text1->isReadOnly());
+    EXPECT_EQ(form->Fgetkey1->Text1->focusPolicy(), Qt::NoFocus);
     typeInto(form->Astno->Text1, QStringLiteral("A1"));
     EXPECT_EQ(form->Unit->text(), QStringLiteral("台"));
     messages.expect(QLatin1Char('S'), QStringLiteral("數量必須為整數"), kOk);

@@ -68,5 +68,45 @@ TEST_F(TrackingListsTest, BrowseSortsByNameAndAQuickSearchPastEveryKeyChoosesNot
     EXPECT_TRUE(browse->pKeyvalue.trimmed().isEmpty());
 }
 
+TEST_F(TrackingListsTest, DateKeysSortAndSearchByTheirTextInTheDateFormat) {
+    insert("as_brout", {{"broutno", c("B4")}, {"keeperno", c("K1")}, {"tradedate", day(2023, 12, 5)}});
+    struct Case {
+        const char* mark31;
+        const char* order;
+        const char* typed;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"1", "B3 B1 B2 B4", "12", "B4"},       // 01/01/2024 ... 12/05/2023
+        {"2", "B4 B3 B1 B2", "2024/02", "B1"},  // year first: calendar order
+        {"0", "B4 B3 B1 B2", "113.03", "B2"},
+    };
+    for (const Case& k : cases) {
+        setMark(31, QString::fromLatin1(k.mark31));
+        session.close("brs");
+        session.query(browseSql(QStringLiteral("lookbroutbrs")), {}, "brs", nullptr, browseTypes(QStringLiteral("lookbroutbrs")));
+        PickListForm* browse = openList("lookbroutbrs", QStringLiteral("brs"));
+        browse->Sortcombo1->setCurrentText(QStringLiteral("出借日期"));
+        EXPECT_EQ(keys(*browse).join(QLatin1Char(' ')), QString::fromLatin1(k.order)) << k.mark31;
+        FormDriver::focus(browse->Quickseek1);
+        FormDriver::type(QString::fromLatin1(k.typed));
+        FormDriver::press(Qt::Key_Return, Qt::NoModifier, browse->Quickseek1);
+        const QModelIndex at = browse->Showgrid1->Grid1->currentIndex();
+        ASSERT_TRUE(at.isValid()) << k.mark31;
+        EXPECT_EQ(at.column(), 1) << "the sort column";
+        EXPECT_EQ(keys(*browse).value(at.row()), QString::fromLatin1(k.found)) << k.mark31;
+        FormDriver::click(browse->Showgrid1->Command2);
+    }
+}
+
+TEST_F(TrackingListsTest, TheRepairPickListChoosesByTheAssetNameNotTheNumber) {
+    PickListForm* repairs = openList("seekasfix", QString());
+    FormDriver::doubleClickCell(repairs->Showgrid1->Grid1, 0, 1);
+    EXPECT_TRUE(repairs->form1()->isVisible()) << "the asset number does not choose";
+    FormDriver::doubleClickCell(repairs->Showgrid1->Grid1, 0, 2);
+    EXPECT_FALSE(repairs->form1()->isVisible());
+    EXPECT_EQ(repairs->pKeyvalue.trimmed(), QStringLiteral("F1"));
+}
+
 }  // namespace
 }  // namespace orlex::tracking
