@@ -2,11 +2,12 @@
 // stock, into a PDF file): the selection into the working table, the copies set, the
 // print table expanded and laid out, against the report writer laying out the same,
 // already expanded print table. Then the barcode working table of 100,000 assets with the
-// three names added against a bare INSERT ... SELECT with the same joins. Prints one
-// "ratio: X" each (targets <= 3).
+// three names added against a bare INSERT ... SELECT with the same joins (best of three
+// rounds each). Prints one "ratio: X" each (targets <= 3).
 #include <QGuiApplication>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -141,12 +142,6 @@ int main(int argc, char** argv) {
     assets::BarcodeCriteria all;
     all.assetFrom = code("A", 0, 7);
     all.assetTo = code("A", 99999, 7);
-    const double names = seconds([&] {
-        db::DbResult built;
-        check(assets::buildBarcodeTable(session, all, root / "b", "b", &built) != nullptr, built.message.c_str());
-        check(assets::addBarcodeNames(session, "b").ok(), "names");
-        session.close("b");
-    });
     sqlite3* raw = nullptr;
     check(sqlite3_open((folder / "as.db").string().c_str(), &raw) == SQLITE_OK, "raw");
     const std::string attach = "ATTACH '" + (folder / "ga.db").string() + "' AS ga; ATTACH '" + (root / "bare.db").string() + "' AS out";
@@ -154,17 +149,32 @@ int main(int argc, char** argv) {
     sqlite3_create_collation(raw, "BIG5", SQLITE_UTF8, nullptr, [](void*, int la, const void* a, int lb, const void* b) {
         return text::big5Compare(std::string_view(static_cast<const char*>(a), la), std::string_view(static_cast<const char*>(b), lb));
     });
-    const double bare = seconds([&] {
-        check(sqlite3_exec(raw,
-                           "BEGIN; CREATE TABLE out.work AS SELECT a.*, coalesce(k.keepname, '') AS keepname, "
-                           "coalesce(d.deptname, '') AS deptname, substr(coalesce(t.titlename, ''), 1, 30) AS titlename "
-                           "FROM asset a LEFT JOIN keeper k ON k.keeperno = a.keeperno LEFT JOIN ga.dept d ON d.deptno = "
-                           "a.deptno LEFT JOIN ga.company t ON t.titleno = a.titleno WHERE a._deleted = 0 AND a.astno "
-                           "COLLATE BIG5 >= 'A0000000' AND a.astno COLLATE BIG5 <= 'A0099999' AND coalesce(a.tabchk, 0) <> 1 "
-                           "ORDER BY a.astno COLLATE BIG5; COMMIT",
-                           nullptr, nullptr, nullptr) == SQLITE_OK,
-              sqlite3_errmsg(raw));
-    });
+    // The best of three rounds of each, taken in turns, so that a busy machine weighs on
+    // both sides alike.
+    double names = 1e9, bare = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        names = std::min(names, seconds([&] {
+                             db::DbResult built;
+                             check(assets::buildBarcodeTable(session, all, root / ("b" + std::to_string(round)), "b", &built) !=
+                                       nullptr,
+                                   built.message.c_str());
+                             check(assets::addBarcodeNames(session, "b").ok(), "names");
+                             session.close("b");
+                         }));
+        check(sqlite3_exec(raw, "DROP TABLE IF EXISTS out.work", nullptr, nullptr, nullptr) == SQLITE_OK, "drop");
+        bare = std::min(bare, seconds([&] {
+                            check(sqlite3_exec(raw,
+                                               "BEGIN; CREATE TABLE out.work AS SELECT a.*, coalesce(k.keepname, '') AS keepname, "
+                                               "coalesce(d.deptname, '') AS deptname, substr(coalesce(t.titlename, ''), 1, 30) AS "
+                                               "titlename FROM asset a LEFT JOIN keeper k ON k.keeperno = a.keeperno LEFT JOIN "
+                                               "ga.dept d ON d.deptno = a.deptno LEFT JOIN ga.company t ON t.titleno = a.titleno "
+                                               "WHERE a._deleted = 0 AND a.astno COLLATE BIG5 >= 'A0000000' AND a.astno COLLATE "
+                                               "BIG5 <= 'A0099999' AND coalesce(a.tabchk, 0) <> 1 ORDER BY a.astno COLLATE BIG5; "
+                                               "COMMIT",
+                                               nullptr, nullptr, nullptr) == SQLITE_OK,
+                                  sqlite3_errmsg(raw));
+                        }));
+    }
     sqlite3_close(raw);
     std::printf("barcode working table of 100,000 assets with names: run %.3f s, bare INSERT ... SELECT %.3f s\nratio: %.2f\n",
                 names, bare, names / bare);
