@@ -9,7 +9,7 @@
 #include "framework/PickListTable.h"
 #include "platform/text/NumberMask.h"
 #include "platform/ui/forms/desktop/RegisteredPickLists.h"
-#include "reports/TrackingLists.h"
+#include "platform/db/DateTextSql.h"
 
 namespace orlex::tracking {
 
@@ -62,7 +62,7 @@ SortChoice dateSort(const core::AppState& state, const char16_t* caption, const 
     const QByteArray setting = state.getmark(31, 1).toLatin1();
     const text::DateFormat format = text::dateFormatFromSetting(setting.isEmpty() ? '0' : setting.at(0));
     SortChoice choice = sort(caption, field);
-    choice.expression = QString::fromStdString(reports::dateTextSql(field, format));
+    choice.expression = QString::fromStdString(db::dateTextSql(field, format));
     return choice;
 }
 
