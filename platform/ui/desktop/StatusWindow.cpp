@@ -27,6 +27,12 @@ void StatusWindow::placeAtCell() {
 }
 
 void StatusWindow::showStatus(const QString& text, StatusWait wait) {
+    // An empty note clears the one on screen rather than showing an empty frame.
+    if (text.trimmed().isEmpty()) {
+        hideOnUserInput_ = false;
+        hide();
+        return;
+    }
     label_->setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     placeAtCell();
     show();
