@@ -5,6 +5,8 @@
 
 #include <QEvent>
 
+#include "core/common/AppState.h"
+#include "framework/DialogWindow.h"
 #include "framework/FieldControl.h"
 #include "platform/db/DataSession.h"
 #include "platform/text/StringFunctions.h"
@@ -84,6 +86,32 @@ void locateOrFirst(db::Cursor& cursor, const std::string& field, const QString& 
     const std::string wanted = text::rtrim(key.toStdString());
     if (wanted.empty() || !cursor.locate([&](const db::Cursor& row) { return text::rtrim(row.value(field).text()) == wanted; }))
         cursor.goTop();
+}
+
+void showSlipWithLines(framework::stdforms& form, const char* slipsAlias, const char* linesAlias,
+                       const std::string& numberField, const QString& number) {
+    db::DataSession& data = form.session();
+    db::Cursor* slips = data.cursor(slipsAlias);
+    if (!slips) return;
+    slips->requery();
+    locateOrFirst(*slips, numberField, number);
+    if (db::Cursor* lines = data.cursor(linesAlias)) {
+        lines->requery();
+        lines->goTop();
+    }
+    data.select(slipsAlias);
+    form.refresh();
+}
+
+void searchSlipThrough(framework::stdforms& form, const QString& queryWindow, const char* slipsAlias,
+                       const char* linesAlias, const std::string& numberField) {
+    if (form.pCondflag() != int(framework::EditState::Browse)) return;
+    form.state().cTradeno.clear();
+    const std::string remembered = form.session().selectedAlias();
+    framework::openDialog(form, queryWindow);
+    if (!remembered.empty()) form.session().select(remembered);
+    if (form.state().cTradeno.startsWith(QStringLiteral("NOSHOW"))) return;
+    showSlipWithLines(form, slipsAlias, linesAlias, numberField, form.state().cTradeno);
 }
 
 db::Value lookupValue(db::DataSession& session, const char* sql, const std::string& key) {

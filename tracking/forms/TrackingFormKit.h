@@ -32,6 +32,15 @@ void queryAssetInto(framework::stdforms& form, QLineEdit* box);
 bool queryAssetIntoCell(framework::stdforms& form, framework::xbrowse& grid, int row, int column);
 // Puts `cursor` on the row whose `field` equals `key` (blanks aside), else its first row.
 void locateOrFirst(db::Cursor& cursor, const std::string& field, const QString& key);
+
+// Shows the slip whose numberField holds number (else the first), its lines from the top.
+void showSlipWithLines(framework::stdforms& form, const char* slipsAlias, const char* linesAlias,
+                       const std::string& numberField, const QString& number);
+
+// The Search step of a slip form in browse state: the query window by name, then the slip it
+// answers in cTradeno (an answer starting "NOSHOW" shows nothing).
+void searchSlipThrough(framework::stdforms& form, const QString& queryWindow, const char* slipsAlias,
+                       const char* linesAlias, const std::string& numberField);
 // One value of the first row of `sql` with one parameter :k, "" when none; the caller's
 // selected work area kept.
 std::string lookupText(db::DataSession& session, const char* sql, const std::string& key);

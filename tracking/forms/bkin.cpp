@@ -501,29 +501,9 @@ void bkin::removeSlip() {
     Cmdmenu1->enter(EditEvent::DeleteDone);
 }
 
-void bkin::showSlip(const QString& bkinno) {
-    db::DataSession& data = session();
-    db::Cursor* slips = data.cursor(kSlips);
-    if (!slips) return;
-    slips->requery();
-    locateOrFirst(*slips, "bkinno", bkinno);
-    if (db::Cursor* lines = data.cursor(kLines)) {
-        lines->requery();
-        lines->goTop();
-    }
-    data.select(kSlips);
-    refresh();
-}
+void bkin::showSlip(const QString& bkinno) { showSlipWithLines(*this, kSlips, kLines, "bkinno", bkinno); }
 
-void bkin::search() {
-    if (pCondflag() != int(EditState::Browse)) return;
-    state().cTradeno.clear();
-    const std::string remembered = session().selectedAlias();
-    framework::openDialog(*this, QStringLiteral("bkinsfmt"));
-    if (!remembered.empty()) session().select(remembered);
-    if (state().cTradeno.startsWith(QStringLiteral("NOSHOW"))) return;
-    showSlip(state().cTradeno);
-}
+void bkin::search() { searchSlipThrough(*this, QStringLiteral("bkinsfmt"), kSlips, kLines, "bkinno"); }
 
 void bkin::browse() {
     framework::fpointer::Browse how;

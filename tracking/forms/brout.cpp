@@ -343,29 +343,9 @@ void brout::save() {
     }
 }
 
-void brout::showSlip(const QString& broutno) {
-    db::DataSession& data = session();
-    db::Cursor* slips = data.cursor(kSlips);
-    if (!slips) return;
-    slips->requery();
-    locateOrFirst(*slips, "broutno", broutno);
-    if (db::Cursor* lines = data.cursor(kLines)) {
-        lines->requery();
-        lines->goTop();
-    }
-    data.select(kSlips);
-    refresh();
-}
+void brout::showSlip(const QString& broutno) { showSlipWithLines(*this, kSlips, kLines, "broutno", broutno); }
 
-void brout::search() {
-    if (pCondflag() != int(EditState::Browse)) return;
-    state().cTradeno.clear();
-    const std::string remembered = session().selectedAlias();
-    framework::openDialog(*this, QStringLiteral("broutsfmt"));
-    if (!remembered.empty()) session().select(remembered);
-    if (state().cTradeno.startsWith(QStringLiteral("NOSHOW"))) return;
-    showSlip(state().cTradeno);
-}
+void brout::search() { searchSlipThrough(*this, QStringLiteral("broutsfmt"), kSlips, kLines, "broutno"); }
 
 void brout::browse() {
     framework::fpointer::Browse how;

@@ -467,29 +467,9 @@ void chkas::save() {
     }
 }
 
-void chkas::showSlip(const QString& tradeno) {
-    db::DataSession& data = session();
-    db::Cursor* slips = data.cursor(kSlips);
-    if (!slips) return;
-    slips->requery();
-    locateOrFirst(*slips, "tradeno", tradeno);
-    if (db::Cursor* items = data.cursor(kLines)) {
-        items->requery();
-        items->goTop();
-    }
-    data.select(kSlips);
-    refresh();
-}
+void chkas::showSlip(const QString& tradeno) { showSlipWithLines(*this, kSlips, kLines, "tradeno", tradeno); }
 
-void chkas::search() {
-    if (pCondflag() != int(EditState::Browse)) return;
-    state().cTradeno.clear();
-    const std::string remembered = session().selectedAlias();
-    framework::openDialog(*this, QStringLiteral("chkassfmt"));
-    if (!remembered.empty()) session().select(remembered);
-    if (state().cTradeno.startsWith(QStringLiteral("NOSHOW"))) return;
-    showSlip(state().cTradeno);
-}
+void chkas::search() { searchSlipThrough(*this, QStringLiteral("chkassfmt"), kSlips, kLines, "tradeno"); }
 
 void chkas::browse() {
     framework::fpointer::Browse how;
