@@ -1,6 +1,8 @@
 // Column selection over a source model whose headers are field names.
 #include "framework/GridColumnsModel.h"
 
+#include "platform/db/Cursor.h"
+
 namespace orlex::framework {
 
 GridColumnsModel::GridColumnsModel(QObject* parent) : QAbstractProxyModel(parent) {}
@@ -105,6 +107,18 @@ RowValue GridColumnsModel::rowValue(int row) const {
     };
 }
 
+void GridColumnsModel::setDateFormat(text::DateFormat format) {
+    dateFormat_ = format;
+    if (rowCount() > 0 && columnCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+bool GridColumnsModel::isDateColumn(int column) const {
+    const auto* cursor = qobject_cast<const db::Cursor*>(sourceModel());
+    const int source = sourceColumn(column);
+    return cursor && source >= 0 && source < int(cursor->fields().size()) &&
+           cursor->fields()[size_t(source)].type == db::FieldType::Date;
+}
+
 QVariant GridColumnsModel::data(const QModelIndex& idx, int role) const {
     if (idx.isValid() && idx.column() < columns_.size() && columns_.at(idx.column()).compute) {
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
@@ -114,6 +128,10 @@ QVariant GridColumnsModel::data(const QModelIndex& idx, int role) const {
     if (check) {
         if (role == Qt::CheckStateRole) return mapToSource(idx).data(Qt::EditRole).toBool() ? Qt::Checked : Qt::Unchecked;
         if (role == Qt::DisplayRole) return {};
+    }
+    if (dateFormat_ && role == Qt::DisplayRole && isDateColumn(idx.column())) {
+        const auto stored = text::Date::fromDtos(mapToSource(idx).data(Qt::EditRole).toString().toStdString());
+        return QString::fromStdString(text::dtoc(stored.value_or(text::Date()), *dateFormat_));
     }
     return mapToSource(idx).data(role);
 }
