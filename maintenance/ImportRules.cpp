@@ -90,9 +90,16 @@ std::vector<int> fixedWidths(const std::vector<ImportField>& columns) {
 ConvertedFile convertRows(const std::vector<office::SheetRow>& rows, const std::vector<ImportField>& columns,
                           office::ImportKind kind) {
     ConvertedFile out;
-    const bool textFile = kind == office::ImportKind::FixedWidth;
     out.rows.reserve(rows.size());
-    for (const office::SheetRow& row : rows) {
+    for (const office::SheetRow& row : rows) convertRow(row, columns, kind, &out);
+    return out;
+}
+
+void convertRow(const office::SheetRow& row, const std::vector<ImportField>& columns, office::ImportKind kind,
+                ConvertedFile* file) {
+    ConvertedFile& out = *file;
+    const bool textFile = kind == office::ImportKind::FixedWidth;
+    {
         SourceRow source;
         source.line = row.line;
         source.values.reserve(columns.size());
@@ -151,7 +158,6 @@ ConvertedFile convertRows(const std::vector<office::SheetRow>& rows, const std::
         }
         out.rows.push_back(std::move(source));
     }
-    return out;
 }
 
 db::DbResult applyImport(db::DataSession& session, const std::string& table, const std::vector<ImportField>& columns,

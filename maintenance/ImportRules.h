@@ -59,6 +59,9 @@ struct ConvertedFile {
 };
 ConvertedFile convertRows(const std::vector<office::SheetRow>& rows, const std::vector<ImportField>& columns,
                           office::ImportKind kind);
+// One row converted and added to `file`, for a reading that hands rows over one by one.
+void convertRow(const office::SheetRow& row, const std::vector<ImportField>& columns, office::ImportKind kind,
+                ConvertedFile* file);
 
 enum class ExistingKey { Skip = 1, Replace = 2 };
 
