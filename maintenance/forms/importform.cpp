@@ -11,6 +11,7 @@
 #include "framework/slabel.h"
 #include "platform/db/DataSession.h"
 #include "platform/ui/forms/DialogServices.h"
+#include "platform/ui/forms/EscapeWatch.h"
 #include "platform/ui/forms/FileDialogService.h"
 
 namespace orlex::maintenance {
@@ -198,13 +199,29 @@ bool importform::import() {
         messages().msgbox(QStringLiteral("S 欄位建立已有重複，請檢查") + QString::fromStdString(*list.duplicate));
         return false;
     }
+    // The file is read in one pass and written in one transaction; the status window shows
+    // how far each has come, and Esc stops either with nothing written.
+    ui::EscapeWatch escape;
+    const auto status = [&](const QString& text) {
+        messages().msgbox(QStringLiteral("C") + text + QStringLiteral("  (按 Esc 鍵中止)"));
+        return !escape.poll();
+    };
+    const auto stopped = [&] {
+        messages().msgbox(QStringLiteral("C"));
+        messages().msgbox(QStringLiteral("S 匯入已中止，未更新任何資料"));
+        return false;
+    };
     // The path names the file only; nothing of it is run.
-    const office::SheetRead read = office::readImportFile(path.toStdString(), kind, fixedWidths(list.columns));
+    office::SheetRead read;
+    const ConvertedFile file = readConverted(path.toStdString(), kind, list.columns, [&](std::size_t done, std::size_t total) {
+        return status(QStringLiteral("資料讀取中 %1%").arg(total ? int(done * 100 / total) : 100));
+    }, &read);
+    if (read.stopped) return stopped();
+    messages().msgbox(QStringLiteral("C"));
     if (!read.ok()) {
         messages().msgbox(QStringLiteral("W匯入檔案無法讀取:") + path + QLatin1Char(' ') + QString::fromStdString(read.failure));
         return false;
     }
-    const ConvertedFile file = convertRows(read.rows, list.columns, kind);
     if (!file.overflows.empty()) {
         QStringList where;
         for (const std::string& w : file.overflows) where << QString::fromStdString(w);
@@ -213,7 +230,14 @@ bool importform::import() {
     }
     ImportCounts counts;
     const auto mode = Opkey2->value() == 1 ? ExistingKey::Skip : ExistingKey::Replace;
-    if (!applyImport(session(), target_.table, list.columns, file.rows, mode, &counts).ok()) {
+    bool userStop = false;
+    const db::DbResult written = applyImport(session(), target_.table, list.columns, file.rows, mode, &counts, [&](long done, long total) {
+        userStop = !status(QStringLiteral("資料寫入中 %1 / %2 筆").arg(done).arg(total));
+        return !userStop;
+    });
+    messages().msgbox(QStringLiteral("C"));
+    if (userStop) return stopped();
+    if (!written.ok()) {
         messages().msgbox(QStringLiteral("S存檔不成功,請重存!"));
         return false;
     }
