@@ -131,15 +131,16 @@ void DataFolderWindow::confirm() {
             return;
         }
     }
-    // A restore brings back every container that the program opens from its data folder.
-    std::vector<std::string> required;
+    // A restore brings back every container that the program opens from its data folder,
+    // from a backup at rest.
+    FolderTransfer::Expectations expected{{}, {workdir() / kSettingsFile}, !backup()};
     if (!backup()) {
         const data::LinkMarks links{state().get2mark(1, 1) == QStringLiteral("1"), state().get2mark(27, 1) == QStringLiteral("1")};
         for (const char* name : kContainers)
-            if (!data::ContainerPlan::isLinked(name, links)) required.push_back(name);
+            if (!data::ContainerPlan::isLinked(name, links)) expected.required.push_back(name);
     }
     std::string reason;
-    switch (transfer_.check(folders[0], folders[1], required, {workdir() / kSettingsFile}, &reason)) {
+    switch (transfer_.check(folders[0], folders[1], expected, &reason)) {
     case FolderTransfer::Refusal::None: break;
     case FolderTransfer::Refusal::NoContainer:
         messages().msgbox(QStringLiteral("W 資料存放目錄內無可用之資料庫檔案") +

@@ -137,9 +137,8 @@ fs::path FolderTransfer::withoutFinalSeparator(const fs::path& folder) {
     return normal;
 }
 
-FolderTransfer::Refusal FolderTransfer::check(const fs::path& source, const fs::path& target,
-                                              const std::vector<std::string>& required,
-                                              const std::vector<fs::path>& otherFiles, std::string* reason) const {
+FolderTransfer::Refusal FolderTransfer::check(const fs::path& source, const fs::path& target, const Expectations& expected,
+                                              std::string* reason) const {
     const auto refuse = [reason](Refusal r, std::string why) {
         if (reason) *reason = std::move(why);
         return r;
@@ -151,7 +150,7 @@ FolderTransfer::Refusal FolderTransfer::check(const fs::path& source, const fs::
     if (to.error) return refuse(Refusal::NoContainer, "cannot read " + target.string() + ": " + to.error.message());
     std::vector<fs::path> links = from.strange;
     links.insert(links.end(), to.strange.begin(), to.strange.end());
-    for (const fs::path& other : otherFiles) {
+    for (const fs::path& other : expected.otherFiles) {
         const fs::file_status status = fs::symlink_status(other, ec);
         if (fs::exists(status) && !fs::is_regular_file(status)) links.push_back(other);
     }
@@ -160,7 +159,7 @@ FolderTransfer::Refusal FolderTransfer::check(const fs::path& source, const fs::
     // A journal left by a writer that died holds the rest of its transaction: the file
     // beside it is no committed state.
     for (const fs::path& file : from.files)
-        if (isJournal(lowerName(file)) && fs::file_size(file, ec) > 0 && !ec)
+        if (expected.sourceAtRest && isJournal(lowerName(file)) && fs::file_size(file, ec) > 0 && !ec)
             return refuse(Refusal::Damaged, file.string() + ": an unfinished transaction's journal");
     int containers = 0;
     std::vector<std::string> present;
@@ -174,7 +173,7 @@ FolderTransfer::Refusal FolderTransfer::check(const fs::path& source, const fs::
     }
     if (containers == 0) return Refusal::NoContainer;
     std::vector<fs::path> missing;
-    for (const std::string& name : required)
+    for (const std::string& name : expected.required)
         if (!contains(present, text::lower(name) + ".db")) missing.push_back(text::lower(name) + ".db");
     if (!missing.empty()) return refuse(Refusal::MissingContainer, joined(missing));
     return Refusal::None;

@@ -42,13 +42,21 @@ public:
     // "<folder>" without its final separator, so the siblings ".new" and ".old" sit beside it.
     static std::filesystem::path withoutFinalSeparator(const std::filesystem::path& folder);
 
+    // What a run expects beyond sound files.
+    struct Expectations {
+        std::vector<std::string> required;              // containers the source must hold ("as", "ga" ...)
+        std::vector<std::filesystem::path> otherFiles;  // read or written beside the folders
+        // The source is a copy nobody writes to (a backup): a journal there was left by a
+        // writer that died, and the file beside it holds no committed state.
+        bool sourceAtRest = false;
+    };
+
     // Checked before anything changes: the target is not the source; neither folder nor
-    // any of `otherFiles` (read or written beside them) holds a link; the source holds
-    // every container of `required` ("as", "ga" ...) and at least one; each database file
-    // of the source (a ".db" name or the SQLite header) is sound, of its own container,
-    // no newer than the program's schema and without a hot journal.
-    Refusal check(const std::filesystem::path& source, const std::filesystem::path& target,
-                  const std::vector<std::string>& required, const std::vector<std::filesystem::path>& otherFiles,
+    // any of the other files holds a link; the source holds every required container and
+    // at least one; each database file of the source (a ".db" name or the SQLite header)
+    // is sound, of its own container, no newer than the program's schema, and at rest
+    // without a journal.
+    Refusal check(const std::filesystem::path& source, const std::filesystem::path& target, const Expectations& expected,
                   std::string* reason) const;
 
     // The target's files (lock files aside) become exactly the source's files (those of

@@ -64,7 +64,10 @@ protected:
             ++releases;
         };
         environment.takeUpData = [this] {
-            for (const char* name : {"as", "st", "ga", "sg"}) EXPECT_TRUE(session.attachContainer(data(), name).ok());
+            for (const char* name : {"as", "st", "ga", "sg"}) {
+                const bool present = fs::exists(db::containerPath(data(), name));
+                EXPECT_TRUE(!present || session.attachContainer(data(), name).ok()) << name;
+            }
             return true;
         };
         addAssets(3);
@@ -372,6 +375,17 @@ TEST_F(DataFolderWindowTest, ADamagedOrMissingContainerInTheBackupIsRefusedWithT
     }
     EXPECT_EQ(releases, 1);  // only the backup let go of the data
     EXPECT_EQ(assetRows(data()), 5);
+
+    // Under the ledger link the program takes ga from the linked folder: a backup without
+    // it restores, and the data folder is left without it too.
+    state.marks.setMark(QStringLiteral("2"), 1, QStringLiteral("1"));
+    fs::remove_all(bak());
+    fs::copy(pristine, bak());
+    fs::remove(bak() / "ga.db");
+    auto form = open<preduce>();
+    runOk(*form, QLatin1Char('W'), QStringLiteral("^資料庫還原成功，請重新進入系統$"));
+    EXPECT_FALSE(fs::exists(data() / "ga.db"));
+    EXPECT_EQ(assetRows(data()), 3);
 }
 
 TEST_F(DataFolderWindowTest, BrowseFillsTheBoxAndACancelLeavesItEmpty) {
