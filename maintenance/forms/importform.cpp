@@ -11,7 +11,7 @@
 #include "framework/slabel.h"
 #include "platform/db/DataSession.h"
 #include "platform/ui/forms/DialogServices.h"
-#include "platform/ui/forms/EscapeWatch.h"
+#include "platform/ui/forms/ImportProgress.h"
 #include "platform/ui/forms/FileDialogService.h"
 
 namespace orlex::maintenance {
@@ -201,23 +201,19 @@ bool importform::import() {
     }
     // The file is read in one pass and written in one transaction; the status window shows
     // how far each has come, and Esc stops either with nothing written.
-    ui::EscapeWatch escape;
-    const auto status = [&](const QString& text) {
-        messages().msgbox(QStringLiteral("C") + text + QStringLiteral("  (按 Esc 鍵中止)"));
-        return !escape.poll();
-    };
+    ui::ImportProgress progress(environment().ui.status);
     const auto stopped = [&] {
-        messages().msgbox(QStringLiteral("C"));
-        messages().msgbox(QStringLiteral("S 匯入已中止，未更新任何資料"));
+        progress.clear();
+        messages().msgbox(ui::ImportProgress::stoppedMessage());
         return false;
     };
     // The path names the file only; nothing of it is run.
     office::SheetRead read;
     const ConvertedFile file = readConverted(path.toStdString(), kind, list.columns, [&](std::size_t done, std::size_t total) {
-        return status(QStringLiteral("資料讀取中 %1%").arg(total ? int(done * 100 / total) : 100));
+        return progress.reading(done, total);
     }, &read);
     if (read.stopped) return stopped();
-    messages().msgbox(QStringLiteral("C"));
+    progress.clear();
     if (!read.ok()) {
         messages().msgbox(QStringLiteral("W匯入檔案無法讀取:") + path + QLatin1Char(' ') + QString::fromStdString(read.failure));
         return false;
@@ -230,13 +226,10 @@ bool importform::import() {
     }
     ImportCounts counts;
     const auto mode = Opkey2->value() == 1 ? ExistingKey::Skip : ExistingKey::Replace;
-    bool userStop = false;
-    const db::DbResult written = applyImport(session(), target_.table, list.columns, file.rows, mode, &counts, [&](long done, long total) {
-        userStop = !status(QStringLiteral("資料寫入中 %1 / %2 筆").arg(done).arg(total));
-        return !userStop;
-    });
-    messages().msgbox(QStringLiteral("C"));
-    if (userStop) return stopped();
+    const db::DbResult written = applyImport(session(), target_.table, list.columns, file.rows, mode, &counts,
+                                             [&](long done, long total) { return progress.writing(done, total); });
+    if (progress.stopped()) return stopped();
+    progress.clear();
     if (!written.ok()) {
         messages().msgbox(QStringLiteral("S存檔不成功,請重存!"));
         return false;

@@ -5,12 +5,12 @@
 #include <xlsxwriter.h>
 
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <cstdio>
 
 #include "maintenance/forms/importform.h"
 #include "maintenance/tests/ImportFixture.h"
+#include "platform/ui/forms/testing/EscapeOnStatus.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 
 namespace orlex::maintenance {
@@ -162,19 +162,11 @@ TEST_F(ImportFormTest, AMillionLinesWithProgressAndEsc) {
     // Esc pressed while the status shows the reading, then while it shows the writing.
     for (const char* phase : {"^資料讀取中 ", "^資料寫入中 "}) {
         SCOPED_TRACE(phase);
-        QTimer escape;
-        escape.setInterval(0);
-        QObject::connect(&escape, &QTimer::timeout, [&] {
-            if (!messages.statusTexts().isEmpty() && shown(phase) > 0) {
-                FormDriver::press(Qt::Key_Escape, Qt::NoModifier, form->form1());
-                escape.stop();
-            }
-        });
-        escape.start();
+        ui::testing::EscapeOnStatus escape(messages, form->form1(), QString::fromUtf8(phase));
         messages.expect(QLatin1Char('S'), QStringLiteral("^匯入已中止，未更新任何資料$"), 1);
         FormDriver::click(form->Importbtn);
         messages.verifyAllConsumed();
-        EXPECT_FALSE(escape.isActive()) << "Esc was pressed";
+        EXPECT_TRUE(escape.pressed());
         EXPECT_EQ(rows("SELECT count(*) FROM asset"), Rows{"1"});
     }
 

@@ -245,6 +245,9 @@ TEST_F(InputFuzzTest, WorkbookReadersReturnOnEveryMutant) {
                               cell(0x0006, 1, 1, 0, std::string("\0\0\0\0\0\0\xFF\xFF", 8) + tail) + record(0x0207, narrow("sum")) +
                               cell(0x0205, 1, 2, 0, std::string("\1\0", 2)) + cell(0x0204, 2, 0, 0, wide(u"書桌"));
     const std::string book = workbook(globals + sst, {sheet, cell(0x0203, 0, 0, 0, f64(1))});
+    // The workbook stream mutated inside a sound container reaches the record reader; the
+    // whole file mutated, the container reader.
+    fuzz(book, 16, [](const std::string& stream) { office::XlsReader::parse(compoundFile(stream)); });
     fuzz(compoundFile(book), 12, [](const std::string& bytes) { office::XlsReader::parse(bytes); });
     fuzz(compoundFile(std::string(book).append(5000, '\0')), 13, [](const std::string& bytes) { office::XlsReader::parse(bytes); });
     fuzz(readFile(ORLEX_TEST_DATA_DIR "/../../platform/office/tests/files/rows.xls"), 14,
