@@ -337,6 +337,44 @@ TEST_F(DataFolderWindowTest, LinksAreRefusedAndNothingOutsideChanges) {
     runOk(*form, QLatin1Char('W'), QStringLiteral("^資料庫還原成功，請重新進入系統$"));
 }
 
+// The replacement itself, called without the window's check (a link made after it):
+// a link among the source's files, or as the staging or aside folder, fails it with the
+// target and what the links lead to unchanged.
+TEST_F(DataFolderWindowTest, TheReplacementRefusesLinksOfItsOwn) {
+    const fs::path source = work() / "source", target = work() / "target", outside = work() / "outside";
+    fs::create_directories(source);
+    fs::create_directories(target);
+    fs::create_directories(outside);
+    write(source / "note.txt", "new");
+    write(target / "note.txt", "old");
+    write(outside / "victim.txt", "outside");
+    EXPECT_TRUE(liesIn(target / "note.txt", target));
+    EXPECT_FALSE(liesIn(target / "note.txt", outside));
+    const FolderTransfer transfer;
+    struct Case {
+        fs::path link, to;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {source / "as.db", outside / "victim.txt", "links are not copied"},
+        {work() / "target.new", outside, "is a link"},
+        {work() / "target.old", outside, "is a link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link.string());
+        fs::create_symlink(c.to, c.link);
+        EXPECT_FALSE(liesIn(c.link, c.link.parent_path()));
+        const db::DbResult r = transfer.replace(source, target, {}, {});
+        EXPECT_FALSE(r.ok());
+        EXPECT_NE(r.message.find(c.failure), std::string::npos) << r.message;
+        EXPECT_EQ(snapshot(target), (Snapshot{{"note.txt", "old"}}));
+        EXPECT_EQ(snapshot(outside), (Snapshot{{"victim.txt", "outside"}}));
+        fs::remove(c.link);
+    }
+    ASSERT_TRUE(transfer.replace(source, target, {}, {}).ok());
+    EXPECT_EQ(snapshot(target), (Snapshot{{"note.txt", "new"}}));
+}
+
 TEST_F(DataFolderWindowTest, ADamagedOrMissingContainerInTheBackupIsRefusedWithTheDataFolderUnchanged) {
     backUp();
     addAssets(2);
