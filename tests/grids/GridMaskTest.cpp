@@ -28,17 +28,8 @@ TEST_P(GridMaskTest, ColumnsTakeTypingExactlyWhereTheyAreEnterable) {
     const GridCase& g = GetParam();
     writeSettings({{31, QStringLiteral("2")}});
     run([&](shell::ProgramShell& program, QMdiArea& workspace) {
-        program.menu()->refreshPad(g.pad);
-        QAction* bar = program.menu()->action(QString::fromUtf8(g.bar));
-        ASSERT_NE(bar, nullptr) << g.bar;
-        bar->trigger();
-        FormDriver::settle();
-        // The window the bar opened: the newest in the workspace.
-        const QList<QMdiSubWindow*> windows = workspace.subWindowList(QMdiArea::CreationOrder);
-        ASSERT_FALSE(windows.isEmpty());
-        auto* host = qobject_cast<shell::FormSetWindow*>(windows.last()->widget());
-        ASSERT_NE(host, nullptr);
-        framework::stdforms* opened = &host->formSet();
+        framework::stdforms* opened = openNewest(program, workspace, g.pad, QString::fromUtf8(g.bar));
+        ASSERT_NE(opened, nullptr) << g.bar;
         [&](framework::stdforms& form) {
             QWidget* window = form.form1();
             FormDriver::settle();
