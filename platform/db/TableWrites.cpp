@@ -8,6 +8,7 @@
 #include "platform/db/DataSession.h"
 #include "platform/db/internal/FieldCodec.h"
 #include "platform/db/internal/SessionCore.h"
+#include "platform/db/internal/TagKey.h"
 
 namespace orlex::db {
 
@@ -306,6 +307,22 @@ bool plainName(const std::string& name) {
 
 std::string stageTable(const std::string& stage) { return "temp." + quoteIdent(lowerName(stage)); }
 
+// The SQL key of a tag over exactly the given fields, whose index then finds a staged row
+// in one probe; "" when no tag is over them.
+std::string tagOver(const TableDef& table, const std::vector<const FieldDef*>& keys) {
+    std::vector<int> wanted;
+    for (const FieldDef* f : keys) wanted.push_back(static_cast<int>(f - table.fields.data()));
+    std::sort(wanted.begin(), wanted.end());
+    for (const TagDef& tag : table.tags) {
+        const TagKey key(tag, table.fields);
+        if (!key.valid()) continue;
+        std::vector<int> columns = key.fieldIndexes();
+        std::sort(columns.begin(), columns.end());
+        if (columns == wanted) return key.sql();
+    }
+    return {};
+}
+
 }  // namespace
 
 WriteCount stageRows(DataSession& session, const std::string& stage, const std::string& table,
@@ -321,6 +338,7 @@ WriteCount stageRows(DataSession& session, const std::string& stage, const std::
     const std::string self = quoteIdent(ref.schema()) + "." + quoteIdent(ref.physical());
     const std::string staged = stageTable(stage);
     std::string columns, names, marks, sameKeys;
+    std::vector<const FieldDef*> keyDefs;
     for (std::size_t i = 0; i < defs.size(); ++i) {
         const std::string col = quoteIdent(lowerName(defs[i]->name));
         columns += ", " + col + " " + FieldCodec::columnDeclaration(*defs[i]);
@@ -332,7 +350,12 @@ WriteCount stageRows(DataSession& session, const std::string& stage, const std::
         if (it == defs.end()) return failed(DbCode::InvalidValue, label + "." + key + ": a key field that is not staged");
         const std::string col = quoteIdent(lowerName((*it)->name));
         sameKeys += " AND t." + col + " = " + staged + "." + col;
+        keyDefs.push_back(*it);
     }
+    // Bare column names in the tag's key name the table's row inside the look-up and the
+    // staged row in the stage's own UPDATE.
+    const std::string tagKey = keyDefs.empty() ? std::string() : tagOver(*ref.table, keyDefs);
+    if (!tagKey.empty()) columns += ", _key";
     long staged_rows = 0;
     DbResult r = core.atomically([&]() -> DbResult {
         if (auto d = execSql(core.db(), "DROP TABLE IF EXISTS " + staged + "; CREATE TABLE " + staged +
@@ -361,8 +384,11 @@ WriteCount stageRows(DataSession& session, const std::string& stage, const std::
             rowId = 0;
         }
         // Row ids that no longer name the row (gone, packed, never given) are looked up by key.
+        const std::string byTag = tagKey.empty() ? std::string() : " AND " + tagKey + " = " + staged + "._key";
+        if (!tagKey.empty())
+            if (auto k = execSql(core.db(), "UPDATE " + staged + " SET _key = " + tagKey); !k) return k;
         return execSql(core.db(), "UPDATE " + staged + " SET _rid = coalesce((SELECT t.rowid FROM " + self +
-                                      " AS t WHERE t._deleted = 0" + sameKeys + " LIMIT 1), 0) WHERE NOT EXISTS (SELECT 1 FROM " +
+                                      " AS t WHERE t._deleted = 0" + byTag + sameKeys + " LIMIT 1), 0) WHERE NOT EXISTS (SELECT 1 FROM " +
                                       self + " AS t WHERE t.rowid = " + staged + "._rid AND t._deleted = 0" + sameKeys + ")");
     });
     if (!r) return {r, 0};
