@@ -63,6 +63,10 @@ struct CursorState {
     Cursor::Kind kind = Cursor::Kind::Table;
     std::string sourceName;
     std::vector<FieldDef> fields;
+    // lower-cased field name -> index, built again when `fields` is another vector
+    std::unordered_map<std::string, int> fieldNames;
+    const FieldDef* fieldNamesOf = nullptr;
+    std::size_t fieldNamesCount = 0;
 
     // table cursors: the table itself; views: the update table
     std::string schema;
