@@ -279,7 +279,7 @@ bool Cursor::locate(const std::string& condition, const Params& params, DbResult
 Value Cursor::value(int column) const {
     const CursorState& s = *state_;
     if (eof() || column < 0 || column >= static_cast<int>(s.fields.size())) return Value();
-    return rowValues(*state_, s.pos)[static_cast<std::size_t>(column)];
+    return valueAt(*state_, s.pos, static_cast<std::size_t>(column));
 }
 
 Value Cursor::value(std::string_view name) const { return value(fieldIndex(name)); }
