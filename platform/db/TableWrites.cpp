@@ -383,6 +383,7 @@ WriteCount stageRows(DataSession& session, const std::string& stage, const std::
             row.clear();
             rowId = 0;
         }
+        if (keyFields.empty()) return DbResult::success();
         // Row ids that no longer name the row (gone, packed, never given) are looked up by key.
         const std::string byTag = tagKey.empty() ? std::string() : " AND " + tagKey + " = " + staged + "._key";
         if (!tagKey.empty())
@@ -418,8 +419,12 @@ WriteCount updateFromStage(DataSession& session, const std::string& table, const
     // Values to set go through the ordinary assignments; aggregates become columns of the
     // grouped stage.
     std::vector<FieldAssignment> plain;
-    for (const StagedAssignment& a : assignments)
-        plain.push_back(a.aggregate.empty() ? FieldAssignment::set(a.field, a.value) : FieldAssignment::add(a.field, Value::numeric(Decimal(0))));
+    for (const StagedAssignment& a : assignments) {
+        if (a.aggregate.empty()) plain.push_back(FieldAssignment::set(a.field, a.value));
+        else if (a.increment) plain.push_back(FieldAssignment::add(a.field, Value::numeric(Decimal(0))));
+        else if (const FieldDef* f = fieldOf(*ref.table, a.field)) plain.push_back(FieldAssignment::set(a.field, Value::emptyOf(*f)));
+        else return failed(DbCode::InvalidValue, label + "." + a.field + ": no such field");
+    }
     std::vector<Assignment> sets;
     std::string ignored;
     if (auto b = buildAssignments(ref, plain, sets, ignored); !b) return {b, 0};
@@ -429,15 +434,20 @@ WriteCount updateFromStage(DataSession& session, const std::string& table, const
         const Assignment& a = sets[i];
         const std::string col = quoteIdent(lowerName(a.field->name));
         std::string next = ":" + a.parameter;
-        if (a.increment) {
+        if (!assignments[i].aggregate.empty()) {
             const std::string v = "_g._v" + std::to_string(i);
             grouped += ", " + assignments[i].aggregate + " AS _v" + std::to_string(i);
+            const bool number = a.field->type == FieldType::Numeric || a.field->type == FieldType::Integer;
             const bool real = a.field->type == FieldType::Numeric && a.field->decimals > 0;
             const std::string d = std::to_string(a.field->decimals);
-            next = real ? "round(" + col + " + round(" + v + ", " + d + "), " + d + ")"
-                        : col + " + CAST(round(" + v + ") AS INTEGER)";
-            returning += (returning.empty() ? " RETURNING " : ", ") + col;
-            raised.push_back(a.field);
+            const std::string base = a.increment ? col + " + " : std::string();
+            next = !number ? v
+                   : real  ? "round(" + base + "round(" + v + ", " + d + "), " + d + ")"
+                           : base + "CAST(round(" + v + ") AS INTEGER)";
+            if (number) {
+                returning += (returning.empty() ? " RETURNING " : ", ") + col;
+                raised.push_back(a.field);
+            }
         }
         setSql += (setSql.empty() ? "" : ", ") + col + " = " + next;
     }
@@ -450,8 +460,8 @@ WriteCount updateFromStage(DataSession& session, const std::string& table, const
                                         condition.empty() ? "1" : condition, ")" + returning, params, &st);
             !p)
             return p;
-        for (const Assignment& a : sets)
-            if (!a.increment) FieldCodec::bind(st, st.parameterIndex(a.parameter), *a.field, a.value);
+        for (std::size_t i = 0; i < sets.size(); ++i)
+            if (assignments[i].aggregate.empty()) FieldCodec::bind(st, st.parameterIndex(sets[i].parameter), *sets[i].field, sets[i].value);
         // The range of a field is an interval: the smallest and largest results decide.
         std::vector<double> low(raised.size(), 0), high(raised.size(), 0);
         int step = SQLITE_ROW;

@@ -59,7 +59,8 @@ WriteCount updateWhere(DataSession& session, const std::string& table, const std
 // record number of the row of `table` it names) and the named fields of `table`, stored
 // as the table stores them (fitted like any value written). A row id given (> 0) is kept
 // while it names a live row whose `keyFields` hold the staged values; any other row is
-// looked up by its key fields, 0 when no live row has them. A stage of the same name is
+// looked up by its key fields, 0 when no live row has them (with no key fields the ids
+// stay as given, for updates that match by a field). A stage of the same name is
 // replaced; dropStage or the session's end removes it. The count is the rows staged.
 using StageSource = std::function<bool(std::vector<Value>& values, std::int64_t& rowId)>;
 WriteCount stageRows(DataSession& session, const std::string& stage, const std::string& table,
@@ -67,23 +68,30 @@ WriteCount stageRows(DataSession& session, const std::string& stage, const std::
                      const StageSource& next);
 void dropStage(DataSession& session, const std::string& stage);
 
-// One field of an update joined to a stage: set to a value, or (N and I fields) raised by
-// an SQL aggregate over the stage rows of the target row (`count(*)`, `sum(s.depcost)`),
-// rounded to the field's decimals.
+// One field of an update joined to a stage: set to a value; set to an SQL aggregate over
+// the stage rows of the target row (`max(s.restcost)`: a value of the field's kind, a
+// number rounded to its decimals); or (N and I fields) raised by one (`count(*)`,
+// `sum(s.depcost)`), rounded to the field's decimals.
 struct StagedAssignment {
     std::string field;
     Value value;
     std::string aggregate;
+    bool increment = false;
 
-    static StagedAssignment set(std::string field, Value value) { return {std::move(field), std::move(value), {}}; }
-    static StagedAssignment add(std::string field, std::string aggregate) { return {std::move(field), {}, std::move(aggregate)}; }
+    static StagedAssignment set(std::string field, Value value) { return {std::move(field), std::move(value), {}, false}; }
+    static StagedAssignment take(std::string field, std::string aggregate) {
+        return {std::move(field), {}, std::move(aggregate), false};
+    }
+    static StagedAssignment add(std::string field, std::string aggregate) {
+        return {std::move(field), {}, std::move(aggregate), true};
+    }
 };
 
 // UPDATE table SET ... over its live rows joined to the stage `stage`, each target row
 // written once with the stage rows that name it grouped: by record number (`match`
 // "_rid") or by equal values of the field `match` (a stage column too); `condition`
-// (over the table's fields, ":name" parameters from params) narrows the rows. An
-// increment whose result does not fit its field refuses the whole call, naming table and
+// (over the table's fields, ":name" parameters from params) narrows the rows. A number
+// set or raised that does not fit its field refuses the whole call, naming table and
 // field.
 WriteCount updateFromStage(DataSession& session, const std::string& table, const std::string& stage,
                            const std::string& match, const std::vector<StagedAssignment>& assignments,

@@ -304,6 +304,9 @@ TEST_F(TableWritesTest, StagedRowsFindTheirRowsAndRaiseEachOnceByItsGroup) {
     EXPECT_FALSE(updateFromStage(session_, "astkind", "_kinds", "kindno", {StagedAssignment::add("life", "count(*)")}).ok());
     session_.setFaultInjection({});
     EXPECT_EQ(lives(), (std::vector<std::string>{"3.5", "8.5", "1.5", "1.5", "1.5"}));
+    // a field set to its group's own value
+    ASSERT_EQ(updateFromStage(session_, "astkind", "_kinds", "kindno", {StagedAssignment::take("life", "max(s.life)")}).rows, 2);
+    EXPECT_EQ(lives(), (std::vector<std::string>{"1.0", "2.0", "1.5", "1.5", "1.5"}));
     EXPECT_EQ(updateFromStage(session_, "astkind", "x; DROP TABLE y", "_rid", {StagedAssignment::add("life", "1")}).result.code,
               DbCode::InvalidValue);
     dropStage(session_, "_kinds");
