@@ -27,7 +27,8 @@ function(orlex_add_library name)
 endfunction()
 
 # orlex_add_test(name SOURCES ... LIBS ...): a GoogleTest binary registered with CTest.
-# Tests run headless (offscreen) and never wait on a lock.
+# Tests run headless (offscreen, on a desktop-sized screen so that forms show whole, as
+# they do on a workstation) and never wait on a lock.
 function(orlex_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -37,7 +38,8 @@ function(orlex_add_test name)
   target_compile_definitions(${name} PRIVATE ORLEX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
                              ORLEX_SOURCE_DIST_RPT="${PROJECT_SOURCE_DIR}/dist/rpt")
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "ORLEX_LOCK_NOWAIT=set:1"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/offscreen-screen.json"
+               ENVIRONMENT_MODIFICATION "ORLEX_LOCK_NOWAIT=set:1"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -57,7 +57,7 @@ void EntryLineEdit::typed(const QString& value) {
 
 void EntryLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (!selectAllWhenEmpty_ || !valueEmpty()) return;
+    if (!selectAllOnEntry_ && (!selectAllWhenEmpty_ || !valueEmpty())) return;
     // A click places the caret after the focus arrived; select once the click is done.
     selectAfterClick_ = event->reason() == Qt::MouseFocusReason;
     selectAll();

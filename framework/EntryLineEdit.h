@@ -22,6 +22,9 @@ public:
     // program puts in are left alone.
     void setUpperCaseTyping(bool on) { upperCase_ = on; }
     void setSelectAllWhenEmpty(bool on) { selectAllWhenEmpty_ = on; }
+    // The whole text is selected on entry, empty or not (date boxes: the first key
+    // typed replaces the date shown).
+    void setSelectAllOnEntry(bool on) { selectAllOnEntry_ = on; }
 
     // A numeric mask of getimk or getpiccomma: the box holds a number shown through it.
     void setNumericMask(const QString& mask);
@@ -44,6 +47,7 @@ private:
     int byteWidth_ = 0;
     bool upperCase_ = false;
     bool selectAllWhenEmpty_ = true;
+    bool selectAllOnEntry_ = false;
     bool selectAfterClick_ = false;
     QString mask_;
 };

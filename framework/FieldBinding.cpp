@@ -59,7 +59,7 @@ std::optional<db::Value> FieldBinding::parseText(const QString& input, const db:
         return n ? std::optional(db::Value::integer(std::int32_t(n->toLongLong()))) : std::nullopt;
     }
     case db::FieldType::Date: {
-        auto d = text::parseDate(typed, dates);
+        auto d = text::parseEnteredDate(typed, dates);
         return d ? std::optional(db::Value::date(*d)) : std::nullopt;
     }
     case db::FieldType::Logical: {

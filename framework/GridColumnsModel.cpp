@@ -1,6 +1,8 @@
 // Column selection over a source model whose headers are field names.
 #include "framework/GridColumnsModel.h"
 
+#include "platform/db/Cursor.h"
+
 namespace orlex::framework {
 
 GridColumnsModel::GridColumnsModel(QObject* parent) : QAbstractProxyModel(parent) {}
@@ -105,6 +107,18 @@ RowValue GridColumnsModel::rowValue(int row) const {
     };
 }
 
+void GridColumnsModel::setDateFormat(text::DateFormat format) {
+    dateFormat_ = format;
+    if (rowCount() > 0 && columnCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+bool GridColumnsModel::isDateColumn(int column) const {
+    const auto* cursor = qobject_cast<const db::Cursor*>(sourceModel());
+    const int source = sourceColumn(column);
+    return cursor && source >= 0 && source < int(cursor->fields().size()) &&
+           cursor->fields()[size_t(source)].type == db::FieldType::Date;
+}
+
 QVariant GridColumnsModel::data(const QModelIndex& idx, int role) const {
     if (idx.isValid() && idx.column() < columns_.size() && columns_.at(idx.column()).compute) {
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
@@ -115,13 +129,19 @@ QVariant GridColumnsModel::data(const QModelIndex& idx, int role) const {
         if (role == Qt::CheckStateRole) return mapToSource(idx).data(Qt::EditRole).toBool() ? Qt::Checked : Qt::Unchecked;
         if (role == Qt::DisplayRole) return {};
     }
+    if (dateFormat_ && role == Qt::DisplayRole && isDateColumn(idx.column())) {
+        const auto stored = text::Date::fromDtos(mapToSource(idx).data(Qt::EditRole).toString().toStdString());
+        return QString::fromStdString(text::dtoc(stored.value_or(text::Date()), *dateFormat_));
+    }
     return mapToSource(idx).data(role);
 }
 
 bool GridColumnsModel::setData(const QModelIndex& idx, const QVariant& value, int role) {
     if (!mapToSource(idx).isValid()) return false;
     if (role == Qt::CheckStateRole) {
-        const bool ok = sourceModel()->setData(mapToSource(idx), value.toInt() == Qt::Checked, Qt::EditRole);
+        // "1" or "0" is read right by a logical field and by a numeric flag alike.
+        const QString tick = value.toInt() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
+        const bool ok = sourceModel()->setData(mapToSource(idx), tick, Qt::EditRole);
         if (ok) Q_EMIT dataChanged(idx, idx);
         return ok;
     }

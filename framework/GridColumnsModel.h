@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "platform/text/DateFunctions.h"
 
 namespace orlex::framework {
 
@@ -34,8 +37,16 @@ public:
     int sourceColumn(int column) const { return column >= 0 && column < map_.size() ? map_.at(column) : -1; }
     // The shown column of a field, -1 when not shown.
     int columnOf(const QString& field) const;
+    // Whether the shown column is a logical field ticked in place.
+    bool checkBoxColumn(int column) const { return column >= 0 && column < columns_.size() && columns_.at(column).checkBox; }
     // The values of a row by field name (the source model's edit values).
     RowValue rowValue(int row) const;
+    // Date fields shown in this format (the session's); without one they show as the
+    // source model shows them.
+    void setDateFormat(text::DateFormat format);
+    const std::optional<text::DateFormat>& dateFormat() const { return dateFormat_; }
+    // Whether the shown column is a date field of the source cursor.
+    bool isDateColumn(int column) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex&) const override { return {}; }
@@ -53,6 +64,7 @@ private:
     int sourceColumnOf(const QString& field) const;
     QList<GridColumn> columns_;
     QList<int> map_;
+    std::optional<text::DateFormat> dateFormat_;
 };
 
 }  // namespace orlex::framework

@@ -23,6 +23,7 @@ void TextBox::sourceBound() {
     const db::FieldDef* field = binding().field();
     if (!field) return;
     if (field->type == db::FieldType::Character) setByteWidth(field->width);
+    setSelectAllOnEntry(field->type == db::FieldType::Date);
     if (field->type == db::FieldType::Numeric && !numeric()) {
         setNumericMask(QString::fromStdString(text::getimk(field->width, std::to_string(field->decimals))));
     }

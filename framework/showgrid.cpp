@@ -50,6 +50,7 @@ void showgrid::bind(db::Cursor* cursor, const QList<GridColumn>& columns) {
     cursor_ = cursor;
     model_.setSourceModel(cursor);
     model_.setColumns(columns);
+    model_.setDateFormat(form_.dateFormat());
     if (cursor) {
         const int row = cursor->currentModelRow();
         if (model_.rowCount() > 0) Grid1->setCurrentIndex(model_.index(row < 0 ? 0 : row, 0));

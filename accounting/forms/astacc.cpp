@@ -148,7 +148,7 @@ void astacc::createMembers() {
     Xbrowse1 = new framework::xbrowse(*this, rowsPage, QStringLiteral("Xbrowse1"));
     Xbrowse1->pbrowselect = QString::fromLatin1(kRows);
     Xbrowse1->pallowaddrows = false;
-    Xbrowse1->pbrowmark = QStringLiteral("1111111110001");
+    Xbrowse1->pbrowmark = QStringLiteral("0000000001110");
     const auto assetField = [this](const char* fieldName) {
         return [this, fieldName](const framework::RowValue& row) {
             db::Params params;
@@ -167,7 +167,7 @@ void astacc::createMembers() {
                     {QStringLiteral("accdep"), QStringLiteral("累計折舊")},
                     {QStringLiteral("undepcost"), QStringLiteral("至今未提")},
                     {QStringLiteral("depcost"), QStringLiteral("本次攤提")},
-                    {QStringLiteral("astaccmark"), QStringLiteral("確定~")},
+                    {QStringLiteral("astaccmark"), QStringLiteral("確定~"), true},
                     {QStringLiteral("depdate"), QStringLiteral("攤提日期")},
                     {QStringLiteral("accno"), QStringLiteral("傳票號碼")}});
     for (int column = 6; column <= 10; ++column) Xbrowse1->setAmountMask(column);
@@ -196,7 +196,7 @@ void astacc::createMembers() {
     Xbrowse2 = new framework::xbrowse(*this, linesPage, QStringLiteral("Xbrowse2"));
     Xbrowse2->pbrowselect = QString::fromLatin1(kLines);
     Xbrowse2->pallowaddrows = false;
-    Xbrowse2->pbrowmark = QStringLiteral("0000100000");
+    Xbrowse2->pbrowmark = QStringLiteral("1111011111");
     QList<framework::GridColumn> lineColumns{
         {QStringLiteral("accno"), QStringLiteral("傳票編號")},
         {QStringLiteral("accdate"), QStringLiteral("傳票日期")},

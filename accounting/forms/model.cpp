@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "accounting/ModelNumbers.h"
+#include "framework/editing/DetailRows.h"
 #include "framework/DialogWindow.h"
 #include "platform/db/Cursor.h"
 #include "platform/text/Big5.h"
@@ -163,6 +164,7 @@ void model::saveModel() {
     db::Cursor* models = data.cursor(kModels);
     db::Cursor* lines = data.cursor(kLines);
     if (!models || !lines) return;
+    framework::DetailRows::numberUnnumbered(*lines);
     // A line with neither source stops the save, lines without an account included.
     for (lines->goTop(); !lines->eof(); lines->skip()) {
         if (lines->value("dbno1").number().isZero() && lines->value("dbno2").number().isZero()) {

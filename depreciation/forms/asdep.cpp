@@ -156,7 +156,7 @@ void asdep::createMembers() {
     Xbrowse1 = new framework::xbrowse(*this, parent, QStringLiteral("Xbrowse1"));
     Xbrowse1->pbrowselect = QString::fromLatin1(kLines);
     Xbrowse1->pallowaddrows = false;
-    Xbrowse1->pbrowmark = QStringLiteral("1111111110");
+    Xbrowse1->pbrowmark = QStringLiteral("0000000001");
     framework::GridColumn tick{QStringLiteral("depmark"), QStringLiteral("提列")};
     tick.checkBox = true;
     Xbrowse1->bind({{QStringLiteral("line_no"), QStringLiteral("項次")},

@@ -489,7 +489,11 @@ void asprice::showAsset() {
     const auto dateOf = [&](const char* field) {
         return found ? QString::fromStdString(text::dtoc(a->value(field).dateValue(), dateFormat())) : QString();
     };
-    const auto amount = [&](text::Decimal d) { return found ? QString::fromStdString(d.toString(decimals)) : QString(); };
+    // Through the same mask as the grid's amount cells.
+    const std::string mask = state().cAmopic.toStdString();
+    const auto amount = [&](text::Decimal d) {
+        return found ? QString::fromStdString(text::formatMask(d.rounded(decimals), mask)).trimmed() : QString();
+    };
     const auto number = [&](const char* field) { return found ? a->value(field).number() : text::Decimal(); };
     Astname->setText(textOf("astname"));
     Astspec->setText(textOf("astspec"));

@@ -8,6 +8,7 @@
 
 #include "depreciation/forms/MasterRow.h"
 #include "depreciation/forms/deptdrsfmt.h"
+#include "framework/editing/DetailRows.h"
 #include "framework/DialogWindow.h"
 #include "framework/LookupColumn.h"
 #include "framework/PickListForm.h"
@@ -81,6 +82,7 @@ void deptdrate::createMembers() {
     Fgetkey1->Text1->pshoworder = QStringLiteral("dpdraten");
     Fgetkey1->Text1->setSource(QStringLiteral("deptdrate_v.astno"));
     Fgetkey1->Text1->pfurthercheck = [this](const QString& code) { return checkAssetNumber(code); };
+    Fgetkey1->Text1->afterAccept = [this] { showAssetName(); };
     head->addWidget(Fgetkey1, 0, 0, 1, 2);
     AssetQuery = new framework::scmdbtn(form1(), QStringLiteral("Command1"), QStringLiteral("..."));
     AssetQuery->setToolTip(QStringLiteral("按此鈕可查詢資產資料"));
@@ -219,7 +221,7 @@ void deptdrate::save() {
             shares->replace("astno", astno);
             shares->skip();
         }
-        shares->goTop();
+        framework::DetailRows::numberUnnumbered(*shares);
     }
     static_cast<RatioToolbar*>(Cmdmenu1)->baseSave();
     if (shares) shares->goTop();

@@ -24,25 +24,17 @@ const DetailGridModel::CodeColumn* DetailGridModel::codeColumn(int column) const
 Qt::ItemFlags DetailGridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = GridColumnsModel::flags(index);
     if (index.isValid() && editable(index.column())) {
-        f |= Qt::ItemIsEditable;
+        // A tick column is ticked with a click or Space, never typed into; a column that
+        // shows no field of the cursor (a computed name, a button) takes no typing.
+        if (!checkBoxColumn(index.column()) && sourceColumn(index.column()) >= 0) f |= Qt::ItemIsEditable;
     } else {
         f &= ~Qt::ItemIsUserCheckable;  // a tick column outside entry cannot be ticked
     }
     return f;
 }
 
-bool DetailGridModel::isDateColumn(int column) const {
-    const auto* cursor = qobject_cast<const db::Cursor*>(sourceModel());
-    const int source = sourceColumn(column);
-    return cursor && source >= 0 && source < int(cursor->fields().size()) &&
-           cursor->fields()[size_t(source)].type == db::FieldType::Date;
-}
-
 QVariant DetailGridModel::data(const QModelIndex& index, int role) const {
-    if (dateFormat_ && (role == Qt::DisplayRole || role == Qt::EditRole) && isDateColumn(index.column())) {
-        const auto stored = text::Date::fromDtos(GridColumnsModel::data(index, Qt::EditRole).toString().toStdString());
-        return QString::fromStdString(text::dtoc(stored.value_or(text::Date()), *dateFormat_));
-    }
+    if (dateFormat() && role == Qt::EditRole && isDateColumn(index.column())) return GridColumnsModel::data(index, Qt::DisplayRole);
     const QString m = mask(index.column());
     if (role == Qt::DisplayRole && !m.isEmpty()) {
         const QVariant raw = GridColumnsModel::data(index, Qt::EditRole);
@@ -62,8 +54,8 @@ bool DetailGridModel::setData(const QModelIndex& index, const QVariant& value, i
     }
     if (role != Qt::EditRole) return false;
     QVariant written = value;
-    if (dateFormat_ && isDateColumn(index.column())) {
-        const auto date = text::parseDate(value.toString().trimmed().toStdString(), *dateFormat_);
+    if (dateFormat() && isDateColumn(index.column())) {
+        const auto date = text::parseEnteredDate(value.toString().trimmed().toStdString(), *dateFormat());
         if (!date) return false;
         written = QString::fromStdString(date->storageText());
     }

@@ -23,9 +23,6 @@ public:
     bool editable(int column) const;
 
     void setMask(int column, const QString& mask) { masks_.insert(column, mask); }
-    // Date columns shown and typed in this format (the form's session format); without
-    // one they show "YYYY/MM/DD" and take the stored "YYYYMMDD".
-    void setDateFormat(text::DateFormat format) { dateFormat_ = format; }
     QString mask(int column) const { return masks_.value(column); }
 
     struct CodeColumn {
@@ -48,9 +45,7 @@ public:
     bool setPicked(const QModelIndex& index, const QString& code);
 
 private:
-    bool isDateColumn(int column) const;
     bool editable_ = false;
-    std::optional<text::DateFormat> dateFormat_;
     QList<bool> readOnly_;
     QHash<int, QString> masks_;
     QHash<int, CodeColumn> codes_;

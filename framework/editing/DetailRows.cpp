@@ -1,6 +1,8 @@
 // Line operations of the detail grid, done in memory over the cursor's buffer.
 #include "framework/editing/DetailRows.h"
 
+#include <algorithm>
+
 #include <vector>
 
 #include <QSignalBlocker>
@@ -36,6 +38,25 @@ void DetailRows::renumber(db::Cursor& cursor) {
         const db::Value wanted = numberFor(def, ++n);
         if (!(cursor.value(field) == wanted)) cursor.replace(field, wanted);
     }
+}
+
+void DetailRows::numberUnnumbered(db::Cursor& cursor) {
+    const std::string field = lineNumberField(cursor);
+    if (field.empty()) return;
+    const db::FieldDef& def = *cursor.field(field);
+    long highest = 0;
+    for (cursor.goTop(); !cursor.eof(); cursor.skip()) highest = std::max(highest, long(cursor.value(field).number().toLongLong()));
+    for (cursor.goTop(); !cursor.eof(); cursor.skip()) {
+        if (cursor.value(field).number().isZero()) cursor.replace(field, numberFor(def, ++highest));
+    }
+    cursor.goTop();
+}
+
+void DetailRows::appendNumbered(db::Cursor& cursor) {
+    const long rows = cursor.count();
+    cursor.appendBlank();
+    const std::string field = lineNumberField(cursor);
+    if (!field.empty()) cursor.replace(field, numberFor(*cursor.field(field), rows + 1));
 }
 
 // Every visible row deleted and appended again in order, with a blank row after the

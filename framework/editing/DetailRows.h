@@ -19,6 +19,11 @@ public:
     // Numbers every row with its position; the pointer ends past the last row.
     static void renumber(db::Cursor& cursor);
 
+    // Rows still numbered 0 take the next numbers after the highest, in row order (before
+    // a save, so that no line is stored as 0). The pointer ends on the first row.
+    static void numberUnnumbered(db::Cursor& cursor);
+    // A blank row at the end, numbered with its position; the pointer on it.
+    static void appendNumbered(db::Cursor& cursor);
     // A blank row after the current one; the pointer on it. Nothing at EOF.
     static bool insertAfterCurrent(db::Cursor& cursor);
     // Deletes the current row; with `renumber` the rest are numbered again. The pointer

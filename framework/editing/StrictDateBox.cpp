@@ -5,11 +5,13 @@
 
 namespace orlex::framework {
 
-StrictDateBox::StrictDateBox(stdforms& form, QWidget* parent, const QString& name) : stextbox(form, parent, name) {}
+StrictDateBox::StrictDateBox(stdforms& form, QWidget* parent, const QString& name) : stextbox(form, parent, name) {
+    setSelectAllOnEntry(true);
+}
 
 std::optional<text::Date> StrictDateBox::date() const {
     if (text().trimmed().isEmpty()) return text::Date();
-    return text::parseDate(text().trimmed().toStdString(), formSet().dateFormat());
+    return text::parseEnteredDate(text().trimmed().toStdString(), formSet().dateFormat());
 }
 
 bool StrictDateBox::check() {

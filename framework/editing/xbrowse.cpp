@@ -20,7 +20,8 @@ xbrowse::xbrowse(stdforms& form, QWidget* parent, const QString& name) : QWidget
     setObjectName(name);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
-    Grid1 = new QTableView(this);
+    Grid1 = new DetailGridView(this);
+    Grid1->beyondLastRow = [this](const QModelIndex& from) { return appendRowBeyondEnd(from); };
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setModel(&model_);
     Grid1->setItemDelegate(new DetailGridDelegate(this, Grid1));
@@ -85,6 +86,7 @@ void xbrowse::bind(const QList<GridColumn>& columns) {
     bound_ = c;
     model_.setSourceModel(c);
     model_.setColumns(columns);
+    model_.setDateFormat(form_.dateFormat());
     if (c) connect(c, &db::Cursor::pointerMoved, this, [this] { syncFromCursor(); });
     applyEditability();
     syncFromCursor();
@@ -123,7 +125,7 @@ void xbrowse::enterGrid() {
     if (c && buttonsAllowed()) {
         form_.session().select(pbrowselect.trimmed().toStdString());
         c->goTop();
-        if (c->count() == 0) c->appendBlank();
+        if (c->count() == 0) DetailRows::appendNumbered(*c);
     }
     applyEditability();
     const int row = std::clamp(pactiverow - 1, 0, std::max(0, model_.rowCount() - 1));
@@ -142,6 +144,26 @@ void xbrowse::focusFirstColumn() {
         Grid1->setCurrentIndex(model_.index(c->currentModelRow(), 0));
         syncing_ = false;
     }
+}
+
+int xbrowse::firstEnterableColumn() const {
+    for (int column = 0; column < model_.columnCount(); ++column) {
+        if (model_.flags(model_.index(0, column)) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)) return column;
+    }
+    return 0;
+}
+
+// Tab past the last cell and Down below the last row add a row where the grid allows it,
+// and go to its first column that takes input.
+QModelIndex xbrowse::appendRowBeyondEnd(const QModelIndex& from) {
+    db::Cursor* c = cursor();
+    if (!c || !pallowaddrows || !buttonsAllowed() || !from.isValid()) return {};
+    DetailRows::appendNumbered(*c);
+    const QModelIndex added = model_.index(model_.rowCount() - 1, firstEnterableColumn());
+    // The append moves the pointer, and following it may make the new cell current
+    // without a cell change; report it here then.
+    if (Grid1->currentIndex() == added) cellChanged(added.row() + 1, added.column() + 1);
+    return added;
 }
 
 namespace {
@@ -243,21 +265,6 @@ bool xbrowse::handleKey(QObject* watched, QKeyEvent* event) {
         form_.focusKey(hit.focusKey);
         return true;
     case ui::KeyMap::Action::None: break;
-    }
-    if (!editor && event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier && pallowaddrows &&
-        buttonsAllowed()) {
-        db::Cursor* c = cursor();
-        const QModelIndex at = Grid1->currentIndex();
-        if (c && at.isValid() && at.row() == model_.rowCount() - 1) {
-            c->appendBlank();
-            // The append moves the pointer, and following it makes the new row current
-            // without a cell change; report it here then.
-            const QModelIndex added = model_.index(model_.rowCount() - 1, at.column());
-            const bool followed = Grid1->currentIndex() == added;
-            Grid1->setCurrentIndex(added);
-            if (followed) cellChanged(added.row() + 1, added.column() + 1);
-            return true;
-        }
     }
     return false;
 }

@@ -11,6 +11,7 @@
 
 #include "framework/GridColumnsModel.h"
 #include "framework/editing/DetailGridModel.h"
+#include "framework/editing/DetailGridView.h"
 #include "framework/scmdbtn.h"
 
 namespace orlex::db { class Cursor; }
@@ -32,7 +33,7 @@ public:
     // replace the entry test to forbid it set this false).
     bool pallowaddrows = true;
 
-    QTableView* Grid1;
+    DetailGridView* Grid1;
     scmdbtn* Scmdbtn1;  // insert
     scmdbtn* Scmdbtn2;  // delete
     scmdbtn* Scmdbtn3;  // copy
@@ -74,6 +75,8 @@ private:
     void applyEditability();
     void syncFromCursor();
     void focusFirstColumn();
+    int firstEnterableColumn() const;
+    QModelIndex appendRowBeyondEnd(const QModelIndex& from);
     void renumberCursor();
     bool handleKey(QObject* watched, QKeyEvent* event);
     bool checkCode(int column, const QString& code);

@@ -1,5 +1,7 @@
 // Range pickers with lowest and highest start values and the right-click copy, and the
 // help bar's calculator, help topic and calendar.
+#include <QVBoxLayout>
+
 #include "framework/fhelp.h"
 #include "framework/pchoice_w.h"
 #include "framework/pchoice_x.h"
@@ -42,6 +44,10 @@ protected:
         cards->xbeginno->pdispvalue = lowest_;
         cards->xendno->pdispvalue = highest_;
         help = new fhelp(*this, form1());
+        auto* layout = new QVBoxLayout(form1());
+        layout->addWidget(depts);
+        layout->addWidget(cards);
+        layout->addWidget(help);
     }
 
 private:

@@ -1,6 +1,7 @@
 // Date text in the display formats; the arithmetic forwards to Date.
 #include "platform/text/DateFunctions.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -87,6 +88,27 @@ std::optional<Date> parseDate(std::string_view text, DateFormat format) {
     const auto day = readPart(parts[dayIndex], 1, 2, false);
     if (!year || !month || !day) return std::nullopt;
     return Date::make(roc ? *year + kRocOffset : *year, *month, *day);
+}
+
+std::optional<Date> parseEnteredDate(std::string_view text, DateFormat format) {
+    std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+    if (first == std::string_view::npos) return parseDate(text, format);
+    const std::string_view digits = text.substr(first, last - first + 1);
+    const bool allDigits = std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!allDigits) return parseDate(text, format);
+    const std::size_t yearWidth = format == DateFormat::Roc ? digits.size() - 4 : 4;
+    if (digits.size() < 6 || digits.size() > 8 || (format != DateFormat::Roc && digits.size() != 8) || yearWidth < 1)
+        return std::nullopt;
+    const char separator = separatorOf(format);
+    std::string spaced;
+    if (format == DateFormat::YearMonthDay || format == DateFormat::Roc) {
+        spaced = std::string(digits.substr(0, yearWidth)) + separator + std::string(digits.substr(yearWidth, 2)) +
+                 separator + std::string(digits.substr(yearWidth + 2, 2));
+    } else {
+        spaced = std::string(digits.substr(0, 2)) + separator + std::string(digits.substr(2, 2)) + separator +
+                 std::string(digits.substr(4, 4));
+    }
+    return parseDate(spaced, format);
 }
 
 Date ctod(std::string_view text, DateFormat format) { return parseDate(text, format).value_or(Date()); }

@@ -24,6 +24,10 @@ std::string dtoc(Date date, DateFormat format);
 // Text in the format to a date. Blank text (or the blank picture) is the empty date;
 // invalid text gives nullopt. Month, day and the Taiwan year may omit leading zeros.
 std::optional<Date> parseDate(std::string_view text, DateFormat format);
+// A date as a user enters it: what parseDate takes, or the digits alone without the
+// separators, in the format's order ("1151201", "20151201"; a Taiwan year of two or
+// three digits).
+std::optional<Date> parseEnteredDate(std::string_view text, DateFormat format);
 // As parseDate, but invalid text gives the empty date.
 Date ctod(std::string_view text, DateFormat format);
 

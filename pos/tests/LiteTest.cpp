@@ -69,7 +69,7 @@ protected:
     }
     void touchMenu(const QString& tsmno) {
         for (int n = 1; n <= 6; ++n) {
-            if (menuSlot(n)->ptsmenuno.trimmed() == tsmno) return FormDriver::click(menuSlot(n)->surface);
+            if (menuSlot(n)->ptsmenuno.trimmed() == tsmno) { FormDriver::click(menuSlot(n)->surface); return; }
         }
         ADD_FAILURE() << "no menu " << tsmno.toStdString();
     }
@@ -85,7 +85,7 @@ protected:
     }
     void touchTaste(const char* tasteno) {
         for (int n = 1; n <= 6; ++n) {
-            if (tasteSlot(n)->ptasteno.trimmed() == QLatin1String(tasteno)) return FormDriver::click(tasteSlot(n)->surface);
+            if (tasteSlot(n)->ptasteno.trimmed() == QLatin1String(tasteno)) { FormDriver::click(tasteSlot(n)->surface); return; }
         }
         ADD_FAILURE() << "no taste " << tasteno;
     }

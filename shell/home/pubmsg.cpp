@@ -86,7 +86,7 @@ void pubmsg::createMembers() {
     for (QPushButton* line : {static_cast<QPushButton*>(grid_->Scmdbtn1), static_cast<QPushButton*>(grid_->Scmdbtn2),
                               static_cast<QPushButton*>(grid_->Scmdbtn3)})
         line->setText(line->toolTip());
-    grid_->pbrowmark = QStringLiteral("1101011");
+    grid_->pbrowmark = QStringLiteral("1111011");
     grid_->bind({{QStringLiteral("pubdate"), QStringLiteral("發佈日期")},
                  {QStringLiteral("pubrem"), QStringLiteral("公佈內容/訊息內容")},
                  {QString(), QStringLiteral("詳細")},

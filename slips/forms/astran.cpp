@@ -58,7 +58,7 @@ void astran::createMembers() {
 
     Xbrowse1 = new framework::xbrowse(*this, p);
     Xbrowse1->pbrowselect = QString::fromLatin1(kLines);
-    Xbrowse1->pbrowmark = QStringLiteral("110010010110");
+    Xbrowse1->pbrowmark = QStringLiteral("110010010111");
     const auto col = [](const char* field, const char* header) {
         return framework::GridColumn{QString::fromLatin1(field), QString::fromUtf8(header)};
     };

@@ -79,6 +79,7 @@ protected:
         FormDriver::click(form.Load1);
     }
     void build(astacc& form) {
+        FormDriver::clickTab(form.Pageframe1, 1);
         typeInto(form.Fgetkey4->Text1, QStringLiteral("M01"));
         FormDriver::click(form.Build1);
     }
@@ -164,9 +165,11 @@ TEST_F(TransferFormTest, LoadCriteriaAndConditions) {
     ASSERT_EQ(form->heldSlip().lines.size(), 6u);
     FormDriver::click(form->Load1);
     EXPECT_EQ(form->heldSlip().lines.size(), 6u);
+    FormDriver::clickTab(form->Pageframe1, 0);
     FormDriver::click(form->Untick1);
     EXPECT_EQ(held(*form), (strings{"A0001:0", "A0002:0", "A0003:0"}));
     messages.expect(QLatin1Char('Y'), QString(), 6);
+    FormDriver::clickTab(form->Pageframe1, 1);
     FormDriver::click(form->Build1);
     EXPECT_TRUE(form->heldSlip().lines.empty());
 

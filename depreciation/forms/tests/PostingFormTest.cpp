@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTableView>
 
 #include "depreciation/forms/PostingLists.h"
 #include "depreciation/forms/asdep.h"
@@ -23,6 +24,7 @@ namespace {
 
 using ui::testing::FormDriver;
 constexpr int kOk = 1, kYes = 6, kNo = 7;
+constexpr int kCharge = 8, kTick = 9;  // grid columns "本期提列" and "提列"
 
 db::Value num(int n) { return db::Value::numeric(text::Decimal(n)); }
 db::Value day(int y, int m, int d) { return db::Value::date(*text::Date::make(y, m, d)); }
@@ -116,12 +118,21 @@ TEST_F(PostingFormTest, GenerateUntickSaveResaveAndDelete) {
     EXPECT_EQ(count("SELECT tdepcost FROM asset WHERE astno = 'A2'"), 50);
     EXPECT_EQ(text("SELECT asdepno FROM asseqno"), "D00001");
 
-    // Edit, untick A2 by its cell, save: only A2's period reopens.
+    // Edit: the charge cell takes no typing; A2 unticked with Space, ticked again with a
+    // click and unticked by a click on its tick; saved, only A2's period reopens.
     FormDriver::click(form->Cmdmenu1->editbtn);
     ASSERT_EQ(lines(*form)->count(), 2);
-    lines(*form)->goTop();
-    lines(*form)->skip();
-    lines(*form)->replace("depmark", num(0));
+    QTableView* grid = form->Xbrowse1->Grid1;
+    EXPECT_FALSE(FormDriver::typeIntoCell(grid, 1, kCharge, QStringLiteral("999")));
+    EXPECT_EQ(FormDriver::cellText(grid, 1, kCharge).trimmed(), QStringLiteral("50"));
+    FormDriver::clickCell(grid, 1, kTick);
+    FormDriver::press(Qt::Key_Space);
+    EXPECT_FALSE(FormDriver::tickPainted(grid, 1, kTick)) << "Space unticks";
+    FormDriver::clickCellTick(grid, 1, kTick);
+    EXPECT_TRUE(FormDriver::tickPainted(grid, 1, kTick)) << "a click ticks again";
+    FormDriver::clickCellTick(grid, 1, kTick);
+    EXPECT_FALSE(FormDriver::tickPainted(grid, 1, kTick));
+    EXPECT_TRUE(FormDriver::tickPainted(grid, 0, kTick));
     FormDriver::click(form->Cmdmenu1->savebtn);
     messages.verifyAllConsumed();
     EXPECT_EQ(count("SELECT depmark FROM aspitem WHERE astno = 'A2' AND secno = 3"), 0);
@@ -198,9 +209,8 @@ TEST_F(PostingFormTest, ASaveRefusedForAPeriodPostedMeanwhileStaysInEntry) {
     EXPECT_EQ(text("SELECT asdepno FROM asseqno"), "D00001") << "the number taken stays used";
 
     // Unticked, the slip saves under the number already taken.
-    for (db::Cursor* l = lines(*form); !l->eof(); l->skip()) l->replace("depmark", num(0));
-    lines(*form)->goTop();
-    for (db::Cursor* l = lines(*form); !l->eof(); l->skip()) l->replace("depmark", num(0));
+    for (int row = 0; row < 2; ++row) FormDriver::clickCellTick(form->Xbrowse1->Grid1, row, kTick);
+    EXPECT_FALSE(FormDriver::tickPainted(form->Xbrowse1->Grid1, 0, kTick));
     messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完成,是否繼續"), kNo);
     FormDriver::click(form->Cmdmenu1->savebtn);
     messages.verifyAllConsumed();
@@ -230,7 +240,7 @@ TEST_F(PostingFormTest, AFailedSaveChangesNoTableAndKeepsTheNumberUsed) {
     FormDriver::click(form->Cmdmenu1->savebtn);
     EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("D00002"));
     FormDriver::click(form->Cmdmenu1->editbtn);
-    for (db::Cursor* l = lines(*form); !l->eof(); l->skip()) l->replace("depmark", num(0));
+    for (int row = 0; row < 2; ++row) FormDriver::clickCellTick(form->Xbrowse1->Grid1, row, kTick);
     faults = {};
     faults.failCommit = true;
     form->session().setFaultInjection(faults);

@@ -51,7 +51,7 @@ TEST_F(SlipFormTest, SavedSlipHoldsHeaderAndNumberedLinesAndContinuesAsAsked) {
     EXPECT_EQ(stored("chkas", {"tradeno", "memo"}, "tradeno"), (std::vector<std::string>{"S001|新單"}));
     EXPECT_EQ(stored("chkaitem", {"tradeno", "line_no", "astno"}, "line_no"),
               (std::vector<std::string>{"S001|1|A1", "S001|2|A1"}));
-    EXPECT_EQ(stored("chkaacc", {"tradeno", "no", "accno"}, "no"), (std::vector<std::string>{"S001|0|6101"}));
+    EXPECT_EQ(stored("chkaacc", {"tradeno", "no", "accno"}, "no"), (std::vector<std::string>{"S001|1|6101"}));
     // Continued after New: the form's own New started the next slip.
     EXPECT_EQ(form->pCondflag(), 1);
     EXPECT_EQ(form->toolbar->news, 2);

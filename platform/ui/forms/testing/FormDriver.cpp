@@ -1,14 +1,25 @@
 // QTest-based input for headless form tests.
 #include "platform/ui/forms/testing/FormDriver.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QPainter>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace orlex::ui::testing {
 
@@ -48,43 +59,199 @@ void FormDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers, QWidget* wi
     settle();
 }
 
+void FormDriver::pressOnWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* top = window->window();
+    if (QWindow* handle = top->windowHandle()) QTest::keyClick(handle, key, modifiers);
+    settle();
+}
+
+void FormDriver::accessKey(QWidget* anyWidget, QChar letter) {
+    QWidget* top = anyWidget->window();
+    pressOnWindow(top, Qt::Key(letter.toUpper().unicode()), Qt::AltModifier);
+    // A button's access key presses it as an animated click: wait until it is up again.
+    QElapsedTimer waited;
+    waited.start();
+    const auto down = [top] {
+        const auto buttons = top->findChildren<QAbstractButton*>();
+        return std::any_of(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->isDown(); });
+    };
+    while (down() && waited.elapsed() < 1000) QTest::qWait(10);
+    settle();
+}
+
 // Check boxes and option buttons react to clicks on their indicator and text only.
 QPoint FormDriver::clickPoint(QWidget* widget) {
     if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) return {6, widget->height() / 2};
     return widget->rect().center();
 }
 
-void FormDriver::click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, clickPoint(widget));
-    settle();
+namespace {
+
+// A user scrolls a form until the control is in view before clicking it.
+void scrollIntoView(QWidget* widget) {
+    for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up); area && area->widget() && area->widget()->isAncestorOf(widget)) {
+            area->ensureWidgetVisible(widget, 8, 8);
+        }
+    }
 }
 
+}  // namespace
+
+QWidget* FormDriver::widgetDrawnAt(QWidget* widget, QPoint at) {
+    if (!widget || !widget->isVisible()) return nullptr;
+    scrollIntoView(widget);
+    QWidget* top = widget->window();
+    const QPoint inWindow = widget->mapTo(top, at);
+    if (!top->rect().contains(inWindow)) return nullptr;
+    QWidget* hit = top->childAt(inWindow);
+    return hit ? hit : top;
+}
+
+namespace {
+
+bool reaches(QWidget* hit, QWidget* widget) { return hit && (hit == widget || widget->isAncestorOf(hit)); }
+
+// Sends a mouse gesture to the window under which `widget` is drawn, so that the window
+// finds the receiver at that point, as the window system's events do.
+void sendThroughWindow(QWidget* widget, QPoint at, Qt::MouseButton button, bool doubleClick) {
+    if (!widget->isVisible()) return;
+    scrollIntoView(widget);
+    QWidget* top = widget->window();
+    QWindow* handle = top->windowHandle();
+    if (!handle) return;
+    const QPoint inWindow = widget->mapTo(top, at);
+    // A click that opened a modal window (a right click's look-up) is still held while the
+    // window's answer clicks: a user lets go of the button before that, so let go first.
+    for (Qt::MouseButton held : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        if (QTestPrivate::qtestMouseButtons.testFlag(held)) QTest::mouseRelease(handle, held, Qt::NoModifier, inWindow);
+    }
+    if (doubleClick) {
+        // Two presses in quick succession, which the window reads as a double click.
+        QTest::mouseDClick(handle, button, Qt::NoModifier, inWindow);
+    } else {
+        QTest::mouseClick(handle, button, Qt::NoModifier, inWindow);
+    }
+}
+
+}  // namespace
+
+bool FormDriver::clickAt(QWidget* widget, QPoint at, Qt::MouseButton button) {
+    if (widget) scrollIntoView(widget);
+    const bool hit = reaches(widgetDrawnAt(widget, at), widget);
+    sendThroughWindow(widget, at, button, false);
+    settle();
+    return hit;
+}
+
+bool FormDriver::click(QWidget* widget) { return clickAt(widget, clickPoint(widget)); }
+
 void FormDriver::doubleClick(QWidget* widget) {
-    const QPoint at = clickPoint(widget);
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    sendThroughWindow(widget, clickPoint(widget), Qt::LeftButton, true);
     settle();
 }
 
 void FormDriver::rightClick(QWidget* widget) {
-    const QPoint at = widget->rect().center();
-    QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, at);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-    QCoreApplication::sendEvent(widget, &event);
+    // The window turns a right press into the context-menu event as well.
+    sendThroughWindow(widget, widget->rect().center(), Qt::RightButton, false);
     settle();
 }
 
-void FormDriver::clickCell(QAbstractItemView* view, int row, int column) {
-    const QRect cell = view->visualRect(view->model()->index(row, column));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    settle();
+namespace {
+
+QRect cellRect(QAbstractItemView* view, int row, int column) {
+    const QModelIndex index = view->model()->index(row, column);
+    view->scrollTo(index);
+    return view->visualRect(index);
+}
+
+QStyleOptionViewItem cellOption(QAbstractItemView* view, int row, int column) {
+    const QModelIndex index = view->model()->index(row, column);
+    QStyleOptionViewItem option;
+    option.initFrom(view->viewport());
+    option.rect = cellRect(view, row, column);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = index.data(Qt::DisplayRole).toString();
+    option.index = index;
+    option.widget = view;
+    return option;
+}
+
+QRect tickRect(QAbstractItemView* view, int row, int column) {
+    const QStyleOptionViewItem option = cellOption(view, row, column);
+    return view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+}
+
+}  // namespace
+
+bool FormDriver::clickTab(QTabWidget* tabs, int index) {
+    return clickAt(tabs->tabBar(), tabs->tabBar()->tabRect(index).center());
+}
+
+bool FormDriver::clickCell(QAbstractItemView* view, int row, int column) {
+    return clickAt(view->viewport(), cellRect(view, row, column).center());
 }
 
 void FormDriver::doubleClickCell(QAbstractItemView* view, int row, int column) {
-    const QRect cell = view->visualRect(view->model()->index(row, column));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    sendThroughWindow(view->viewport(), cellRect(view, row, column).center(), Qt::LeftButton, true);
     settle();
+}
+
+bool FormDriver::clickCellTick(QAbstractItemView* view, int row, int column) {
+    return clickAt(view->viewport(), tickRect(view, row, column).center());
+}
+
+bool FormDriver::typeIntoCell(QAbstractItemView* view, int row, int column, const QString& text, Qt::Key commit) {
+    clickCell(view, row, column);
+    if (text.isEmpty()) return false;
+    QWidget* before = focused();
+    type(text.left(1), before ? before : view);
+    QWidget* editor = focused();
+    const bool opened = editor && editor != view && view->isAncestorOf(editor);
+    if (text.size() > 1) type(text.mid(1));
+    if (commit != Qt::Key_unknown) press(commit);
+    settle();
+    return opened;
+}
+
+QString FormDriver::cellText(QAbstractItemView* view, int row, int column) {
+    return view->model()->index(row, column).data(Qt::DisplayRole).toString();
+}
+
+QImage FormDriver::grab(QWidget* widget) { return widget->grab().toImage(); }
+
+QColor FormDriver::paintedAt(QWidget* widget, QPoint at) {
+    const QImage image = grab(widget);
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(QPoint(int(at.x() * ratio), int(at.y() * ratio)));
+}
+
+bool FormDriver::tickPainted(QAbstractItemView* view, int row, int column) {
+    const QRect rect = tickRect(view, row, column);
+    QImage shown = view->viewport()->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+    // The indicator drawn ticked and unticked on the cell's own background: the grab is
+    // the one it is closer to.
+    const auto drawn = [&](QStyle::State state) {
+        QImage image(shown.size(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(shown.devicePixelRatio());
+        image.fill(shown.pixelColor(0, 0));
+        QPainter painter(&image);
+        QStyleOptionViewItem option = cellOption(view, row, column);
+        option.rect = QRect(QPoint(0, 0), rect.size());
+        option.state = QStyle::State_Enabled | state;
+        view->style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &option, &painter, view);
+        return image;
+    };
+    const auto distance = [&](const QImage& other) {
+        long total = 0;
+        for (int y = 0; y < shown.height() && y < other.height(); ++y)
+            for (int x = 0; x < shown.width() && x < other.width(); ++x) {
+                const QColor a = shown.pixelColor(x, y), b = other.pixelColor(x, y);
+                total += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            }
+        return total;
+    };
+    return distance(drawn(QStyle::State_On)) < distance(drawn(QStyle::State_Off));
 }
 
 }  // namespace orlex::ui::testing
