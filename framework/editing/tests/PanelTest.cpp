@@ -7,6 +7,7 @@
 #include "framework/editing/gendbc.h"
 #include "platform/db/Container.h"
 #include "framework/editing/tests/EditingFixture.h"
+#include "framework/editing/tests/PlacedOnForm.h"
 #include "framework/stdforms.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 
@@ -21,10 +22,9 @@ protected:
     gendbc* open(const QStringList& tables) {
         host = std::make_unique<stdforms>(environment, QStringLiteral("autondx"));
         host->start();
-        auto* p = new gendbc(*host, host->form1());
+        auto* p = placedOnForm(new gendbc(*host, host->form1()));
         p->cDbcname = QStringLiteral("as");
         p->pTablelist = [p, tables] { p->cTables = tables; };
-        FormDriver::showActive(host->form1());
         QObject::connect(p->Stextbox1, &QLineEdit::textChanged, [this](const QString& t) { progress << t; });
         return p;
     }
