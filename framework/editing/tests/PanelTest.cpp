@@ -7,8 +7,8 @@
 #include "framework/editing/gendbc.h"
 #include "platform/db/Container.h"
 #include "framework/editing/tests/EditingFixture.h"
-#include "framework/editing/tests/PlacedOnForm.h"
 #include "framework/stdforms.h"
+#include "framework/testing/PlacedOnForm.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 
 namespace orlex::framework::testing {
