@@ -170,6 +170,7 @@ TEST_F(PubmsgTest, FullTextIsKeptInTheBufferUndoneWithTheEditorAndShownByTheBoar
     // The board's click reads the saved text afresh.
     auto home = std::make_unique<fmenu>(environment, HomeLinks{});
     home->start();
+    FormDriver::showActive(home->form1());
     QString shown;
     onModal = [&shown](framework::stdforms& modal) { shown = dynamic_cast<fpubmsg&>(modal).memo()->toPlainText(); };
     FormDriver::click(home->bulletinLine(0));
