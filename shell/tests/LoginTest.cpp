@@ -66,6 +66,7 @@ protected:
     }
 
     db::DataSession session;
+    qsizetype shownBefore = 0;
 };
 
 TEST_F(LoginTest, RefusalsKeepTheWindowOpenWithTheFocusOnTheUserCode) {
@@ -95,6 +96,37 @@ TEST_F(LoginTest, SuccessTrimsTheValuesAndFillsTheMatrix) {
     EXPECT_EQ(state._xur.cell(1, 1), QStringLiteral("0111111111"));
     EXPECT_EQ(state._xur.cell(1, 2), QStringLiteral("1100000000"));
     EXPECT_TRUE(state._xur.cell(1, 3).isEmpty());
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(LoginTest, TheKeyboardAloneLogsInAndEachEnterRunsTheCheckOnce) {
+    LoginDialog dialog(state, msg, session, clock, host);
+    FormDriver::showActive(&dialog);
+    EXPECT_GE(dialog.width(), dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()));
+    EXPECT_FALSE(dialog.enterButton()->icon().isNull());
+    EXPECT_FALSE(dialog.abandonButton()->icon().isNull());
+
+    const auto typeAndEnter = [&](const QString& id, const QString& password) {
+        FormDriver::type(id);
+        FormDriver::press(Qt::Key_Return);
+        EXPECT_EQ(FormDriver::focused(), dialog.passwordBox()) << "Enter in the user id only moves on";
+        EXPECT_EQ(messages.messages().size(), shownBefore);
+        FormDriver::type(password);
+        FormDriver::press(Qt::Key_Return);
+    };
+    const auto shown = [&] { return messages.messages().size() - shownBefore; };
+
+    shownBefore = messages.messages().size();
+    messages.expect(QLatin1Char('W'), QStringLiteral("密碼不符"), 1);
+    typeAndEnter(QStringLiteral("ADMIN"), QStringLiteral("wrong"));
+    EXPECT_EQ(shown(), 1) << "a wrong password is refused once";
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(FormDriver::focused(), dialog.userIdBox());
+
+    shownBefore = messages.messages().size();
+    typeAndEnter(QStringLiteral("ADMIN"), QStringLiteral("s3cret"));
+    EXPECT_EQ(shown(), 0) << "the right password shows nothing";
+    EXPECT_TRUE(dialog.loggedIn());
     EXPECT_FALSE(dialog.isVisible());
 }
 

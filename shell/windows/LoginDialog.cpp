@@ -2,10 +2,12 @@
 #include "shell/windows/LoginDialog.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "shell/LoginCheck.h"
@@ -38,8 +40,14 @@ LoginDialog::LoginDialog(core::AppState& state, core::Messages& messages, db::Da
     password_->setEchoMode(QLineEdit::Password);
     password_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
     enter_->setObjectName(QStringLiteral("enterbtn"));
-    enter_->setDefault(true);
+    enter_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     abandon_->setObjectName(QStringLiteral("abandonbtn"));
+    abandon_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    // Enter belongs to the two entry boxes; a default button would run the check as well.
+    for (QPushButton* button : {enter_, abandon_}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("版權所有"), title);
@@ -54,9 +62,23 @@ LoginDialog::LoginDialog(core::AppState& state, core::Messages& messages, db::Da
 
     connect(enter_, &QPushButton::clicked, this, &LoginDialog::tryLogin);
     connect(abandon_, &QPushButton::clicked, this, &LoginDialog::abandon);
-    connect(userId_, &QLineEdit::returnPressed, password_, qOverload<>(&QWidget::setFocus));
+    connect(userId_, &QLineEdit::returnPressed, this, [this] {
+        password_->setFocus();
+        password_->selectAll();  // a password typed after a refusal replaces the old one
+    });
     connect(password_, &QLineEdit::returnPressed, this, &LoginDialog::tryLogin);
     userId_->setFocus();
+    // The title bar also carries the buttons and the frame; leave room so the caption shows whole.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
+}
+
+void LoginDialog::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (focusWidget() == userId_ || focusWidget() == password_)) {
+        event->accept();  // the entry box has already acted on it
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void LoginDialog::tryLogin() {
