@@ -231,11 +231,15 @@ AssetNumber AssetNumberer::keyed(const NumberSource& source, bool store) {
         return refusal(tooLong(numbering_.number(source, 1)));
 
     if (!store) {
+        // A preview reserves nothing, so a plain read is enough: the take at Save reads the
+        // counter again under its lock, and the save refuses a number already held.
         QString error;
         const std::optional<long> last = readKeyed(session_, key.table, key.keyField, "seqno", key.key, &error);
         if (!last) return {AssetNumber::Status::Failed, {}, QStringLiteral("W") + error};
-        if (*last + 1 > limit) return refusal(exhausted(key));
-        return {AssetNumber::Status::Ok, numbering_.number(source, *last + 1), {}};
+        long serial = *last + 1;
+        while (serial <= limit && inUse(numbering_.number(source, serial))) ++serial;
+        if (serial > limit) return refusal(exhausted(key));
+        return {AssetNumber::Status::Ok, numbering_.number(source, serial), {}};
     }
 
     AssetNumber out;
@@ -264,11 +268,28 @@ AssetNumber AssetNumberer::keyed(const NumberSource& source, bool store) {
 
 AssetNumber AssetNumberer::document(bool store) {
     if (!documents_) return {AssetNumber::Status::Failed, {}, QStringLiteral("W asseqno")};
-    const core::DocumentNumbers::Number n = documents_->getbotno(QStringLiteral("asseqno"), QStringLiteral("astno"),
-                                                                numbering_.marks().letter, store ? QStringLiteral("1")
-                                                                                                 : QStringLiteral("0"));
-    if (!n.outcome.ok()) return {AssetNumber::Status::Failed, {}, {}};  // getbotno has told the user
-    return {AssetNumber::Status::Ok, n.number, {}};
+    const QString letter = numbering_.marks().letter;
+    const auto next = [&](const QString& type) {
+        return documents_->getbotno(QStringLiteral("asseqno"), QStringLiteral("astno"), letter, type);
+    };
+    if (!store) {
+        const core::DocumentNumbers::Number n = next(QStringLiteral("0"));
+        if (!n.outcome.ok()) return {AssetNumber::Status::Failed, {}, {}};  // getbotno has told the user
+        QString number = n.number;
+        while (inUse(number)) {
+            number = core::DocumentNumbers::nextNumber(number, letter);
+            if (number.isEmpty()) return {AssetNumber::Status::Failed, {}, {}};  // the take will say so
+        }
+        return {AssetNumber::Status::Ok, number, {}};
+    }
+    // Numbers a live asset holds (typed in mode 1, say) are passed over by taking again:
+    // each take is atomic under the counter's lock, so the counter ends just past the
+    // number used, as a pass-over under one lock would leave it.
+    for (;;) {
+        const core::DocumentNumbers::Number n = next(QStringLiteral("1"));
+        if (!n.outcome.ok()) return {AssetNumber::Status::Failed, {}, {}};  // getbotno has told the user
+        if (!inUse(n.number)) return {AssetNumber::Status::Ok, n.number, {}};
+    }
 }
 
 AssetNumber AssetNumberer::preview(const NumberSource& source) {

@@ -86,11 +86,13 @@ public:
     // The number for a save: refused on a blank code, a serial past 10^w - 1 or a number
     // wider than astno, with no counter touched. Mode 1 returns `typed`.
     AssetNumber take(const NumberSource& source, const QString& typed = {});
+    // Whether an asset in the register holds the number. The save asks it inside its own
+    // transaction, before the insert, whatever the mode.
+    bool inUse(const QString& number) const;
 
 private:
     AssetNumber keyed(const NumberSource& source, bool store);
     AssetNumber document(bool store);
-    bool inUse(const QString& number) const;
 
     db::DataSession& session_;
     core::DocumentNumbers* documents_;

@@ -163,13 +163,13 @@ void asset::setRules() {
         refresh();
     };
 
-    // Mode 1: a typed number another workstation saved meanwhile is refused inside the save.
+    // A new card's number, typed or taken, is refused when an asset holds it by now. The
+    // check runs inside the save's transaction, which holds the write lock until the
+    // insert commits, so two workstations can never both save one number.
     Cmdmenu1->psavecheck = [this, isNew] {
-        if (!isNew() || numbering().marks().mode != 1) return true;
-        db::Params p;
-        p.set("n", value("astno"));
-        const auto found = session().queryValue("SELECT count(*) FROM asset WHERE astno = :n", p);
-        if (!found || found->number() == text::Decimal(0)) return true;
+        if (!isNew()) return true;
+        const AssetNumberer numberer(session(), documents_.get(), numbering());
+        if (!numberer.inUse(QString::fromStdString(value("astno").text()))) return true;
         showFieldMessage(QStringLiteral("此編號已存在檔內"), QStringLiteral("This number already exists within the file"));
         Fgetkey1->Text1->setFocus(Qt::OtherFocusReason);
         return false;

@@ -61,9 +61,9 @@ TEST_F(AssetNumberingTest, LayoutsPreviewAndTakeUnderTheirCounters) {
          QStringLiteral("C3-0001"), QStringLiteral("C3-0001"), QStringLiteral("0001")},
         {3, "A", {QStringLiteral("K3"), QString(), QString()}, "asfseqno2", "kindno", QStringLiteral("K3"),
          QStringLiteral("AK3-000001"), QStringLiteral("AK3-000001"), QStringLiteral("000001")},
-        // K100001 is held by a live asset: the take passes over it under the lock
+        // K100001 is held by a live asset: the preview and the take pass over it
         {4, " ", {QStringLiteral("K1"), QString(), QString()}, "asfseqno2", "kindno", QStringLiteral("K1"),
-         QStringLiteral("K100001"), QStringLiteral("K100002"), QStringLiteral("00002")},
+         QStringLiteral("K100002"), QStringLiteral("K100002"), QStringLiteral("00002")},
         {5, " ", {QStringLiteral("ABCDE"), QStringLiteral("MNOPQRS"), QStringLiteral("X")}, "asfseqno2", "kindno",
          QStringLiteral("ABCDXMNOPQ"), QStringLiteral("ABCDXMNOPQ00001"), QStringLiteral("ABCDXMNOPQ00001"),
          QStringLiteral("00001")},
@@ -92,6 +92,15 @@ TEST_F(AssetNumberingTest, ModesZeroAndOne) {
     EXPECT_EQ(zero.preview({}).number, QStringLiteral(" 00001"));
     EXPECT_EQ(zero.take({}).number, QStringLiteral(" 00001"));
     EXPECT_EQ(zero.preview({}).number, QStringLiteral(" 00002"));
+
+    // The counter's next serial is 2; A00002 typed earlier in mode 1 is passed over.
+    insert("asset", {{"astno", c("A00002")}});
+    AssetNumberer lettered = numberer(0, "A");
+    EXPECT_EQ(lettered.preview({}).number, QStringLiteral("A00003"));
+    EXPECT_EQ(lettered.take({}).number, QStringLiteral("A00003"));
+    EXPECT_EQ(lettered.preview({}).number, QStringLiteral("A00004"));
+    EXPECT_TRUE(lettered.inUse(QStringLiteral("A00002")));
+    EXPECT_FALSE(lettered.inUse(QStringLiteral("A00003"))) << "taken, not yet saved";
 
     AssetNumberer typed = numberer(1);
     EXPECT_EQ(typed.take({}, QStringLiteral("MY-01")).number, QStringLiteral("MY-01"));
@@ -170,6 +179,63 @@ TEST_F(AssetNumberingTest, TwoProcessesNumberEveryAssetOnce) {
     EXPECT_EQ(rows->count(), 2 * perProcess);
     EXPECT_EQ(numbers.size(), size_t(2 * perProcess));
     EXPECT_EQ(stored("asfseqno2", "kindno", QStringLiteral("K1")), QStringLiteral("00400"));
+}
+
+// Two processes save at once into one folder, one in mode 0 with letter K and one in
+// mode 4 under category K, so both build K + five digits from counters of their own. Each
+// saves as the card does: take, then inside the save's transaction refuse a held number
+// and insert; a refused save takes again.
+TEST_F(AssetNumberingTest, TwoProcessesInTwoModesNeverSaveOneNumberTwice) {
+    constexpr int perProcess = 50;
+    const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "data";
+    pid_t children[2];
+    for (int mode : {0, 4}) {
+        pid_t& child = children[mode == 0 ? 0 : 1];
+        child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child != 0) continue;
+        int failures = 0;
+        db::setNoWaitForTests(false);  // the two children wait for each other's locks
+        {
+            db::DataSession own;
+            if (!own.attachContainer(folder, "as").ok()) ::_exit(2);
+            core::TableHelpers ownTables(state, core, own);
+            core::DocumentNumbers ownDocuments(ownTables, core, own);
+            NumberingMarks m;
+            m.mode = mode;
+            m.letter = QStringLiteral("K");
+            const AssetNumberer n(own, &ownDocuments, AssetNumbering(m));
+            for (int saved = 0, tries = 0; saved < perProcess && tries < 4 * perProcess; ++tries) {
+                AssetNumberer taker = n;
+                const AssetNumber taken = taker.take({QStringLiteral("K"), QString(), QString()});
+                if (!taken.ok()) { ++failures; break; }
+                if (!own.begin().ok()) { ++failures; break; }
+                if (n.inUse(taken.number)) {
+                    own.rollback();
+                    continue;
+                }
+                const auto w = db::insertRows(own, "asset", {"astno", "kindno"},
+                                              std::vector<std::vector<db::Value>>{{db::Value::character(taken.number.toStdString()),
+                                                                                   db::Value::character("K")}});
+                if (!w.ok() || !own.commit().ok()) {
+                    ++failures;
+                    break;
+                }
+                ++saved;
+            }
+        }
+        ::_exit(failures == 0 ? 0 : 1);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    db::Cursor* rows = session.query("SELECT astno FROM asset", {}, "all");
+    std::set<std::string> numbers;
+    for (rows->goTop(); !rows->eof(); rows->skip()) numbers.insert(rows->value("astno").text());
+    EXPECT_EQ(rows->count(), 2 * perProcess);
+    EXPECT_EQ(numbers.size(), size_t(2 * perProcess)) << "no number saved twice";
 }
 
 }  // namespace
