@@ -1,6 +1,8 @@
 // Rights test of a gated button.
 #include "framework/GatedButton.h"
 
+#include <QEvent>
+
 #include "core/common/RightsGuard.h"
 #include "framework/stdforms.h"
 #include "platform/ui/forms/KeyMap.h"
@@ -23,6 +25,30 @@ bool GatedButton::entryTest() {
 }
 
 void GatedButton::setVisible(bool visible) { QPushButton::setVisible(visible && !hiddenForGood_); }
+
+bool GatedButton::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+        if (!entryTest()) {
+            event->accept();
+            return true;  // a refused button swallows the press
+        }
+        break;
+    default: break;
+    }
+    return QPushButton::event(event);
+}
+
+void GatedButton::showEvent(QShowEvent* event) {
+    // However the form is hosted, its buttons are shown: the rights apply here.
+    if (!entryTest()) return;
+    QPushButton::showEvent(event);
+}
 
 void GatedButton::focusInEvent(QFocusEvent* event) {
     if (!entryTest()) {

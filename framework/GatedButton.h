@@ -1,6 +1,8 @@
 // A toolbar or print-setter button gated by a position of the rights string: when it is
-// about to take the focus under rights control and its position holds "0", it disables
-// and hides itself, and stays hidden for the life of the window.
+// shown, about to take the focus, clicked or pressed by its access key under rights
+// control and its position holds "0", it disables and hides itself, stays hidden for the
+// life of the window and lets nothing through. Its owner checks entryTest() again before
+// running the action, since a program's click() passes no event through the button.
 #pragma once
 
 #include <QPushButton>
@@ -23,7 +25,9 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     stdforms& form_;
