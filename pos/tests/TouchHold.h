@@ -42,6 +42,11 @@ private:
 // where a touch on that member (the caption, say) lands.
 inline QPoint centreOf(QWidget* member) { return member->geometry().center(); }
 
+// The colour painted at the middle of a button's left edge, where a selection border lies.
+inline QColor borderPainted(QWidget* button) {
+    return ui::testing::FormDriver::paintedAt(button, QPoint(0, button->height() / 2));
+}
+
 // A touch on the caption of a panel button; whether the button took it.
 inline bool touchCaption(PanelSlot* slot) { return ui::testing::FormDriver::clickAt(slot, centreOf(slot->gname)); }
 
