@@ -209,6 +209,7 @@ TEST_P(OrderingTest, TheQuantityPromotionGrantsOnTheThirdUnit) {
     EXPECT_TRUE(dialogs.names().filter(QStringLiteral("getitemg")).isEmpty());
     dialogs.expect(QStringLiteral("getitemg"), [](const auto& call, QVariantMap& v) {
         EXPECT_EQ(call.variables.value(QStringLiteral("lnMaxqty")).toString(), QStringLiteral("1"));
+        EXPECT_EQ(call.variables.value(QStringLiteral("touchedName")).toString(), QStringLiteral("牛肉麵"));
         v[QStringLiteral("lnRet_ok")] = 1;
     });
     click(QStringLiteral("G031"), 103);
@@ -220,6 +221,42 @@ TEST_P(OrderingTest, TheQuantityPromotionGrantsOnTheThirdUnit) {
     // The next unit starts a new count.
     click(QStringLiteral("G031"), 103);
     EXPECT_EQ(dialogs.names().count(QStringLiteral("getitemg")), 1);
+}
+
+TEST_P(OrderingTest, TheMatchingPromotionAddsTheTickedRows) {
+    touchSlot("kindctn", "kbtn", 2);
+    setMark("8", 366, "1");
+    // Two units of G031 open the choice: G004 at 20, or G001 at half its price of 104.
+    addRow("promotion5", promotion(31, {{"promno", "P5"}, {"line_no", "1"}, {"tsmno2", "M01"}, {"gpkno2", "1"},
+                                        {"tradeqty", "2"}, {"tradeqty2", "1"}, {"promprice", "20"}}));
+    addRow("promotion5", promotion(31, {{"promno", "P5"}, {"line_no", "2"}, {"tsmno2", "M01"}, {"gpkno2", "4"},
+                                        {"tradeqty", "2"}, {"tradeqty2", "2"}, {"promdis", "50"}}));
+    click(QStringLiteral("G031"), 103);
+    EXPECT_TRUE(dialogs.names().filter(QStringLiteral("gettsmenui2")).isEmpty());
+    long rowAtOpen = -1;
+    dialogs.tickChoices(session, {{2, 3}}, &rowAtOpen);
+    click(QStringLiteral("G031"), 103);
+    ASSERT_EQ(dialogs.names().count(QStringLiteral("gettsmenui2")), 1);
+    EXPECT_EQ(rowAtOpen, 1);  // the list reaches the dialog at its first row
+    ASSERT_EQ(order().lines.size(), 3u);
+    const OrderLine& added = order().lines[2];
+    EXPECT_EQ(added.goodno.trimmed(), QStringLiteral("G004"));
+    EXPECT_EQ(added.goodname2, QStringLiteral("餐點04"));
+    EXPECT_EQ(added.tradeqty, 3);
+    EXPECT_EQ(added.saleprice, 52);
+    EXPECT_EQ(added.saleprice2, 52);
+    EXPECT_EQ(added.okind, kinds::promoted);
+    EXPECT_EQ(added.line_no, 3);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(order().lines[std::size_t(i)].gnote15, QStringLiteral("Y"));
+    EXPECT_EQ(tempFilesLeft(), QStringList());  // the choice table's files are erased
+
+    // Nothing ticked: no line, nothing marked.
+    startOrder(10, 10);
+    dialogs.tickChoices(session, {});
+    click(QStringLiteral("G031"), 103);
+    click(QStringLiteral("G031"), 103);
+    EXPECT_EQ(order().lines.size(), 2u);
+    EXPECT_TRUE(order().lines[0].gnote15.isEmpty());
 }
 
 TEST_P(OrderingTest, TheFullAmountCountsTheOtherLinesOnly) {

@@ -350,6 +350,7 @@ TEST_P(TableOpsTest, SplitIntoThreeTablesAndRestore) {
     EXPECT_EQ(button(1)->tbnowcond->text(), kDining);
     EXPECT_EQ(state().pcmdtype, 0);
     EXPECT_TRUE(timerOn());
+    EXPECT_EQ(tempFilesLeft(), QStringList());  // the split's work table is erased
 
     // Restore: a son asks for the mother, a dining mother or son refuses.
     state().pcmdtype = 4;

@@ -173,6 +173,7 @@ TEST_P(TileVariantTest, AProcessGoodsAddsItsBundleThroughTheProcessDialog) {
     EXPECT_EQ(box("stextbox3"), QStringLiteral("220"));
     EXPECT_FALSE(workingFile.isEmpty());
     EXPECT_FALSE(std::filesystem::exists(workingFile.toStdString()));
+    EXPECT_EQ(tempFilesLeft(), QStringList());
     // No keypad after a process goods.
     EXPECT_FALSE(dialogs.names().contains(QStringLiteral("shape9")));
 
@@ -188,6 +189,7 @@ TEST_P(TileVariantTest, AProcessGoodsAddsItsBundleThroughTheProcessDialog) {
     EXPECT_EQ(box("getkey6"), QStringLiteral("0"));
     EXPECT_FALSE(workingFile.isEmpty());
     EXPECT_FALSE(std::filesystem::exists(workingFile.toStdString()));
+    EXPECT_EQ(tempFilesLeft(), QStringList());
 
     // mark7 26 other than "0" opens prbom1k; accepted with no step chosen: the main line alone.
     setMark("7", 26, "1");
