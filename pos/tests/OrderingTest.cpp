@@ -1,6 +1,9 @@
 // Goods touches on the ordering stand-in: the lines a touch makes (sizes, seasonings,
 // set meals, stops and cancels, the keypad), the promotions and the tax, and whole
 // clicks that fail or are refused, in both modes.
+#include "framework/TextBox.h"
+#include "framework/fgetkey.h"
+#include "framework/getkey.h"
 #include "pos/core/OptionKeys.h"
 #include "pos/core/PromotionRules.h"
 #include "pos/tests/OrderingFixture.h"
@@ -117,6 +120,25 @@ TEST_P(OrderingTest, GoodsClicksMakeTheirLines) {
     click(QStringLiteral("G003"));
     EXPECT_TRUE(order().lines.empty());
     EXPECT_EQ(order().header.imaxno, 7);
+}
+
+TEST_P(OrderingTest, TheCashierPicksTheLineAndTypesTheCustomerTaxAndInvoiceKind) {
+    touchSlot("kindctn", "kbtn", 2);
+    click(QStringLiteral("G031"), 120);
+    click(QStringLiteral("G032"), 120);
+    ASSERT_EQ(order().lines.size(), 2u);
+    EXPECT_EQ(order().current, 1);
+    EXPECT_TRUE(ui::testing::FormDriver::clickCell(host_->xbrowse1, 0, 1));
+    EXPECT_EQ(order().current, 0);
+    for (framework::TextBox* box : {host_->getkey7->Text1, host_->getkey11->Text1}) {
+        ui::testing::FormDriver::click(box);
+        ui::testing::FormDriver::type(box == host_->getkey7->Text1 ? QStringLiteral("12") : QStringLiteral("三聯"));
+    }
+    ui::testing::FormDriver::click(host_->fgetkey2->Text1);
+    ui::testing::FormDriver::type(QStringLiteral("C001"));
+    EXPECT_EQ(host_->taxBox(), 12);
+    EXPECT_EQ(host_->invoiceKind(), QStringLiteral("三聯"));
+    EXPECT_EQ(host_->customerNumber(), QStringLiteral("C001"));
 }
 
 TEST_P(OrderingTest, TheKeypadOpensForItsGoodsExceptInMobileOrdering) {
