@@ -52,7 +52,7 @@ protected:
         FormDriver::type(text);
         FormDriver::press(Qt::Key_Tab);
     }
-    // New, the dates, the category, 讀入資料, the model and 整理傳票資料.
+    // New, the dates, the category, 讀入資料, the model on the second page and 整理傳票資料.
     static void makeSlip(astacc& form) {
         FormDriver::click(form.Cmdmenu1->newbtn);
         typeInto(form.Getkey1->Text1, QStringLiteral("2024/03/15"));
@@ -60,6 +60,7 @@ protected:
         typeInto(form.Getkey3->Text1, QStringLiteral("2024/03/31"));
         typeInto(form.Fgetkey2->Text1, QStringLiteral("K1"));
         FormDriver::click(form.Load1);
+        FormDriver::clickTab(form.Pageframe1, 1);
         typeInto(form.Fgetkey4->Text1, QStringLiteral("M01"));
         FormDriver::click(form.Build1);
     }
