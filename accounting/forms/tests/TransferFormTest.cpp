@@ -140,6 +140,20 @@ TEST_F(TransferFormTest, SlipByKeysReachesTheSixTables) {
     messages.verifyAllConsumed();
 }
 
+TEST_F(TransferFormTest, ADateTypedInTheRowsGridIsWrittenBackToTheScheduleRow) {
+    constexpr int kDate = 11;  // "攤提日期"
+    auto form = open();
+    startAndLoad(*form);
+    ASSERT_TRUE(FormDriver::typeIntoCell(form->Xbrowse1->Grid1, 0, kDate, QStringLiteral("2024/03/28")));
+    EXPECT_EQ(FormDriver::cellText(form->Xbrowse1->Grid1, 0, kDate), QStringLiteral("2024/03/28"));
+    build(*form);
+    messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完成,是否繼續"), 7);
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(column("SELECT astno || ' ' || depdate FROM aspitem ORDER BY astno"),
+              (strings{"A0001 20240328", "A0002 20240331"}));
+}
+
 TEST_F(TransferFormTest, LoadCriteriaAndConditions) {
     asset("A0003", "桌子", "D2", "5000", "0");
     schedule("A0003", "0", "100");
