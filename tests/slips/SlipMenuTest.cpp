@@ -66,7 +66,7 @@ protected:
                 FormDriver::doubleClickCell(list.Showgrid1->Grid1, row, column);
                 return;
             }
-            list.Showgrid1->Grid1->setCurrentIndex(list.Showgrid1->Grid1->model()->index(row, column));
+            FormDriver::clickCell(list.Showgrid1->Grid1, row, column);
             FormDriver::click(list.Showgrid1->Command1);
         });
     }

@@ -143,13 +143,8 @@ TEST_F(TransferMenuTest, MenuOpensTheModelFormThatStoresAModel) {
         EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("01"));
         typeInto(form->Getkey1->Text1, QStringLiteral("提列折舊"));
         QTableView* grid = form->Xbrowse1->Grid1;
-        FormDriver::focus(grid);
-        for (auto [column, text] : {std::pair{1, "6120-001"}, {3, "1"}, {5, "2"}}) {
-            grid->setCurrentIndex(grid->model()->index(0, column));
-            grid->edit(grid->currentIndex());
-            FormDriver::type(QString::fromLatin1(text));
-            FormDriver::press(Qt::Key_Return);
-        }
+        for (auto [column, text] : {std::pair{1, "6120-001"}, {3, "1"}, {5, "2"}})
+            EXPECT_TRUE(FormDriver::typeIntoCell(grid, 0, column, QString::fromLatin1(text))) << column;
         FormDriver::press(Qt::Key_F3);
         EXPECT_EQ(form->pCondflag(), 2);
         EXPECT_EQ(column(data, "SELECT modelno || ' ' || mname FROM model"), "01 提列折舊;");
