@@ -1,10 +1,11 @@
 // Placement in the workspace and registration of the open form.
 #include "shell/windows/FormOpener.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <algorithm>
 
 namespace orlex::shell {
 
@@ -21,17 +22,6 @@ void focusFirstControl(QMdiSubWindow* window) {
         if (form->isAncestorOf(w) && w->isVisibleTo(form) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
             target = w;
     if (target) target->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-// The workspace places a new window to overlap the open ones least, which puts a window
-// wider than the free space partly off the workspace's left edge: move it back inside,
-// its top left corner first where it is larger than the workspace.
-void keepInside(QMdiArea& workspace, QMdiSubWindow* window) {
-    const QSize area = workspace.viewport()->size();
-    const QRect frame = window->geometry();
-    const int x = std::clamp(frame.x(), 0, std::max(0, area.width() - frame.width()));
-    const int y = std::clamp(frame.y(), 0, std::max(0, area.height() - frame.height()));
-    if (QPoint(x, y) != frame.topLeft()) window->move(x, y);
 }
 
 }  // namespace
@@ -59,7 +49,11 @@ QMdiSubWindow* FormOpener::open(const QString& name, std::optional<std::pair<int
     openForms_.opened(request.name);
     connect(window, &QObject::destroyed, this, [this, formName = request.name] { openForms_.released(formName); });
     window->show();
-    keepInside(workspace_, window);
+    // The workspace's own placement may put a window wider than the free room partly past
+    // its left or top edge: keep its frame, caption and toolbar on the workspace.
+    const QSize room = workspace_.viewport()->size();
+    window->move(std::clamp(window->x(), 0, std::max(0, room.width() - window->width())),
+                 std::clamp(window->y(), 0, std::max(0, room.height() - window->height())));
     workspace_.setActiveSubWindow(window);
     focusFirstControl(window);
     Q_EMIT formOpened(request.name);
