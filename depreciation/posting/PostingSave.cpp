@@ -34,6 +34,24 @@ std::string periodText(const std::string& astno, Decimal secno) {
     return "\n" + text::rtrim(astno) + " 期別 " + period;
 }
 
+// The periods a refusal names: the first few, then how many more, so that a refused
+// month of hundreds of assets still fits its message.
+class PeriodList {
+public:
+    void add(const std::string& astno, Decimal secno) {
+        if (++count_ <= kShown) text_ += periodText(astno, secno);
+    }
+    bool empty() const { return count_ == 0; }
+    std::string text() const {
+        return count_ <= kShown ? text_ : text_ + "\n其餘 " + std::to_string(count_ - kShown) + " 筆";
+    }
+
+private:
+    static constexpr long kShown = 10;
+    std::string text_;
+    long count_ = 0;
+};
+
 PostingResult failed(db::DbResult r) { return {PostingOutcome::Failed, {}, std::move(r)}; }
 PostingResult refused(std::string message) { return {PostingOutcome::Refused, std::move(message), db::DbResult::success()}; }
 
@@ -148,13 +166,13 @@ const std::vector<std::string> kLineFields = {"line_no", "secno",   "astno",    
 PostingResult checkPostingLines(const std::vector<PostingLine>& lines) {
     std::set<std::pair<std::string, Decimal>> seen;
     std::set<std::pair<std::string, Decimal>> twice;
-    std::string list;
+    PeriodList list;
     for (const PostingLine& line : linesToPost(lines)) {
         const auto key = std::make_pair(text::rtrim(line.astno), line.secno);
-        if (!seen.insert(key).second && twice.insert(key).second) list += periodText(line.astno, line.secno);
+        if (!seen.insert(key).second && twice.insert(key).second) list.add(line.astno, line.secno);
     }
     if (list.empty()) return {};
-    return refused(postingmessages::kPostedTwice + list);
+    return refused(postingmessages::kPostedTwice + list.text());
 }
 
 PostingResult savePosting(db::DataSession& session, const PostingHeader& header, const std::vector<PostingLine>& lines,
@@ -175,7 +193,7 @@ PostingResult savePosting(db::DataSession& session, const PostingHeader& header,
     for (const PostingLine& line : posted) toPost.push_back({line.astno, line.secno, line.depcost});
     Moved found;
     if (auto r = moveLines(session, toPost, +1, found); !r) return failed(r);
-    std::string postedElsewhere, missing;
+    PeriodList postedElsewhere, missing;
     for (std::size_t i = 0; i < toPost.size(); ++i) {
         const StoredLine& line = toPost[i];
         touched.insert(text::rtrim(line.astno));
@@ -184,15 +202,15 @@ PostingResult savePosting(db::DataSession& session, const PostingHeader& header,
             const db::Params key = rowKey(line.astno, line.secno);
             const auto exists = session.queryValue("SELECT COUNT(*) FROM aspitem WHERE astno = :astno AND secno = :secno", key);
             if (exists && exists->number() > Decimal(0)) {
-                postedElsewhere += periodText(line.astno, line.secno);
+                postedElsewhere.add(line.astno, line.secno);
                 continue;
             }
         }
-        missing += periodText(line.astno, line.secno);
+        missing.add(line.astno, line.secno);
     }
     // Leaving returns through the guard's rollback: nothing of the save stays.
-    if (!postedElsewhere.empty()) return refused(postingmessages::kPostedTwice + postedElsewhere);
-    if (!missing.empty()) return refused(postingmessages::kMissingRows + missing);
+    if (!postedElsewhere.empty()) return refused(postingmessages::kPostedTwice + postedElsewhere.text());
+    if (!missing.empty()) return refused(postingmessages::kMissingRows + missing.text());
     if (settings.offBookAtZero)
         if (auto r = applyOffBookRule(session, touched); !r) return failed(r);
 
