@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QTabWidget>
+
 #include <algorithm>
 #include <fstream>
 #include <set>
@@ -52,7 +54,18 @@ protected:
         EXPECT_NE(c, nullptr) << key.toStdString() << " " << position;
         return c;
     }
+    // Brings the page holding `widget` to the front by clicking its tab, as a user does.
+    static void reveal(QWidget* widget) {
+        for (QWidget* w = widget; w; w = w->parentWidget()) {
+            auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+            if (tabs && tabs->indexOf(w) >= 0) {
+                if (tabs->currentIndex() != tabs->indexOf(w)) FormDriver::clickTab(tabs, tabs->indexOf(w));
+                return;
+            }
+        }
+    }
     static void retype(QLineEdit* box, const QString& text) {
+        reveal(box);
         FormDriver::focus(box);
         box->selectAll();
         if (text.isEmpty()) FormDriver::press(Qt::Key_Delete);
@@ -153,6 +166,7 @@ TEST_F(SettingsFormTest, ControlKindsShowAndStoreByTheirRules) {
 
     FormDriver::click(accountFormat->button(2));
     retype(control<framework::stextbox>(*form, QString(), 324), QStringLiteral(" 5"));
+    reveal(control<framework::chkbox>(*form, QStringLiteral("4"), 18));
     FormDriver::click(control<framework::chkbox>(*form, QStringLiteral("4"), 18));
     confirm(*form);
     EXPECT_EQ(state.marks.getmark(31, 1), QStringLiteral("0"));
@@ -239,6 +253,7 @@ TEST_F(SettingsFormTest, CounterEditsStayAfterQuitAndFeedTheAllocator) {
     EXPECT_EQ(form->counters[1]->text().trimmed(), QStringLiteral("D00005"));
     EXPECT_EQ(form->counters[12]->text().trimmed(), QStringLiteral("05"));
     retype(form->counters[1], QStringLiteral("120"));
+    reveal(form->counters[12]);
     FormDriver::focus(form->counters[12]);  // leaving the box writes it
     EXPECT_EQ(counter("asseqno", "dessetno").trimmed(), QStringLiteral("120"));
     retype(form->counters[12], QStringLiteral("09"));

@@ -247,8 +247,9 @@ TEST_F(RegisterWindowTest, RegisterPrintsPagesInNumberOrderWithTotals) {
 
     insert("asdep", {{"tradeno", c("S1")}, {"monthno", c("011202")}});
     insert("asdpitem", {{"tradeno", c("S1")}, {"astno", c("B01")}, {"secno", n(1)}, {"depcost", n(4321)}});
-    // A month the postings cannot hold is refused; the usual five-digit form is read as
-    // the postings store it.
+    // A month the postings cannot hold is refused; under the ROC year the usual five-digit
+    // form is read as the postings store it.
+    setMark(31, QStringLiteral("0"));
     FormDriver::focus(window->Monthno->Text1);
     FormDriver::type(QStringLiteral("11213"));
     messages.expect(QLatin1Char('S'), QStringLiteral("^提列月份格式輸入錯誤，請確認$"), 1);

@@ -350,7 +350,7 @@ TEST_F(PlanFormTest, PostedPeriodsAreReadOnlyAndNeverWritten) {
     FormDriver::click(form->Cmdmenu1->savebtn);
     messages.verifyAllConsumed();
     EXPECT_EQ(value("SELECT depcost FROM aspitem WHERE astno = 'A2' AND secno = 1"), "100");
-    EXPECT_EQ(text("SELECT bdepdate FROM aspitem WHERE astno = 'A2' AND secno = 1"), "20230101");
+    EXPECT_EQ(text("SELECT bdepdate FROM aspitem WHERE astno = 'A2' AND secno = 1"), "2023/01/01");
     EXPECT_EQ(value("SELECT depcost FROM aspitem WHERE astno = 'A2' AND secno = 2"), "90");
 
     db::Cursor* stored = session.query("SELECT * FROM aspitem WHERE astno = 'A2'", {}, "_rows");
@@ -368,7 +368,7 @@ TEST_F(PlanFormTest, PostedPeriodsAreReadOnlyAndNeverWritten) {
     }
     ASSERT_TRUE(storePlan(session, plan, rows, std::nullopt, false).ok());
     EXPECT_EQ(value("SELECT depcost FROM aspitem WHERE astno = 'A2' AND secno = 1"), "100");
-    EXPECT_EQ(text("SELECT bdepdate FROM aspitem WHERE astno = 'A2' AND secno = 1"), "20230101");
+    EXPECT_EQ(text("SELECT bdepdate FROM aspitem WHERE astno = 'A2' AND secno = 1"), "2023/01/01");
     EXPECT_EQ(value("SELECT depcost FROM aspitem WHERE astno = 'A2' AND secno = 2"), "1") << "open rows are written";
 }
 
