@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QTabWidget>
+
 #include <algorithm>
 #include <fstream>
 #include <set>
@@ -187,10 +189,14 @@ TEST_F(SettingsFormTest, TemporaryFolderIsStoredWithAFinalSeparatorAndNeverBlank
         {QStringLiteral("C:\\TEMP\\"), QStringLiteral("D:\\WORK"), QStringLiteral("D:\\WORK\\")},
         {QStringLiteral("C:\\TEMP\\"), QStringLiteral("  D:\\WORK\\ "), QStringLiteral("D:\\WORK\\")},
         {QStringLiteral("C:\\") + QString(40, QLatin1Char('A')), QString(), QStringLiteral("C:\\") + QString(27, QLatin1Char('A')) + QStringLiteral("\\")},
+        {QString(), QString(), QStringLiteral("temp\\")},  // a fresh folder: the folder in use
     };
     for (const auto& c : cases) {
         state._xtemppath = c.stored;
         auto form = open();
+        if (c.stored.isEmpty()) {
+            EXPECT_EQ(form->Temppath->text().trimmed(), QStringLiteral("temp\\")) << "the folder in use";
+        }
         if (!c.typed.isEmpty()) retype(form->Temppath, c.typed);
         confirm(*form);
         EXPECT_EQ(state._xtemppath, c.expected) << c.typed.toStdString();
