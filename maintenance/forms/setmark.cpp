@@ -131,7 +131,7 @@ void setmark::createMembers() {
                 grid->addWidget(label(QStringLiteral("[04]暫存目錄"), page), page1Row, 0);
                 Temppath = new framework::stextbox(*this, page, QStringLiteral("Temppath"));
                 Temppath->setMaxLength(30);
-                Temppath->setText(shownTempPath(state()._xtemppath));
+                Temppath->setText(shownTempPath(state().tempPathInUse()));
                 grid->addWidget(Temppath, page1Row++, 1);
             }
             if (item.row == 10 && item.position == 1) grid->addWidget(label(QStringLiteral("[10]連結參數設定"), page), page1Row++, 0);
@@ -181,6 +181,9 @@ void setmark::createMembers() {
         counters.push_back(box);
         connect(box, &QLineEdit::editingFinished, this, [this, index] { writeCounter(index); });
     }
+
+    // Rows stand at the top of a page, however few it has.
+    for (QGridLayout* grid : grids) grid->setRowStretch(grid->rowCount(), 1);
 
     sample_ = state()._xformrgb.toLongLong();
     setSample(sample_);
