@@ -2,6 +2,11 @@
 // rules of category, classification, costs and user fields.
 #include "register/tests/AssetCardFixture.h"
 
+#include <functional>
+
+#include "framework/GatedButton.h"
+#include "framework/editing/cmdmenu.h"
+
 namespace orlex::assets {
 namespace {
 
@@ -145,6 +150,61 @@ TEST_F(AssetCardTest, FieldRules) {
     FormDriver::click(second->Cmdmenu1->savebtn);
     EXPECT_TRUE(second->Nowcost->text().contains(QStringLiteral("1000"))) << second->Nowcost->text().toStdString();
     messages.verifyAllConsumed();
+}
+
+// Under rights control each gated toolbar button of the card, for a user whose rights
+// string refuses its position, is hidden and disabled, and neither a click, its access key
+// nor a script's click() starts its action; the asset row is read back unchanged. A user
+// with the right gets the action by each path.
+TEST_F(AssetCardTest, ToolbarRightsHoldOnEveryPath) {
+    constexpr int kNo = 7;
+    setMark(40, QStringLiteral("1"));
+    insert("asset", {{"astno", c("A00001")}, {"astname", c("筆電")}});
+    using Press = std::function<void(framework::GatedButton*, QChar)>;
+    const struct Path {
+        const char* what;
+        Press press;
+    } paths[] = {
+        {"click", [](framework::GatedButton* b, QChar) { FormDriver::click(b); }},
+        {"access key", [](framework::GatedButton* b, QChar key) { FormDriver::accessKey(b, key); }},
+        {"script", [](framework::GatedButton* b, QChar) { b->click(); }},
+    };
+    const struct Gated {
+        const char* member;
+        QChar key;
+        int position;
+        int grantedState;  // the edit state the action leads to when allowed (4: delete, answered No); 0: not tried
+    } buttons[] = {
+        {"newbtn", QLatin1Char('A'), 2, 1}, {"seabtn", QLatin1Char('R'), 3, 0}, {"editbtn", QLatin1Char('E'), 4, 3},
+        {"delbtn", QLatin1Char('D'), 5, 4}, {"prnbtn", QLatin1Char('P'), 6, 0},
+    };
+    const auto row = [this] {
+        return session.queryValue("SELECT count(*) || ' ' || max(astname) FROM asset")->text();
+    };
+    const std::string before = row();
+    for (const Gated& g : buttons) {
+        for (const Path& path : paths) {
+            for (bool granted : {false, true}) {
+                if (granted && g.grantedState == 0) continue;
+                SCOPED_TRACE(std::string(g.member) + ", " + path.what + (granted ? ", granted" : ", refused"));
+                QString rights(10, QLatin1Char('1'));
+                if (!granted) rights[g.position - 1] = QLatin1Char('0');
+                state._xur.setCell(1, 1, rights);
+                std::unique_ptr<asset> card = open();
+                auto* button = card->form1()->findChild<framework::GatedButton*>(QLatin1String(g.member));
+                ASSERT_NE(button, nullptr);
+                EXPECT_EQ(button->isHidden(), !granted);
+                EXPECT_EQ(button->isEnabled(), granted);
+                if (granted && g.position == 5) messages.expect(QLatin1Char('Y'), QStringLiteral("是否確定刪除"), kNo);
+                path.press(button, g.key);
+                FormDriver::settle();
+                EXPECT_EQ(card->pCondflag(), granted ? g.grantedState : 2);
+                EXPECT_EQ(messages.pendingExpectations(), 0);
+                EXPECT_EQ(row(), before);
+                if (card->pCondflag() == 1 || card->pCondflag() == 3) FormDriver::click(card->Cmdmenu1->abortbtn);
+            }
+        }
+    }
 }
 
 }  // namespace
