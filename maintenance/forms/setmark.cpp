@@ -11,6 +11,7 @@
 #include "framework/opkey.h"
 #include "framework/spin.h"
 #include "maintenance/CounterEdit.h"
+#include "maintenance/RightsControlGuard.h"
 #include "maintenance/SettingsCatalogue.h"
 #include "platform/ui/forms/desktop/QtColourDialogService.h"
 
@@ -252,7 +253,14 @@ void setmark::confirm() {
     const core::SettingsMarks beforeMarks = state().marks;
     const QString beforeTemp = state()._xtemppath;
     const text::Decimal beforeColour = state()._xformrgb;
+    const bool rightsWereOn = state().getmark(40, 1) == QStringLiteral("1");
     applySettings(state().marks, values);
+    if (!rightsWereOn && state().getmark(40, 1) == QStringLiteral("1") &&
+        !RightsControlGuard::fullRightsUserExists(session())) {
+        state().marks = beforeMarks;
+        messages().msgbox(RightsControlGuard::refusal());
+        return;
+    }
     state()._xtemppath = tempPath;
     state()._xformrgb = text::Decimal::fromScaled(sampleRgb(), 0);
     const core::Outcome saved = core::SettingsStore::save(state());

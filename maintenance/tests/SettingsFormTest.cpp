@@ -326,5 +326,28 @@ TEST_F(SettingsFormTest, CounterEditDuringAllocationsInAnotherProcessLosesNeithe
     EXPECT_EQ(counter("asseqno", "broutno").trimmed(), last);
 }
 
+// Rights control goes on only while a user can log in with every right; else every login
+// would be refused and nobody could switch it off again.
+TEST_F(SettingsFormTest, RightsControlGoesOnOnlyWithAFullRightsUser) {
+    setMark(40, QStringLiteral("0"));
+    insert("usermark", {{"logno", c("CLERK")}});
+    insert("useritem", {{"logno", c("CLERK")}, {"funno", c("01-01")}, {"usright", c("1111011111")}});
+    {
+        auto form = open();
+        touch(control<framework::opkey>(*form, QString(), 40)->button(2));
+        messages.expect(QLatin1Char('S'), QStringLiteral("請先在系統權限設定建立"), 1);
+        FormDriver::click(form->Command1);
+        EXPECT_FALSE(form->releasing());
+        EXPECT_EQ(state.marks.getmark(40, 1), QStringLiteral("0"));
+        EXPECT_EQ(reread().marks.getmark(40, 1), QStringLiteral("0"));
+    }
+    insert("usermark", {{"logno", c("ADMIN")}});
+    insert("useritem", {{"logno", c("ADMIN")}, {"funno", c("09-04")}, {"usright", c("1111111111")}});
+    auto form = open();
+    touch(control<framework::opkey>(*form, QString(), 40)->button(2));
+    confirm(*form);
+    EXPECT_EQ(reread().marks.getmark(40, 1), QStringLiteral("1"));
+}
+
 }  // namespace
 }  // namespace orlex::maintenance

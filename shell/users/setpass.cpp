@@ -9,6 +9,7 @@
 
 #include "core/common/SettingsStore.h"
 #include "framework/slabel.h"
+#include "maintenance/RightsControlGuard.h"
 #include "shell/users/AsteriskEcho.h"
 
 namespace orlex::shell::users {
@@ -76,6 +77,11 @@ void setpass::confirm() {
             messages().msgbox(QStringLiteral("W密碼無法加密,參數未存檔,請再試一次"));
             return;
         }
+    }
+    const bool switchingOn = PasswordCheck->checkedId() == 1 && s.getmark(40, 1) != QStringLiteral("1");
+    if (switchingOn && !maintenance::RightsControlGuard::fullRightsUserExists(session())) {
+        messages().msgbox(maintenance::RightsControlGuard::refusal());
+        return;
     }
     s.marks.setMark(QString(), 40, PasswordCheck->checkedId() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
     s.marks.setMark(QString(), 100, ScreenSize->checkedId() == 1 ? QStringLiteral("1") : QStringLiteral("0"));

@@ -129,6 +129,14 @@ TEST_F(SetpassTest, OkStoresTheMarksTheNameAndAVerifierOnly) {
     typeInto(dialog.Password, QStringLiteral("  topsecret  "));
     FormDriver::click(dialog.PasswordCheck->button(1));
     FormDriver::click(dialog.ScreenSize->button(1));
+    // No user could log in with every right yet: switching rights control on is refused.
+    storeUser("CLERK", {QStringLiteral("01-01,資產資料,1111011111")});
+    messages.expect(QLatin1Char('S'), QStringLiteral("請先在系統權限設定建立"), 1);
+    FormDriver::click(dialog.OkButton);
+    EXPECT_FALSE(dialog.releasing());
+    EXPECT_EQ(reread().getmark(40, 1), QStringLiteral("0"));
+
+    storeUser("ADMIN", {QStringLiteral("09-04,系統權限設定,1111111111")});
     messages.expect(QLatin1Char('S'), QStringLiteral("系統參數設定完成!!"), 1);
     FormDriver::click(dialog.OkButton);
     messages.verifyAllConsumed();
