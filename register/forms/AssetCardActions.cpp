@@ -2,6 +2,7 @@
 // date pickers and the classification query.
 #include "register/forms/asset.h"
 
+#include "core/common/RightsGuard.h"
 #include "platform/ui/forms/DialogServices.h"
 #include "reference/forms/asnosfmt.h"
 #include "register/forms/asetsfmt.h"
@@ -33,6 +34,9 @@ void asset::openPlan() {
         messages().msgbox(QStringLiteral("S 此財編已設定攤提!"));
         return;
     }
+    // The plan form opens with the user's own rights for it, and not at all for a user
+    // whose menu bar for it is greyed.
+    if (core::RightsGuard(state()).isgetright(4, 1)) return;
     if (openForm) openForm(QStringLiteral("asprice"), {4, 1, padded(number)});
 }
 
@@ -43,6 +47,7 @@ void asset::openRatios() {
     }
     const QString number = Fgetkey1->Text1->text();
     if (number.trimmed().isEmpty()) return;
+    if (core::RightsGuard(state()).isgetright(4, 7)) return;  // as the plan above
     const int how = hasRow(session(), "deptdrate", number) ? 2 : 1;
     if (openForm) openForm(QStringLiteral("deptdrate"), {4, 7, padded(number), how});
 }

@@ -103,6 +103,33 @@ TEST_F(AssetCardActionsTest, PlanAndRatioButtonsCheckAndPassTheirArguments) {
     messages.verifyAllConsumed();
 }
 
+// Under rights control the plan and ratio forms open from the card only for a user who
+// may use them, with that user's own rights for them (the opener copies the cell).
+TEST_F(AssetCardActionsTest, PlanAndRatioButtonsFollowTheUsersRightsForThoseForms) {
+    setMark(40, QStringLiteral("1"));
+    insert("asset", {{"astno", c("C1")}, {"nusey", num(2)}});
+    state._xur.setCell(1, 1, QStringLiteral("1111111111"));
+    for (const char* cell : {"0000000000", "0111111111"}) {
+        state._xur.setCell(4, 1, QString::fromUtf8(cell));
+        state._xur.setCell(4, 7, QString::fromUtf8(cell));
+        auto card = open();
+        card->Fpointer1->last();
+        FormDriver::click(card->Pricebtn);
+        FormDriver::click(card->Ratebtn);
+        EXPECT_TRUE(opened.isEmpty()) << cell;
+    }
+    state._xur.setCell(4, 1, QStringLiteral("1000000000"));
+    state._xur.setCell(4, 7, QStringLiteral("1000000000"));
+    auto card = open();
+    card->Fpointer1->last();
+    FormDriver::click(card->Pricebtn);
+    FormDriver::click(card->Ratebtn);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].first, QStringLiteral("asprice"));
+    EXPECT_EQ(opened[1].first, QStringLiteral("deptdrate"));
+    messages.verifyAllConsumed();
+}
+
 TEST_F(AssetCardActionsTest, SearchBrowseAndDatePickers) {
     auto card = open();
     card->Fpointer1->last();

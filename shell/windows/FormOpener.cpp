@@ -39,9 +39,6 @@ QMdiSubWindow* FormOpener::open(const QString& name, std::optional<std::pair<int
         }
         open(other, std::make_pair(all.at(0).toInt(), all.at(1).toInt()), all.mid(2));
     };
-    // Every opener passes here (menu, home form, another form's button, a script): a
-    // function the user may not use at all opens nothing, as its greyed menu bar does.
-    if (pair && rights_.isgetright(pair->first, pair->second)) return nullptr;
     request.rights = pair ? rights_.formRights(pair->first, pair->second) : rights_.formRightsWithoutPair();
     QWidget* form = forms_.create(request);
     if (!form) return nullptr;
