@@ -11,6 +11,7 @@
 #include "accounting/TransferWrites.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DataSession.h"
+#include "platform/db/TableWrites.h"
 #include "platform/text/Big5.h"
 #include "platform/text/StringFunctions.h"
 
@@ -125,14 +126,27 @@ SaveResult TransferSaver::save(const TransferSlip& slip, const Question& ask) {
 
     // Every schedule row a voucher names must be there, not yet transferred.
     {
-        std::vector<std::string> astnos;
-        for (const VoucherGroup& group : groups) astnos.push_back(rtrim(slip.lines[group.lines.front()].astno));
-        std::map<std::pair<std::string, text::Decimal>, bool> open;  // row -> any untransferred
-        const db::DbResult read = queryByKeys(session_, "SELECT astno, secno, accmark FROM aspitem", "astno", astnos,
-                                              [&open](const db::Cursor& c) {
-                                                  bool& untransferred = open[{c.value(0).text(), c.value(1).number()}];
-                                                  untransferred = untransferred || c.value(2).number().isZero();
-                                              });
+        // Only the rows the vouchers name are staged; the query returns those gone or
+        // transferred.
+        std::vector<TransferWrites::RowKey> keys;
+        for (const VoucherGroup& group : groups) {
+            const VoucherLine& first = slip.lines[group.lines.front()];
+            if (const std::optional<text::Decimal> period = periodNumber(first.secno)) keys.push_back({rtrim(first.astno), *period});
+        }
+        std::map<std::pair<std::string, text::Decimal>, bool> closed;  // row -> still there (transferred)
+        TransferWrites staging(session_);
+        db::DbResult read = staging.stageRows(keys);
+        if (read) {
+            db::Cursor* c = session_.query(std::string("SELECT s.astno AS astno, s.secno AS secno, s._rid > 0 AS there FROM ") +
+                                               TransferWrites::kStage + " s LEFT JOIN aspitem i ON i._recno = s._rid "
+                                               "WHERE s._rid = 0 OR i.accmark <> 0",
+                                           {}, "_transfer_closed", &read);
+            if (c)
+                for (c->goTop(); !c->eof(); c->skip())
+                    closed[{c->value("astno").text(), c->value("secno").number()}] = !c->value("there").number().isZero();
+            session_.close("_transfer_closed");
+        }
+        db::dropStage(session_, TransferWrites::kStage);
         if (!read) return fail({text(messages::kSaveFailed)});
         std::vector<std::string> missing;
         bool transferred = false;
@@ -140,12 +154,12 @@ SaveResult TransferSaver::save(const TransferSlip& slip, const Question& ask) {
         for (const VoucherGroup& group : groups) {
             const VoucherLine& first = slip.lines[group.lines.front()];
             const std::optional<text::Decimal> period = periodNumber(first.secno);
-            const auto it = period ? open.find({rtrim(first.astno), *period}) : open.end();
-            if (it == open.end()) {
+            const auto it = period ? closed.find({rtrim(first.astno), *period}) : closed.end();
+            if (!period || (it != closed.end() && !it->second)) {
                 if (seen.insert({rtrim(first.astno), period.value_or(text::Decimal(-1))}).second)
                     missing.push_back(text(messages::kRowMissingBefore) + rtrim(first.astno) + "#" + first.secno +
                                       text(messages::kRowMissingOnSave));
-            } else if (!it->second) {
+            } else if (it != closed.end()) {
                 transferred = true;
             }
         }

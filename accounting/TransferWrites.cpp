@@ -25,30 +25,31 @@ db::DbResult TransferWrites::append(const std::string& table, const std::vector<
     return written.result;
 }
 
+db::DbResult TransferWrites::stageRows(const std::vector<RowKey>& rows) {
+    std::size_t next = 0;
+    return db::stageRows(session_, kStage, "aspitem", {"astno", "secno"}, {"astno", "secno"},
+                         [&](std::vector<db::Value>& values, std::int64_t&) {
+                             if (next == rows.size()) return false;
+                             values = {db::Value::character(rows[next].astno), db::Value::numeric(rows[next].period)};
+                             ++next;
+                             return true;
+                         })
+        .result;
+}
+
 db::DbResult TransferWrites::setMarks(const std::vector<RowKey>& rows, int from, int to, text::Date depdate,
                                       long* changed) {
-    constexpr std::size_t kChunk = 200;
     *changed = 0;
-    std::vector<db::FieldAssignment> assignments{db::FieldAssignment::set("accmark", db::Value::numeric(to))};
-    if (!depdate.isEmpty()) assignments.push_back(db::FieldAssignment::set("depdate", db::Value::date(depdate)));
-    for (std::size_t start = 0; start < rows.size(); start += kChunk) {
-        db::Params params;
-        params.set("mark", db::Value::numeric(from));
-        std::string astnos, pairs;
-        for (std::size_t i = start; i < rows.size() && i < start + kChunk; ++i) {
-            const std::string n = std::to_string(i - start);
-            astnos += (astnos.empty() ? ":a" : ", :a") + n;
-            pairs += (pairs.empty() ? "(:a" : ", (:a") + n + ", :s" + n + ")";
-            params.set("a" + n, db::Value::character(rows[i].astno));
-            params.set("s" + n, db::Value::numeric(rows[i].period));
-        }
-        const db::WriteCount written = db::updateWhere(
-            session_, "aspitem", assignments,
-            "accmark = :mark AND astno IN (" + astnos + ") AND (astno, secno) IN (VALUES " + pairs + ")", params);
-        if (!written.ok()) return written.result;
-        *changed += written.rows;
-    }
-    return db::DbResult::success();
+    if (rows.empty()) return db::DbResult::success();
+    if (auto r = stageRows(rows); !r) return r;
+    std::vector<db::StagedAssignment> assignments{db::StagedAssignment::set("accmark", db::Value::numeric(to))};
+    if (!depdate.isEmpty()) assignments.push_back(db::StagedAssignment::set("depdate", db::Value::date(depdate)));
+    db::Params params;
+    params.set("mark", db::Value::numeric(from));
+    const db::WriteCount written = db::updateFromStage(session_, "aspitem", kStage, "_rid", assignments, "accmark = :mark", params);
+    db::dropStage(session_, kStage);
+    *changed = written.rows;
+    return written.result;
 }
 
 db::DbResult TransferWrites::removeWhere(const std::string& table, const std::string& field, const std::string& value) {

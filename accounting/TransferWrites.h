@@ -35,6 +35,11 @@ public:
     // the rows changed.
     db::DbResult setMarks(const std::vector<RowKey>& rows, int from, int to, text::Date depdate, long* changed);
 
+    // The schedule rows of the keys, staged as `kStage` with their record numbers (0 for a
+    // key no live row has) for one query or update joined to them.
+    static constexpr const char* kStage = "_transfer_rows";
+    db::DbResult stageRows(const std::vector<RowKey>& rows);
+
     // Removes the rows whose field equals the value.
     db::DbResult removeWhere(const std::string& table, const std::string& field, const std::string& value);
 

@@ -139,7 +139,9 @@ QVariant GridColumnsModel::data(const QModelIndex& idx, int role) const {
 bool GridColumnsModel::setData(const QModelIndex& idx, const QVariant& value, int role) {
     if (!mapToSource(idx).isValid()) return false;
     if (role == Qt::CheckStateRole) {
-        const bool ok = sourceModel()->setData(mapToSource(idx), value.toInt() == Qt::Checked, Qt::EditRole);
+        // "1" or "0" is read right by a logical field and by a numeric flag alike.
+        const QString tick = value.toInt() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
+        const bool ok = sourceModel()->setData(mapToSource(idx), tick, Qt::EditRole);
         if (ok) Q_EMIT dataChanged(idx, idx);
         return ok;
     }

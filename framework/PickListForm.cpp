@@ -1,7 +1,15 @@
 // The list window families over the pick grid.
 #include "framework/PickListForm.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QFormLayout>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "platform/text/Big5.h"
@@ -26,6 +34,7 @@ PickListForm::~PickListForm() {
 QString PickListForm::open(const FormEnvironment& environment, const PickListDeclaration& declaration,
                            const ui::PickRequest& request) {
     PickListForm form(environment, declaration);
+    if (auto* caller = qobject_cast<stdforms*>(request.caller)) form.opener_ = caller->form1();
     form.start({request.startValue, request.top, request.left});
     return form.exec();
 }
@@ -106,10 +115,52 @@ void PickListForm::initFormSet(const QVariantList& arguments) {
             sortBy(0);
         }
     }
+    fitColumns();
+    // Over the window that opened the list: its top and left count from that window's
+    // corner, and a centred list stands in its middle.
+    const QRect over = openerFrame();
+    const QRect screen = form1()->screen() ? form1()->screen()->availableGeometry() : QRect();
+    QPoint at;
     if (!declaration_.centred && arguments.size() >= 3) {
         const ui::CharacterCellMetrics cells(form1()->font());
-        form1()->move(cells.toPixels(arguments.at(1).toDouble(), arguments.at(2).toDouble()));
+        at = over.topLeft() + cells.toPixels(arguments.at(1).toDouble(), arguments.at(2).toDouble());
+    } else if (over.isValid()) {
+        QRect frame(QPoint(), form1()->sizeHint());
+        frame.moveCenter(over.center());
+        at = frame.topLeft();
+    } else {
+        return;
     }
+    const QSize size = form1()->sizeHint();
+    if (screen.isValid()) {
+        at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() - size.width())));
+        at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() - size.height())));
+    }
+    form1()->move(at);
+}
+
+// The frame of the window that asked for the list, on the screen: the workspace window of
+// a form there, else its own window (or the window that has the keyboard).
+QRect PickListForm::openerFrame() const {
+    QWidget* opener = opener_ ? opener_.data() : QApplication::activeWindow();
+    if (!opener) return {};
+    for (QWidget* up = opener; up; up = up->parentWidget()) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(up)) return QRect(frame->mapToGlobal(QPoint()), frame->size());
+    }
+    return opener->window()->frameGeometry();
+}
+
+// Wide enough for every column (as the first rows and the captions need), up to the screen.
+void PickListForm::fitColumns() {
+    QTableView* grid = Showgrid1->Grid1;
+    grid->horizontalHeader()->setResizeContentsPrecision(40);
+    grid->resizeColumnsToContents();
+    int width = grid->verticalHeader()->isVisible() ? grid->verticalHeader()->sizeHint().width() : 0;
+    for (int column = 0; column < grid->model()->columnCount(); ++column)
+        if (!grid->isColumnHidden(column)) width += grid->columnWidth(column);
+    width += 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    const QRect screen = form1()->screen() ? form1()->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    grid->setMinimumWidth(std::min(width, screen.width() - 40));
 }
 
 void PickListForm::chooseByFamily() {

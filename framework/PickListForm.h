@@ -2,6 +2,8 @@
 // data session whose showgrid lists the rows, opened with (start value, top, left).
 #pragma once
 
+#include <QPointer>
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -41,6 +43,8 @@ protected:
     void initFormSet(const QVariantList& arguments) override;
 
 private:
+    void fitColumns();
+    QRect openerFrame() const;
     void chooseByFamily();
     void cancelByFamily();
     void sortBy(int choice);
@@ -55,6 +59,7 @@ private:
     std::string listedAlias_;  // Browse: the cursor the window was given
     std::string sortedAlias_;  // Browse: that cursor re-read in the chosen order
     int sortChoice_ = -1;
+    QPointer<QWidget> opener_;
 };
 
 }  // namespace orlex::framework

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QPointer>
+#include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -200,11 +202,18 @@ QString stdforms::exec() {
     form1_->setWindowModality(Qt::ApplicationModal);
     form1_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     form1_->keepSize();
+    // The window and control that had the keyboard get it back when this one closes.
+    QPointer<QWidget> opener = QApplication::activeWindow();
+    QPointer<QWidget> focused = QApplication::focusWidget();
     form1_->show();
     QEventLoop loop;
     modalLoop_ = &loop;
     if (!releasing_) loop.exec();
     modalLoop_ = nullptr;
+    if (opener && opener != form1_) {
+        opener->activateWindow();
+        if (focused && focused->isVisible()) focused->setFocus(Qt::ActiveWindowFocusReason);
+    }
     return pKeyvalue;
 }
 

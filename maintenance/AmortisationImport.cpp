@@ -9,10 +9,12 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/DataSession.h"
 #include "platform/db/TableWrites.h"
+#include "platform/office/CsvReader.h"
 #include "platform/office/ImportFileReader.h"
 #include "platform/script/CaseInsensitivePath.h"
 #include "platform/text/Big5.h"
 #include "platform/text/StringFunctions.h"
+#include "platform/text/TextDecode.h"
 
 namespace orlex::maintenance {
 
@@ -178,7 +180,8 @@ std::vector<ScheduleRow> convertSchedule(const std::vector<office::SheetRow>& ro
 }
 
 db::DbResult applyAmortisation(db::DataSession& session, const std::vector<PlanRow>& plans,
-                               const std::vector<ScheduleRow>& schedule, ExistingKey mode, AmortisationCounts* counts) {
+                               const std::vector<ScheduleRow>& schedule, ExistingKey mode, AmortisationCounts* counts,
+                               const WriteProgress& progress) {
     AmortisationCounts local;
     AmortisationCounts& n = counts ? *counts : local;
     n = {};
@@ -238,6 +241,14 @@ db::DbResult applyAmortisation(db::DataSession& session, const std::vector<PlanR
     }
     n.itemsAdded = long(items.size());
 
+    constexpr long kReportEvery = 20000;
+    const long total = long(added.size() + items.size());
+    long written = 0;
+    bool stopped = false;
+    const auto goOn = [&] {
+        if (progress && !stopped && ++written % kReportEvery == 0) stopped = !progress(written, total);
+        return !stopped;
+    };
     db::TransactionGuard tx(session);
     if (!tx.beginResult().ok()) return tx.beginResult();
     auto next = replaced.begin();
@@ -255,7 +266,7 @@ db::DbResult applyAmortisation(db::DataSession& session, const std::vector<PlanR
     std::size_t at = 0;
     auto w = db::insertRows(session, "asprice", {"astno", "deptype", "sectype", "depsec", "donesec", "nodosec"},
                             [&](std::vector<db::Value>& row) {
-                                if (at >= added.size()) return false;
+                                if (at >= added.size() || !goOn()) return false;
                                 const PlanRow& p = *added[at++];
                                 row = {db::Value::character(p.astno), db::Value::numeric(1), db::Value::numeric(2),
                                        db::Value::numeric(p.depsec), db::Value::numeric(p.donesec),
@@ -268,7 +279,7 @@ db::DbResult applyAmortisation(db::DataSession& session, const std::vector<PlanR
                        {"astno", "secno", "bdepdate", "edepdate", "depdate", "initdep", "depcost", "accdep", "baldep",
                         "depmark"},
                        [&](std::vector<db::Value>& row) {
-                           if (at >= items.size()) return false;
+                           if (at >= items.size() || !goOn()) return false;
                            const ScheduleRow& s = *items[at++];
                            row = {db::Value::character(s.astno), db::Value::numeric(s.secno),
                                   db::Value::date(s.bdepdate),   db::Value::date(s.edepdate),
@@ -278,6 +289,7 @@ db::DbResult applyAmortisation(db::DataSession& session, const std::vector<PlanR
                            return true;
                        });
     if (!w.ok()) return w.result;
+    if (stopped || (progress && !progress(total, total))) return db::DbResult::failure(db::DbCode::Busy, "the import was stopped");
     return tx.commit();
 }
 
@@ -304,18 +316,24 @@ AmortisationResult importAmortisation(db::DataSession& session, const Amortisati
     if (scheduleFile.empty()) return finish(AmortisationResult::Status::NoScheduleFile, "S 明細檔路徑輸入錯誤,請檢查");
 
     // An empty file holds no rows; one that cannot be read stops the run.
-    const auto readRows = [](const std::string& file, office::SheetRead& read) {
+    const auto readRows = [&request](const std::string& file, office::SheetRead& read) {
         if (QFileInfo(QString::fromStdString(file)).size() == 0) return true;
         std::string bytes;
         if (!office::readFileBytes(file, &bytes, &read.failure)) return false;
-        read = office::readImportText(bytes, office::ImportKind::Csv);
+        const text::DecodedText decoded = text::decodeUtf8OrBig5(bytes);
+        read.stopped = !office::CsvReader::parse(decoded.text, true, [&read](office::SheetRow&& row) {
+            read.rows.push_back(std::move(row));
+            return true;
+        }, request.reading);
         return true;
     };
     office::SheetRead scheduleRead, planRead;
     if (!readRows(scheduleFile, scheduleRead))
         return finish(AmortisationResult::Status::Unreadable, "W匯入檔案無法讀取:" + request.schedulePath + " " + scheduleRead.failure);
+    if (scheduleRead.stopped) return finish(AmortisationResult::Status::Stopped, {});
     if (!readRows(planFile, planRead))
         return finish(AmortisationResult::Status::Unreadable, "W匯入檔案無法讀取:" + request.planPath + " " + planRead.failure);
+    if (planRead.stopped) return finish(AmortisationResult::Status::Stopped, {});
 
     ConversionNotes scheduleNotes, planNotes;
     const std::vector<ScheduleRow> schedule = convertSchedule(scheduleRead.rows, scheduleNotes);
@@ -326,8 +344,13 @@ AmortisationResult importAmortisation(db::DataSession& session, const Amortisati
         if (!scheduleNotes.overflows.empty()) where += "\n攤提明細 數值超過欄位寬度:\n" + joined(scheduleNotes.overflows, 20);
         return finish(AmortisationResult::Status::BadData, "W匯入資料有誤,未更新任何資料" + where);
     }
-    if (!applyAmortisation(session, plans, schedule, request.mode, &out.counts).ok())
-        return finish(AmortisationResult::Status::Failed, "S存檔不成功,請重存!");
+    bool writeStopped = false;
+    const db::DbResult written = applyAmortisation(session, plans, schedule, request.mode, &out.counts, [&](long done, long total) {
+        writeStopped = request.writing && !request.writing(done, total);
+        return !writeStopped;
+    });
+    if (writeStopped) return finish(AmortisationResult::Status::Stopped, {});
+    if (!written.ok()) return finish(AmortisationResult::Status::Failed, "S存檔不成功,請重存!");
 
     const AmortisationCounts& c = out.counts;
     std::string message = "S 更新完成\n攤提主檔: 讀入 " + std::to_string(c.plansRead) + " 筆, 新增 " +

@@ -59,17 +59,22 @@ struct AmortisationCounts {
 // second plan row of one asset is dropped (the first wins). A schedule row whose asset
 // and period are already held, by a kept row or a row imported before it, is dropped.
 // Plans get deptype 1 and sectype 2, schedule rows depmark 1.
+// `progress`, when set, hears how many rows were written now and then and may give the
+// write up (rolled back, the result Busy).
 db::DbResult applyAmortisation(db::DataSession& session, const std::vector<PlanRow>& plans,
                                const std::vector<ScheduleRow>& schedule, ExistingKey mode,
-                               AmortisationCounts* counts);
+                               AmortisationCounts* counts, const WriteProgress& progress = {});
 
 struct AmortisationRequest {
     std::string method;  // the depreciation method (mark 202); the import runs under "0" only
     std::string planPath, schedulePath;
     ExistingKey mode = ExistingKey::Replace;
+    office::ReadProgress reading;  // told how far each file's reading is; false stops the run
+    WriteProgress writing;         // told how far the write is; false stops the run
 };
 struct AmortisationResult {
-    enum class Status { Done, WrongMethod, NoPlanFile, NoScheduleFile, Unreadable, BadData, Failed };
+    // Stopped: the reading or the write was stopped by its progress, nothing written (no message).
+    enum class Status { Done, WrongMethod, NoPlanFile, NoScheduleFile, Unreadable, BadData, Failed, Stopped };
     Status status = Status::Failed;
     std::string message;  // the message-box text with its kind letter
     AmortisationCounts counts;

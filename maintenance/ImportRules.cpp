@@ -90,9 +90,16 @@ std::vector<int> fixedWidths(const std::vector<ImportField>& columns) {
 ConvertedFile convertRows(const std::vector<office::SheetRow>& rows, const std::vector<ImportField>& columns,
                           office::ImportKind kind) {
     ConvertedFile out;
-    const bool textFile = kind == office::ImportKind::FixedWidth;
     out.rows.reserve(rows.size());
-    for (const office::SheetRow& row : rows) {
+    for (const office::SheetRow& row : rows) convertRow(row, columns, kind, &out);
+    return out;
+}
+
+void convertRow(const office::SheetRow& row, const std::vector<ImportField>& columns, office::ImportKind kind,
+                ConvertedFile* file) {
+    ConvertedFile& out = *file;
+    const bool textFile = kind == office::ImportKind::FixedWidth;
+    {
         SourceRow source;
         source.line = row.line;
         source.values.reserve(columns.size());
@@ -151,11 +158,22 @@ ConvertedFile convertRows(const std::vector<office::SheetRow>& rows, const std::
         }
         out.rows.push_back(std::move(source));
     }
+}
+
+ConvertedFile readConverted(const std::string& path, office::ImportKind kind, const std::vector<ImportField>& columns,
+                            const office::ReadProgress& progress, office::SheetRead* read) {
+    ConvertedFile out;
+    *read = office::readImportFile(path, kind, fixedWidths(columns), [&](office::SheetRow&& row) {
+        convertRow(row, columns, kind, &out);
+        return true;
+    }, progress);
+    if (!read->ok() || read->stopped) out = {};
     return out;
 }
 
 db::DbResult applyImport(db::DataSession& session, const std::string& table, const std::vector<ImportField>& columns,
-                         const std::vector<SourceRow>& rows, ExistingKey mode, ImportCounts* counts) {
+                         const std::vector<SourceRow>& rows, ExistingKey mode, ImportCounts* counts,
+                         const WriteProgress& progress) {
     ImportCounts local;
     ImportCounts& n = counts ? *counts : local;
     n = {};
@@ -208,12 +226,22 @@ db::DbResult applyImport(db::DataSession& session, const std::string& table, con
     std::vector<std::string> fields;
     for (const ImportField& f : columns) fields.push_back(f.field.name);
     const std::vector<std::string> valueFields(fields.begin() + 1, fields.end());
+    // Every so many rows the progress hears how far the write is and may stop it.
+    constexpr long kReportEvery = 20000;
+    const long total = long((valueFields.empty() ? 0 : updates.size()) + appends.size());
+    long written = 0;
+    bool stopped = false;
+    const auto goOn = [&] {
+        if (progress && ++written % kReportEvery == 0 && !progress(written, total)) stopped = true;
+        return !stopped;
+    };
+    const db::DbResult userStop = db::DbResult::failure(db::DbCode::Busy, "the import was stopped");
     db::TransactionGuard tx(session);
     if (!tx.beginResult().ok()) return tx.beginResult();
     if (!valueFields.empty() && !updates.empty()) {
         std::size_t next = 0;
         auto w = db::updateByKey(session, table, keyField, valueFields, [&](std::vector<db::Value>& values) {
-            if (next >= updates.size()) return false;
+            if (next >= updates.size() || !goOn()) return false;
             values = updates[next++]->values;  // the key first, then the mapped fields
             return true;
         });
@@ -221,11 +249,13 @@ db::DbResult applyImport(db::DataSession& session, const std::string& table, con
     }
     std::size_t next = 0;
     auto w = db::insertRows(session, table, fields, [&](std::vector<db::Value>& values) {
-        if (next >= appends.size()) return false;
+        if (next >= appends.size() || !goOn()) return false;
         values = appends[next++]->values;
         return true;
     });
     if (!w.ok()) return w.result;
+    if (stopped) return userStop;
+    if (progress && !progress(total, total)) return userStop;
     return tx.commit();
 }
 

@@ -4,6 +4,7 @@
 // one transaction (skip or replace an existing key).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,8 +60,21 @@ struct ConvertedFile {
 };
 ConvertedFile convertRows(const std::vector<office::SheetRow>& rows, const std::vector<ImportField>& columns,
                           office::ImportKind kind);
+// One row converted and added to `file`, for a reading that hands rows over one by one.
+void convertRow(const office::SheetRow& row, const std::vector<ImportField>& columns, office::ImportKind kind,
+                ConvertedFile* file);
+
+// Reads the file in one pass, each record converted as it is read (the records themselves
+// are not kept); `progress`, when set, is told the bytes read and may stop the reading,
+// which `read->stopped` then says. `read` holds the failure, the encoding and no rows.
+ConvertedFile readConverted(const std::string& path, office::ImportKind kind, const std::vector<ImportField>& columns,
+                            const office::ReadProgress& progress, office::SheetRead* read);
 
 enum class ExistingKey { Skip = 1, Replace = 2 };
+
+// Told how many of the rows have been written, now and then; false gives the write up
+// (rolled back, the result Busy: the user stopped it).
+using WriteProgress = std::function<bool(long written, long total)>;
 
 struct ImportCounts {
     long read = 0, appended = 0, replaced = 0, skipped = 0;
@@ -69,6 +83,7 @@ struct ImportCounts {
 // appended (in replace mode a later row of the same key overwrites the new row's values),
 // an existing key is skipped or its mapped fields overwritten. One transaction, forced.
 db::DbResult applyImport(db::DataSession& session, const std::string& table, const std::vector<ImportField>& columns,
-                         const std::vector<SourceRow>& rows, ExistingKey mode, ImportCounts* counts);
+                         const std::vector<SourceRow>& rows, ExistingKey mode, ImportCounts* counts,
+                         const WriteProgress& progress = {});
 
 }  // namespace orlex::maintenance

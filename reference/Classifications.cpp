@@ -25,12 +25,29 @@ std::vector<db::Value> valuesOf(const Classification& c) {
             db::Value::numeric(text::Decimal(c.nusey)), db::Value::character(c.unit), db::Value::character(c.confrem)};
 }
 
+// Every so many rows written, the import's progress hears of it and may give the write up.
+class WriteReport {
+public:
+    WriteReport(const WriteProgress& progress, std::size_t total) : progress_(progress), total_(long(total)) {}
+    bool goOn() {
+        constexpr long kEvery = 20000;
+        if (progress_ && !stopped_ && ++written_ % kEvery == 0) stopped_ = !progress_(written_, total_);
+        return !stopped_;
+    }
+    bool stopped() const { return stopped_; }
+
+private:
+    const WriteProgress& progress_;
+    long total_, written_ = 0;
+    bool stopped_ = false;
+};
+
 db::WriteCount insertAll(db::DataSession& session, const std::vector<Classification>& rows,
-                         const std::function<bool(const Classification&)>& wanted = {}) {
+                         const std::function<bool(const Classification&)>& wanted = {}, WriteReport* report = nullptr) {
     std::size_t next = 0;
     return db::insertRows(session, kTable, kFields, [&](std::vector<db::Value>& row) {
         while (next < rows.size() && wanted && !wanted(rows[next])) ++next;
-        if (next >= rows.size()) return false;
+        if (next >= rows.size() || (report && !report->goOn())) return false;
         row = valuesOf(rows[next++]);
         return true;
     });
@@ -114,11 +131,11 @@ db::WriteCount deleteRange(db::DataSession& session, const CodeRange& range) {
 
 bool isCsvPath(const std::string& path) { return text::upper(path).find(".CSV") != std::string::npos; }
 
-ImportFile readImportFile(const std::string& text) {
+ImportFile readImportFile(const std::string& text, const office::ReadProgress& progress) {
     ImportFile file;
     std::unordered_map<std::string, int> seen;
     // Records after the header; a quoted line end inside a field counts as a line of its own.
-    for (const office::SheetRow& record : office::CsvReader::parse(text, true)) {
+    const bool read = office::CsvReader::parse(text, true, [&](office::SheetRow&& record) {
         const int lineNo = record.line;
         const auto& fields = record.cells;
         const auto at = [&](std::size_t n) { return n < fields.size() && fields[n] ? fields[n]->text : std::string(); };
@@ -144,17 +161,26 @@ ImportFile readImportFile(const std::string& text) {
             file.repeatedCodes.push_back(lineNo);
         }
         file.rows.push_back(std::move(c));
-    }
+        return true;
+    }, progress);
+    if (!read) file = ImportFile{{}, {}, {}, {}, true};
     return file;
 }
 
-db::DbResult importClassifications(db::DataSession& session, ImportMode mode, const std::vector<Classification>& rows) {
+db::DbResult importClassifications(db::DataSession& session, ImportMode mode, const std::vector<Classification>& rows,
+                                   const WriteProgress& progress) {
+    WriteReport report(progress, rows.size());
+    const auto commit = [&](db::TransactionGuard& tx) {
+        if (report.stopped() || (progress && !progress(long(rows.size()), long(rows.size()))))
+            return db::DbResult::failure(db::DbCode::Busy, "the import was stopped");
+        return tx.commit();
+    };
     db::TransactionGuard tx(session);
     if (!tx.beginResult().ok()) return tx.beginResult();
     if (mode == ImportMode::Reload) {
         if (auto removed = db::deleteWhere(session, kTable); !removed.ok()) return removed.result;
-        if (auto added = insertAll(session, rows); !added.ok()) return added.result;
-        return tx.commit();
+        if (auto added = insertAll(session, rows, {}, &report); !added.ok()) return added.result;
+        return commit(tx);
     }
     if (mode == ImportMode::Replace) {
         // the stored rows of the file's codes go; every file row is added after the rest
@@ -165,16 +191,16 @@ db::DbResult importClassifications(db::DataSession& session, ImportMode mode, co
             return true;
         });
         if (!removed.ok()) return removed.result;
-        if (auto added = insertAll(session, rows); !added.ok()) return added.result;
+        if (auto added = insertAll(session, rows, {}, &report); !added.ok()) return added.result;
     } else {
         db::DbResult read;
         const std::unordered_set<std::string> stored = storedCodes(session, &read);
         if (!read.ok()) return read;
-        if (auto added = insertAll(session, rows, [&](const Classification& c) { return !stored.count(c.asfixno); });
+        if (auto added = insertAll(session, rows, [&](const Classification& c) { return !stored.count(c.asfixno); }, &report);
             !added.ok())
             return added.result;
     }
-    return tx.commit();
+    return commit(tx);
 }
 
 std::string sampleImportHeader() { return "asfixno,asfixname,kindno,nusey,unit,confrem\r\n"; }

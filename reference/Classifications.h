@@ -4,12 +4,14 @@
 // table by one of three modes). Every write is one transaction: all or nothing.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/db/DataSession.h"
 #include "platform/db/TableWrites.h"
+#include "platform/office/SheetRows.h"
 
 namespace orlex::reference {
 
@@ -56,15 +58,21 @@ struct ImportFile {
     std::vector<Classification> rows;
     // 1-based line numbers (the header is line 1) of the lines that refuse the import.
     std::vector<int> blankCodes, repeatedCodes, badLives;
-    bool ok() const { return blankCodes.empty() && repeatedCodes.empty() && badLives.empty(); }
+    bool stopped = false;  // the progress stopped the reading: no rows
+    bool ok() const { return blankCodes.empty() && repeatedCodes.empty() && badLives.empty() && !stopped; }
 };
 // The data lines of the file's text (UTF-8 or Big5 by text::decodeUtf8OrBig5; quoted CSV
 // by office::CsvReader; the header skipped, blank lines skipped),
 // texts cut to their field widths, with the checks that refuse the import.
-ImportFile readImportFile(const std::string& text);
+// Read in one pass; `progress`, when set, is told the bytes read and may stop the reading.
+ImportFile readImportFile(const std::string& text, const office::ReadProgress& progress = {});
+// Told how many rows have been written, now and then; false gives the write up.
+using WriteProgress = std::function<bool(long written, long total)>;
 // Merges the rows into the table: Replace makes every file code hold the file's values,
 // Ignore adds only codes not yet stored, Reload makes the table hold just the file's rows.
-db::DbResult importClassifications(db::DataSession& session, ImportMode mode, const std::vector<Classification>& rows);
+// One transaction; a write the progress gave up is rolled back (the result Busy).
+db::DbResult importClassifications(db::DataSession& session, ImportMode mode, const std::vector<Classification>& rows,
+                                   const WriteProgress& progress = {});
 
 // The sample file's only line.
 std::string sampleImportHeader();

@@ -1,7 +1,9 @@
-// Cost of saving a depreciation transfer of 999 rows with a two-line model (slip and
-// voucher numbers taken, 1 astacc, 999 astaitem, 1,998 accitem, 999 acc, 1,998 acitem,
-// 999 schedule marks) through the transfer saver, against bare prepared statements doing
-// the same writes in one transaction on the same files. Prints "ratio: X" (target <= 3).
+// A month's depreciation transfer over 100,000 assets with 120 monthly schedule rows each:
+// 101 slips of up to 999 rows with a two-line model (slip and voucher numbers taken, per
+// row one astaitem, two accitem, one acc, two acitem and a schedule mark) saved through the
+// transfer saver, against bare SQLite doing the same writes (prepared inserts, the marks
+// by one UPDATE joined to a stage of the slip's rows) in a transaction per slip on the
+// same files. Both sides are checked by reading the rows back. Prints "ratio: X".
 #include "accounting/SavePlan.h"
 #include "accounting/TransferRecords.h"
 #include "accounting/TransferSaver.h"
@@ -17,7 +19,6 @@
 #include "platform/text/Big5.h"
 #include "platform/ui/ScriptedMessageService.h"
 
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -37,7 +38,10 @@ using namespace orlex::accounting;
 using text::Date;
 using text::Decimal;
 
-constexpr int kRows = 999;
+constexpr int kAssets = 100000;
+constexpr int kPeriods = 120;    // monthly, January 2020 to December 2029
+constexpr int kMarch2024 = 51;   // the period transferred
+constexpr int kSlipRows = 999;
 
 void check(bool ok, const std::string& what) {
     if (!ok) {
@@ -54,8 +58,8 @@ void exec(sqlite3* db, const std::string& sql) {
     }
 }
 
-// A data folder with 999 assets of one schedule row each, and a raw connection over the
-// same files for the resets between runs and for the bare baseline.
+// A data folder with the assets and their schedules, the month's slips, and a raw
+// connection over the same files for the reset between the sides and for the bare side.
 struct Fixture {
     std::filesystem::path folder;
     TransferSettings settings{"1", "2", " ", "3", "0"};
@@ -67,8 +71,11 @@ struct Fixture {
     std::unique_ptr<core::TableHelpers> tables;
     std::unique_ptr<core::DocumentNumbers> documents;
     sqlite3* raw = nullptr;
-    TransferSlip slip;
+    std::vector<TransferSlip> slips;
     int run = 0;
+
+    static std::string assetNo(int i) { return "A" + std::to_string(1000000 + i); }
+    static Decimal cost(int i) { return Decimal::fromScaled(100000 + 37 * (i % 1000), 2); }
 
     Fixture() {
         char pattern[] = "/tmp/orlex-transfer-bench-XXXXXX";
@@ -83,25 +90,27 @@ struct Fixture {
         tables = std::make_unique<core::TableHelpers>(state, *messages, *session);
         documents = std::make_unique<core::DocumentNumbers>(*tables, *messages, *session);
 
-        std::vector<std::vector<db::Value>> assets, schedule;
-        std::vector<SlipRow> rows;
-        for (int i = 0; i < kRows; ++i) {
-            const std::string astno = "A" + std::to_string(100000 + i);
-            const Decimal cost = Decimal::fromScaled(100000 + 37 * i, 2);
-            assets.push_back({db::Value::character(astno), db::Value::character("資產" + std::to_string(i)),
-                              db::Value::character("D1"), db::Value::character("C1")});
-            schedule.push_back({db::Value::character(astno), db::Value::numeric(1), db::Value::numeric(cost),
-                                db::Value::date(*Date::make(2024, 3, 31))});
-            SlipRow row;
-            row.line_no = i + 1;
-            row.astno = astno;
-            row.secno = periodText(1);
-            row.depcost = cost;
-            row.depdate = *Date::make(2024, 3, 31);
-            rows.push_back(row);
+        {
+            db::TransactionGuard tx(*session);
+            int a = 0;
+            check(db::insertRows(*session, "asset", {"astno", "astname", "deptno", "titleno"}, [&](std::vector<db::Value>& row) {
+                      if (a >= kAssets) return false;
+                      row = {db::Value::character(assetNo(a)), db::Value::character("資產" + std::to_string(a)),
+                             db::Value::character("D1"), db::Value::character("C1")};
+                      ++a;
+                      return true;
+                  }).ok(), "assets");
+            long n = 0;
+            check(db::insertRows(*session, "aspitem", {"astno", "secno", "depcost", "depdate"}, [&](std::vector<db::Value>& row) {
+                      if (n >= long(kAssets) * kPeriods) return false;
+                      const int k = int(n % kPeriods), y = 2020 + k / 12, m = k % 12 + 1;
+                      row = {db::Value::character(assetNo(int(n / kPeriods))), db::Value::numeric(k + 1), db::Value::numeric(cost(int(n / kPeriods))),
+                             db::Value::date(*Date::make(y, m, Date::daysInMonth(y, m)))};
+                      ++n;
+                      return true;
+                  }).ok(), "schedule");
+            check(tx.commit().ok(), "fill commit");
         }
-        check(db::insertRows(*session, "asset", {"astno", "astname", "deptno", "titleno"}, assets).ok(), "assets");
-        check(db::insertRows(*session, "aspitem", {"astno", "secno", "depcost", "depdate"}, schedule).ok(), "schedule");
         check(db::insertRows(*session, "modeli", {"modelno", "line_no", "itemno", "dbno1", "dbno2"},
                              {{db::Value::character("M01"), db::Value::numeric(1), db::Value::character("6120-001"),
                                db::Value::numeric(1), db::Value::numeric(0)},
@@ -110,24 +119,35 @@ struct Fixture {
                   .ok(),
               "model");
 
-        VoucherBuildInput in;
-        in.header.modelno = "M01";
-        in.header.kindno = "K1";
-        in.rows = rows;
-        in.model = readModelLines(*session, "M01");
-        const auto found = readAssets(*session, [&] {
+        const std::vector<ModelLine> model = readModelLines(*session, "M01");
+        for (int first = 0; first < kAssets; first += kSlipRows) {
+            std::vector<SlipRow> rows;
             std::vector<std::string> astnos;
-            for (const auto& r : rows) astnos.push_back(r.astno);
-            return astnos;
-        }());
-        in.asset = [&found](const std::string& astno) -> std::optional<AssetFields> {
-            const auto it = found.find(astno);
-            return it == found.end() ? std::nullopt : std::optional<AssetFields>(it->second);
-        };
-        in.today = *Date::make(2024, 3, 20);
-        const VoucherBuildResult built = VoucherBuilder(settings).build(in, {});
-        check(built.status == TransferStatus::Done && built.lines.size() == 2 * kRows, "voucher build");
-        slip = {in.header, built.rows, built.lines};
+            for (int i = first; i < kAssets && i < first + kSlipRows; ++i) {
+                SlipRow row;
+                row.line_no = i - first + 1;
+                row.astno = assetNo(i);
+                row.secno = periodText(kMarch2024);
+                row.depcost = cost(i);
+                row.depdate = *Date::make(2024, 3, 31);
+                rows.push_back(row);
+                astnos.push_back(row.astno);
+            }
+            VoucherBuildInput in;
+            in.header.modelno = "M01";
+            in.header.kindno = "K1";
+            in.rows = rows;
+            in.model = model;
+            const auto found = readAssets(*session, astnos);
+            in.asset = [&found](const std::string& astno) -> std::optional<AssetFields> {
+                const auto it = found.find(astno);
+                return it == found.end() ? std::nullopt : std::optional<AssetFields>(it->second);
+            };
+            in.today = *Date::make(2024, 3, 20);
+            const VoucherBuildResult built = VoucherBuilder(settings).build(in, {});
+            check(built.status == TransferStatus::Done && built.lines.size() == 2 * rows.size(), "voucher build");
+            slips.push_back({in.header, built.rows, built.lines});
+        }
 
         check(sqlite3_open((folder / "bench-main.db").c_str(), &raw) == SQLITE_OK, "raw connection");
         // Character keys compare in the Big5 order, as the engine registers it.
@@ -147,11 +167,11 @@ struct Fixture {
     Date nextDay() { return Date::fromSerial(Date::make(2024, 3, 1)->serial() + run++); }
 
     void reset() {
-        exec(raw, "UPDATE \"as\".aspitem SET accmark = 0; DELETE FROM \"as\".astacc; DELETE FROM \"as\".astaitem; "
+        exec(raw, "UPDATE \"as\".aspitem SET accmark = 0 WHERE accmark <> 0; DELETE FROM \"as\".astacc; DELETE FROM \"as\".astaitem; "
                   "DELETE FROM \"as\".accitem; DELETE FROM ga.acc; DELETE FROM ga.acitem");
     }
 
-    TransferSlip slipOn(Date day) const {
+    TransferSlip slipOn(const TransferSlip& slip, Date day) const {
         TransferSlip dated = slip;
         dated.header.datadate = day;
         for (VoucherLine& line : dated.lines) line.accdate = day;
@@ -164,14 +184,39 @@ Fixture& fixture() {
     return f;
 }
 
+double number(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    check(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK, sql);
+    const double v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_double(st, 0) : -1;
+    sqlite3_finalize(st);
+    return v;
+}
+
+// What the month's transfer leaves: every row of the month marked once, each slip row,
+// voucher and ledger line written.
+void checkTransferred(const char* side) {
+    Fixture& f = fixture();
+    const std::string what = std::string(side) + ": ";
+    check(number(f.raw, "SELECT count(*) FROM \"as\".aspitem WHERE accmark = 1") == kAssets, what + "schedule marks");
+    check(number(f.raw, "SELECT count(*) FROM \"as\".aspitem WHERE accmark = 1 AND secno = 51") == kAssets, what + "marks of March");
+    check(number(f.raw, "SELECT count(*) FROM \"as\".astaitem") == kAssets, what + "slip rows");
+    check(number(f.raw, "SELECT count(*) FROM \"as\".accitem") == 2.0 * kAssets, what + "voucher lines");
+    check(number(f.raw, "SELECT count(*) FROM ga.acitem") == 2.0 * kAssets, what + "ledger lines");
+    check(number(f.raw, "SELECT count(*) FROM \"as\".astacc") == double(f.slips.size()), what + "slips");
+}
+
 double saveBySaver() {
     Fixture& f = fixture();
     f.reset();
-    const TransferSlip slip = f.slipOn(f.nextDay());
-    const auto start = std::chrono::steady_clock::now();
-    const SaveResult r = TransferSaver(*f.session, *f.documents, f.settings).save(slip, {});
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    check(r.status == TransferStatus::Done, r.messages.empty() ? "save" : r.messages.front());
+    double seconds = 0;
+    for (const TransferSlip& each : f.slips) {
+        const TransferSlip slip = f.slipOn(each, f.nextDay());
+        const auto start = std::chrono::steady_clock::now();
+        const SaveResult r = TransferSaver(*f.session, *f.documents, f.settings).save(slip, {});
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        check(r.status == TransferStatus::Done, r.messages.empty() ? "save" : r.messages.front());
+    }
+    checkTransferred("saver");
     return seconds;
 }
 
@@ -219,19 +264,18 @@ void insertAll(sqlite3* db, const std::string& table, const std::vector<db::Reco
     sqlite3_finalize(st);
 }
 
-// The same rows, values worked out beforehand, written by prepared statements.
-double saveBare() {
+// The same rows, values worked out beforehand, written by prepared statements; the marks
+// by one UPDATE joined to a stage of the slip's rows.
+double saveBareSlip(const TransferSlip& each, Date day) {
     Fixture& f = fixture();
-    f.reset();
-    const Date day = f.nextDay();
-    const TransferSlip slip = f.slipOn(day);
+    const TransferSlip slip = f.slipOn(each, day);
     std::map<std::string, std::string> numberOf;
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02d%02d%02d", day.year() % 100, day.month(), day.day());
-    for (int i = 0; i < kRows; ++i) {
+    for (std::size_t i = 0; i < slip.rows.size(); ++i) {
         char number[32];
-        std::snprintf(number, sizeof number, "%s%04d", prefix, i + 1);
-        numberOf[VoucherBuilder::temporaryCode(i + 1)] = number;
+        std::snprintf(number, sizeof number, "%s%04d", prefix, int(i) + 1);
+        numberOf[VoucherBuilder::temporaryCode(int(i) + 1)] = number;
     }
     char slipNumber[32];
     std::snprintf(slipNumber, sizeof slipNumber, "%04d%02d%02d01", day.year(), day.month(), day.day());
@@ -252,16 +296,20 @@ double saveBare() {
     sqlite3_finalize(reg);
     insertAll(db, "\"as\".astacc", header);
     insertAll(db, "\"as\".astaitem", rows);
-    sqlite3_stmt* mark = prepared(db, "UPDATE \"as\".aspitem SET accmark = 1, depdate = ? WHERE astno = ? AND "
-                                      "secno = ? AND accmark = 0 AND _deleted = 0");
+    exec(db, "CREATE TEMP TABLE marks(astno TEXT COLLATE BIG5, secno REAL, depdate TEXT)");
+    sqlite3_stmt* stage = prepared(db, "INSERT INTO marks VALUES(?, ?, ?)");
     for (const ScheduleMark& m : plan.marks) {
-        bindValue(mark, 1, db::Value::date(m.depdate));
-        bindValue(mark, 2, db::Value::character(m.astno));
-        bindValue(mark, 3, db::Value::numeric(m.period));
-        check(sqlite3_step(mark) == SQLITE_DONE && sqlite3_changes(db) == 1, "mark");
-        sqlite3_reset(mark);
+        bindValue(stage, 1, db::Value::character(m.astno));
+        sqlite3_bind_double(stage, 2, m.period.toDouble());
+        bindValue(stage, 3, db::Value::date(m.depdate));
+        check(sqlite3_step(stage) == SQLITE_DONE, "stage");
+        sqlite3_reset(stage);
     }
-    sqlite3_finalize(mark);
+    sqlite3_finalize(stage);
+    exec(db, "UPDATE \"as\".aspitem SET accmark = 1, depdate = marks.depdate FROM marks WHERE aspitem.astno = marks.astno AND "
+             "aspitem.secno = marks.secno AND accmark = 0 AND _deleted = 0");
+    check(sqlite3_changes(db) == int(plan.marks.size()), "marks");
+    exec(db, "DROP TABLE marks");
     insertAll(db, "\"as\".accitem", lines);
     insertAll(db, "ga.acc", vouchers);
     insertAll(db, "ga.acitem", ledgerLines);
@@ -269,30 +317,25 @@ double saveBare() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-template <double (*Save)()>
-void saveTransfer(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(Save());
-}
-
-double bestOf(double (*save)(), int runs) {
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) best = std::min(best, save());
-    return best;
+double saveBare() {
+    Fixture& f = fixture();
+    f.reset();
+    double seconds = 0;
+    for (const TransferSlip& slip : f.slips) seconds += saveBareSlip(slip, f.nextDay());
+    checkTransferred("bare");
+    return seconds;
 }
 
 }  // namespace
 
-BENCHMARK(saveTransfer<saveBare>)->Name("bare_prepared_statements")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(saveTransfer<saveBySaver>)->Name("transfer_saver")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+int main() {
     fixture();
-    // Saver time over bare time, best of five runs each.
-    std::printf("saving a 999-row transfer vs bare prepared statements (target <= 3)\nratio: %.2f\n",
-                bestOf(saveBySaver, 5) / bestOf(saveBare, 5));
+    // Bare first, so that neither side finds the other's pages warmer.
+    const double bare = saveBare();
+    const double saver = saveBySaver();
+    std::printf("transfer of %d rows in %zu slips (%d periods an asset): %.3f s, bare %.3f s (target < 5 s)\n", kAssets,
+                fixture().slips.size(), kPeriods, saver, bare);
+    std::printf("ratio: %.2f (target <= 1.5)\n", saver / bare);
     std::error_code ignored;
     std::filesystem::remove_all(fixture().folder.parent_path(), ignored);
     return 0;

@@ -277,6 +277,30 @@ void BM_BareWalk(benchmark::State& state) {
     }
 }
 
+// ---- walk every row reading five fields by name, from a fresh session each run
+
+const char* const kFiveFields[] = {"astno", "astname", "deptno", "totcost", "getdate"};
+
+// engine: a fresh session opens `asset` and walks it, reading five fields by their names
+void BM_WalkFiveByName(benchmark::State& state) {
+    for (auto _ : state) {
+        Engine e;
+        Cursor* c = e.session.use("asset");
+        for (c->goTop(); !c->eof(); c->skip())
+            for (const char* name : kFiveFields) benchmark::DoNotOptimize(c->value(name));
+    }
+}
+// bare: a fresh connection steps a SELECT of the five columns, read as the engine stores them
+void BM_BareWalkFive(benchmark::State& state) {
+    const std::vector<Kind> kinds{Kind::Text, Kind::Text, Kind::Text, Kind::Real, Kind::Text};
+    for (auto _ : state) {
+        Bare b;
+        BareStatement st(b.db, "SELECT astno, astname, deptno, totcost, getdate FROM asset WHERE _deleted = 0 ORDER BY rowid");
+        BareRow row;
+        while (sqlite3_step(st.st) == SQLITE_ROW) readRow(st.st, kinds, 0, &row);
+    }
+}
+
 // ---- a query snapshot of the whole register
 
 // engine: a query of every field of every asset row, first 40 rows shown (the rows past
@@ -502,6 +526,8 @@ BENCHMARK(BM_OpenTagOrder)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_BareOpenTagOrder)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_Walk)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BareWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WalkFiveByName)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BareWalkFive)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_QuerySnapshot)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BareQuerySnapshot)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Big5BuildAndOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -563,6 +589,8 @@ int main(int argc, char** argv) {
     ratio("open in record order + 40 rows vs bare position index + 40 rows", "-", "BM_OpenRecordOrder", "BM_BareOpenRecordOrder");
     ratio("open in tag order + 40 rows vs bare position index + 40 rows", "-", "BM_OpenTagOrder", "BM_BareOpenTagOrder");
     ratio("walk 100000 rows with skip and value vs bare step loop", "<= 3", "BM_Walk", "BM_BareWalk");
+    ratio("fresh session: walk 100000 rows reading 5 fields by name vs a bare step loop over the 5 columns", "<= 3",
+          "BM_WalkFiveByName", "BM_BareWalkFive");
     std::printf("peak memory growth of a query of every asset row and field + 40 rows: %.1f MB\n", queryGrowth);
     ratio("query snapshot of every asset row and field + 40 rows vs the bare SELECT stepped to its end", "-",
           "BM_QuerySnapshot", "BM_BareQuerySnapshot");

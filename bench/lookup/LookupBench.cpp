@@ -1,12 +1,13 @@
 // The asset look-up windows over a register of 100,000 assets, each against the bare
 // SQLite work behind it:
 // - lookassetbrs: the browse copy built as the card builds it and the window shown with
-//   its first rows, against a bare step loop reading every column of the same rows;
+//   its first rows, against a bare count of the rows and a read of the first 40;
 // - asetsfmt's query (a name fragment and a category) into the working copy, against a
 //   bare prepared SELECT with the same conditions read to the end;
-// - seekasset from a start value, shown with its first rows, against a bare prepared
-//   SELECT of the rows from that value on read to the end.
-// Each side runs 5 times; the best run counts. Prints "ratio: X" per comparison (target <= 3).
+// - seekasset from a start value, shown with its first rows, against a bare count of the
+//   rows from that value on and a read of the first 40.
+// Each side runs 5 times; the best run counts. Prints "ratio: X" per comparison, and the
+// time and memory growth of the two windows against their targets.
 #include <QApplication>
 #include <QTableView>
 
@@ -19,6 +20,7 @@
 #include <functional>
 #include <string>
 
+#include "bench/PeakMemory.h"
 #include "core/common/AppState.h"
 #include "data/Builders.h"
 #include "framework/PickListForm.h"
@@ -70,8 +72,13 @@ long bareCount(sqlite3* db, const char* sql, const std::function<void(sqlite3_st
     return rows + static_cast<long>(bytes % 2);
 }
 
-void report(const char* what, double engine, double bare) {
-    std::printf("%s: engine %.3f s, bare %.3f s\nratio: %.2f\n", what, engine, bare, engine / bare);
+void report(const char* what, double engine, double bare, const char* target = "<= 3") {
+    std::printf("%s: engine %.3f s, bare %.3f s\nratio: %.2f (target %s)\n", what, engine, bare, engine / bare, target);
+}
+
+// What a window over the rows needs at first: how many there are, and the first 40.
+long bareFirstRows(sqlite3* db, const std::string& from) {
+    return bareCount(db, ("SELECT count(*) FROM " + from).c_str()) + bareCount(db, ("SELECT * FROM " + from + " LIMIT 40").c_str());
 }
 
 }  // namespace
@@ -120,16 +127,19 @@ int main(int argc, char** argv) {
         return text::big5Compare(std::string_view(static_cast<const char*>(a), la), std::string_view(static_cast<const char*>(b), lb));
     });
 
-    const double browse = best([&] {
+    const auto openBrowse = [&] {
         session.query("SELECT * FROM asset ORDER BY astno", {}, "brs");
         framework::PickListForm window(environment, assets::lookassetbrs(session, state));
         window.start({QStringLiteral("brs"), 5, 20});
         window.form1()->show();
         window.Showgrid1->Grid1->viewport()->repaint();
         session.close("brs");
-    });
-    const double browseBare = best([&] { bareCount(raw, "SELECT * FROM asset ORDER BY astno"); });
-    report("lookassetbrs over 100,000 assets", browse, browseBare);
+    };
+    const double browseGrowth = bench::peakGrowthMb(openBrowse);
+    const double browse = best(openBrowse);
+    const double browseBare = best([&] { bareFirstRows(raw, "asset ORDER BY astno"); });
+    std::printf("lookassetbrs to its first rows: %.3f s, %.0f MB growth (target < 0.2 s, < 64 MB)\n", browse, browseGrowth);
+    report("lookassetbrs over 100,000 assets vs a bare count and first 40 rows", browse, browseBare, "-");
 
     assets::AssetCriteria criteria;
     criteria.createdFrom = *text::Date::make(2024, 1, 1);
@@ -150,16 +160,17 @@ int main(int argc, char** argv) {
     });
     report("asetsfmt name and category over 100,000 assets", asetsfmt, asetsfmtBare);
 
-    const double pick = best([&] {
+    const auto openPick = [&] {
         framework::PickListForm window(environment, assets::seekasset(session));
         window.start({QStringLiteral("A0050000"), 5, 20});
         window.form1()->show();
         window.Showgrid1->Grid1->viewport()->repaint();
-    });
-    const double pickBare = best([&] {
-        bareCount(raw, "SELECT * FROM asset WHERE astno >= 'A0050000' ORDER BY astno");
-    });
-    report("seekasset from a start value over 100,000 assets", pick, pickBare);
+    };
+    const double pickGrowth = bench::peakGrowthMb(openPick);
+    const double pick = best(openPick);
+    const double pickBare = best([&] { bareFirstRows(raw, "asset WHERE astno >= 'A0050000' ORDER BY astno"); });
+    std::printf("seekasset to its first rows: %.3f s, %.0f MB growth (target < 0.2 s, < 64 MB)\n", pick, pickGrowth);
+    report("seekasset from a start value over 100,000 assets vs a bare count and first 40 rows", pick, pickBare, "-");
     sqlite3_close(raw);
     std::filesystem::remove_all(folder.parent_path());
     return 0;

@@ -1,7 +1,8 @@
 // The asset import of 100,000 rows of six mapped fields in replace mode into an empty
 // asset table, from a UTF-8 CSV and from an .xlsx, against a bare import of the same CSV
-// (a plain comma split and prepared inserts in one transaction); and the counter rebuild
-// over those asset numbers against a bare SELECT of the numbers and INSERTs of the counters.
+// (a plain comma split and prepared inserts in one transaction, straight on SQLite); and
+// the counter rebuild over those asset numbers against a bare SELECT of the numbers and
+// INSERTs of the counters.
 #include <xlsxwriter.h>
 
 #include <QFile>
@@ -12,7 +13,9 @@
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <vector>
 
+#include "bench/BareSqlite.h"
 #include "data/Containers.h"
 #include "maintenance/CounterRebuild.h"
 #include "maintenance/ImportRules.h"
@@ -68,26 +71,31 @@ void writeBook(const std::string& path) {
 
 void clear(db::DataSession& s) { db::deleteWhere(s, "asset"); }
 
-double bareImport(db::DataSession& s, const std::string& csv) {
+// The file split at commas and its rows inserted by one prepared statement, bare.
+double bareImport(const std::filesystem::path& folder, const std::string& csv) {
+    bench::BareSqlite b(folder / "as.db");
     const auto start = Clock::now();
     std::istringstream in(csv);
     std::string line;
     std::getline(in, line);
-    db::TransactionGuard tx(s);
-    db::insertRows(s, "asset", kMap, [&](std::vector<db::Value>& row) {
-        if (!std::getline(in, line)) return false;
+    b.exec("BEGIN IMMEDIATE");
+    sqlite3_stmt* insert = b.prepare("INSERT INTO asset(astno, astname, kindno, getdate, getcost, deptno) VALUES(?, ?, ?, ?, ?, ?)");
+    while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::vector<std::string> f;
         std::istringstream fields(line);
         for (std::string v; std::getline(fields, v, ',');) f.push_back(v);
         f.resize(6);
-        const auto date = text::Date::make(std::stoi(f[3].substr(0, 4)), std::stoi(f[3].substr(5, 2)), std::stoi(f[3].substr(8, 2)));
-        row = {db::Value::character(f[0]), db::Value::character(f[1]), db::Value::character(f[2]),
-               db::Value::date(date.value_or(text::Date())), db::Value::numeric(*text::Decimal::parse(f[4])),
-               db::Value::character(f[5])};
-        return true;
-    });
-    tx.commit();
+        for (int i : {0, 1, 2, 5}) bench::BareSqlite::bindText(insert, i + 1, f[std::size_t(i)]);
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d%02d%02d", std::stoi(f[3].substr(0, 4)), std::stoi(f[3].substr(5, 2)),
+                      std::stoi(f[3].substr(8, 2)));
+        bench::BareSqlite::bindText(insert, 4, date);
+        sqlite3_bind_double(insert, 5, std::stod(f[4]));
+        b.stepReset(insert);
+    }
+    sqlite3_finalize(insert);
+    b.exec("COMMIT");
     return seconds(start);
 }
 
@@ -151,7 +159,7 @@ int main() {
     double bare = 1e9, fromCsv = 1e9, fromBook = 1e9, rebuild = 1e9, bareCounters = 1e9;
     for (int run = 0; run < 3; ++run) {
         clear(s);
-        bare = std::min(bare, bareImport(s, csv));
+        bare = std::min(bare, bareImport(folder, csv));
         clear(s);
         fromCsv = std::min(fromCsv, import(s, csvPath, office::ImportKind::Csv));
         clear(s);

@@ -1,13 +1,16 @@
-// The posting slip over 100,000 assets with 12 monthly periods each: generating one
-// month's slip against a bare SELECT of the same due rows joined to their assets, and
-// saving it (100,000 lines) against bare SQLite making the same writes with prepared
-// statements in one transaction. The batch amortisation of 10,000 assets over 120 months
-// against bare inserts of the same rows and plans in one transaction. Each side runs on
-// its own copy of the data; the best of three runs counts.
+// A month's posting over 10,000 and 100,000 assets with 120 monthly periods each:
+// generating the month's lines against a bare SELECT of the same due rows joined to their
+// assets, and saving them in slips of 999 lines against bare SQLite doing the same writes
+// set-based (a stage of row ids and one UPDATE per table, a transaction per slip). Both
+// saves are checked by reading the rows back before a figure is printed. The batch
+// amortisation of 10,000 assets over 120 months against bare inserts of the same rows and
+// plans in one transaction. Each side runs on its own copy of one filled folder.
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -48,35 +51,47 @@ std::unique_ptr<db::DataSession> sessionOn(const std::filesystem::path& folder) 
     return s;
 }
 
-// 100,000 assets, plans and 12 monthly rows of 2024 each.
+constexpr int kPeriods = 120;     // monthly, January 2020 to December 2029
+constexpr int kMarch2024 = 51;    // the period posted
+constexpr long kSlipLines = 999;  // the most lines a slip numbers (line_no N(5,1))
+
+void check(bool ok, const std::string& what) {
+    if (!ok) {
+        std::fprintf(stderr, "posting_bench: %s\n", what.c_str());
+        std::exit(1);
+    }
+}
+
+// `assets` assets with their plans and 120 monthly schedule rows each.
 void fillPostingData(db::DataSession& s, long assets) {
     db::TransactionGuard tx(s);
     long a = 0;
-    db::insertRows(s, "asset", {"astno", "astname", "unit", "totcost"}, [&](std::vector<db::Value>& row) {
-        if (a >= assets) return false;
-        row = {db::Value::character(assetNo(a)), db::Value::character("資產 " + std::to_string(a)), db::Value::character("台"),
-               num(1200)};
-        ++a;
-        return true;
-    });
+    check(db::insertRows(s, "asset", {"astno", "astname", "unit", "totcost"}, [&](std::vector<db::Value>& row) {
+              if (a >= assets) return false;
+              row = {db::Value::character(assetNo(a)), db::Value::character("資產 " + std::to_string(a)), db::Value::character("台"),
+                     num(12000)};
+              ++a;
+              return true;
+          }).ok(), "assets");
     a = 0;
-    db::insertRows(s, "asprice", {"astno", "deptype", "sectype", "depsec", "nodosec"}, [&](std::vector<db::Value>& row) {
-        if (a >= assets) return false;
-        row = {db::Value::character(assetNo(a++)), num(1), num(2), num(12), num(12)};
-        return true;
-    });
+    check(db::insertRows(s, "asprice", {"astno", "deptype", "sectype", "depsec", "nodosec"}, [&](std::vector<db::Value>& row) {
+              if (a >= assets) return false;
+              row = {db::Value::character(assetNo(a++)), num(1), num(2), num(kPeriods), num(kPeriods)};
+              return true;
+          }).ok(), "plans");
     long n = 0;
-    db::insertRows(s, "aspitem", {"astno", "secno", "bdepdate", "edepdate", "depdate", "depcost", "accdep"},
-                   [&](std::vector<db::Value>& row) {
-                       if (n >= assets * 12) return false;
-                       const int m = int(n % 12) + 1;
-                       const text::Date end = *text::Date::make(2024, m, text::Date::daysInMonth(2024, m));
-                       row = {db::Value::character(assetNo(n / 12)), num(m), db::Value::date(*text::Date::make(2024, m, 1)),
-                              db::Value::date(end), db::Value::date(end), num(100), num(100 * m)};
-                       ++n;
-                       return true;
-                   });
-    tx.commit();
+    check(db::insertRows(s, "aspitem", {"astno", "secno", "bdepdate", "edepdate", "depdate", "depcost", "accdep"},
+                         [&](std::vector<db::Value>& row) {
+                             if (n >= assets * kPeriods) return false;
+                             const int k = int(n % kPeriods);
+                             const int y = 2020 + k / 12, m = k % 12 + 1;
+                             const text::Date end = *text::Date::make(y, m, text::Date::daysInMonth(y, m));
+                             row = {db::Value::character(assetNo(n / kPeriods)), num(k + 1), db::Value::date(*text::Date::make(y, m, 1)),
+                                    db::Value::date(end), db::Value::date(end), num(100), num(100 * (k + 1))};
+                             ++n;
+                             return true;
+                         }).ok(), "schedule rows");
+    check(tx.commit().ok(), "fill commit");
 }
 
 struct Bare {
@@ -85,117 +100,188 @@ struct Bare {
     explicit Bare(const std::filesystem::path& file) {
         sqlite3_open((file / "as.db").string().c_str(), &db);
         db::SqlFunctions::registerAll(db);
+        exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
     }
     ~Bare() { sqlite3_close(db); }
-    void exec(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    void exec(const std::string& sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) check(false, sql + ": " + (error ? error : "?"));
+    }
     sqlite3_stmt* prepare(const char* sql) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) std::fprintf(stderr, "bare: %s\n", sqlite3_errmsg(db));
+        check(sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK, std::string("bare: ") + sqlite3_errmsg(db));
         return st;
+    }
+    double number(const char* sql) {
+        sqlite3_stmt* st = prepare(sql);
+        const double v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_double(st, 0) : -1;
+        sqlite3_finalize(st);
+        return v;
     }
 };
 
 void stepReset(sqlite3_stmt* st) {
-    sqlite3_step(st);
+    check(sqlite3_step(st) == SQLITE_DONE, "bare step");
     sqlite3_reset(st);
 }
 
 struct DueRow {
+    sqlite3_int64 rowId;
     std::string astno;
-    double depcost;
+    double secno, depcost, accdep;
+    std::string astname, unit;
+    double totcost, restcost;
 };
 
+const char* kDueSql =
+    "SELECT i.rowid, i.astno, i.secno, i.depcost, i.accdep, a.astname, a.unit, a.totcost, a.restcost, a.deptno, a.kindno "
+    "FROM aspitem i JOIN asset a ON a.astno = i.astno AND a._deleted = 0 WHERE i._deleted = 0 AND i.depdate >= '20240301' "
+    "AND i.depdate <= '20240331' AND i.depmark <> 1 AND a.tabchk <> 1 ORDER BY i.astno, i.secno";
+
 // The due rows of March, bare.
-double bareSelect(const std::filesystem::path& folder, std::vector<DueRow>* rows) {
-    Bare b(folder);
+double bareSelect(Bare& b, std::vector<DueRow>& rows) {
     const auto start = Clock::now();
-    sqlite3_stmt* st = b.prepare(
-        "SELECT i.astno, i.secno, i.depcost, i.accdep, a.astname, a.unit, a.totcost, a.restcost, a.deptno, a.kindno "
-        "FROM aspitem i JOIN asset a ON a.astno = i.astno AND a._deleted = 0 WHERE i._deleted = 0 AND i.depdate >= '20240301' "
-        "AND i.depdate <= '20240331' AND i.depmark <> 1 AND a.tabchk <> 1 ORDER BY i.astno, i.secno");
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        DueRow r{reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_double(st, 2)};
-        for (int c = 3; c < 10; ++c) (void)sqlite3_column_text(st, c);
-        if (rows) rows->push_back(std::move(r));
-    }
+    sqlite3_stmt* st = b.prepare(kDueSql);
+    const auto text = [st](int c) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); };
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rows.push_back({sqlite3_column_int64(st, 0), text(1), sqlite3_column_double(st, 2), sqlite3_column_double(st, 3),
+                        sqlite3_column_double(st, 4), text(5), text(6), sqlite3_column_double(st, 7), sqlite3_column_double(st, 8)});
     sqlite3_finalize(st);
     return seconds(start);
 }
 
-double bareSave(const std::filesystem::path& folder, const std::vector<DueRow>& rows) {
-    Bare b(folder);
+// The same slips saved bare, set-based: per slip one transaction with the header, the
+// lines, a stage of row ids, one UPDATE per table joined to it and one query for lines
+// that could not be posted.
+double bareSave(Bare& b, const std::vector<DueRow>& rows) {
     const auto start = Clock::now();
-    b.exec("BEGIN IMMEDIATE");
-    sqlite3_stmt* head = b.prepare("INSERT INTO asdep(tradeno, datadate, bdate, edate, monthno) VALUES('B00001', '20240331', "
+    sqlite3_stmt* head = b.prepare("INSERT INTO asdep(tradeno, datadate, bdate, edate, monthno) VALUES(?, '20240331', "
                                    "'20240301', '20240331', '202403')");
-    stepReset(head);
-    sqlite3_finalize(head);
     sqlite3_stmt* line = b.prepare(
         "INSERT INTO asdpitem(line_no, secno, astno, depmark, tradeno, astname, unit, totcost, restcost, accdep, depcost) "
-        "VALUES(?, 3, ?, 1, 'B00001', 'x', '台', 1200, 0, 300, ?)");
-    sqlite3_stmt* row = b.prepare("UPDATE aspitem SET depmark = 1 WHERE _deleted = 0 AND astno = ? AND secno = 3 AND depmark = 0");
-    sqlite3_stmt* plan =
-        b.prepare("UPDATE asprice SET donesec = donesec + 1, nodosec = nodosec - 1 WHERE _deleted = 0 AND astno = ?");
-    sqlite3_stmt* asset = b.prepare("UPDATE asset SET tdepcost = round(tdepcost + ?, 4) WHERE _deleted = 0 AND astno = ?");
-    long n = 0;
-    for (const DueRow& r : rows) {
-        sqlite3_bind_int64(line, 1, ++n);
-        sqlite3_bind_text(line, 2, r.astno.c_str(), -1, SQLITE_STATIC);
-        sqlite3_bind_double(line, 3, r.depcost);
-        stepReset(line);
-        sqlite3_bind_text(row, 1, r.astno.c_str(), -1, SQLITE_STATIC);
-        stepReset(row);
-        sqlite3_bind_text(plan, 1, r.astno.c_str(), -1, SQLITE_STATIC);
-        stepReset(plan);
-        sqlite3_bind_double(asset, 1, r.depcost);
-        sqlite3_bind_text(asset, 2, r.astno.c_str(), -1, SQLITE_STATIC);
-        stepReset(asset);
+        "VALUES(?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)");
+    b.exec("CREATE TEMP TABLE stage(n INTEGER PRIMARY KEY, rid INTEGER NOT NULL, astno TEXT NOT NULL COLLATE BIG5, "
+           "depcost REAL NOT NULL)");
+    sqlite3_stmt* stage = b.prepare("INSERT INTO stage(rid, astno, depcost) VALUES(?, ?, ?)");
+    for (std::size_t first = 0; first < rows.size(); first += kSlipLines) {
+        const std::string tradeno = "B" + std::to_string(100000 + first / kSlipLines);
+        b.exec("BEGIN IMMEDIATE");
+        sqlite3_bind_text(head, 1, tradeno.c_str(), -1, SQLITE_TRANSIENT);
+        stepReset(head);
+        const std::size_t last = std::min(rows.size(), first + kSlipLines);
+        for (std::size_t i = first; i < last; ++i) {
+            const DueRow& r = rows[i];
+            sqlite3_bind_int64(stage, 1, r.rowId);
+            sqlite3_bind_text(stage, 2, r.astno.c_str(), -1, SQLITE_STATIC);
+            sqlite3_bind_double(stage, 3, r.depcost);
+            stepReset(stage);
+        }
+        sqlite3_stmt* refused = b.prepare("SELECT count(*) FROM stage s LEFT JOIN aspitem i ON i.rowid = s.rid WHERE i.rowid IS NULL "
+                                          "OR i.depmark <> 0 OR NOT EXISTS (SELECT 1 FROM asprice p WHERE p._deleted = 0 AND "
+                                          "p.astno = s.astno) OR NOT EXISTS (SELECT 1 FROM asset a WHERE a._deleted = 0 AND "
+                                          "a.astno = s.astno)");
+        check(sqlite3_step(refused) == SQLITE_ROW && sqlite3_column_int(refused, 0) == 0, "bare: lines refused");
+        sqlite3_finalize(refused);
+        b.exec("UPDATE aspitem SET depmark = 1 FROM stage WHERE aspitem.rowid = stage.rid AND aspitem._deleted = 0 AND depmark = 0;"
+               "UPDATE asprice SET donesec = donesec + g.c, nodosec = nodosec - g.c FROM (SELECT astno, count(*) AS c FROM stage "
+               "GROUP BY astno) AS g WHERE asprice._deleted = 0 AND asprice.astno = g.astno;"
+               "UPDATE asset SET tdepcost = round(tdepcost + g.s, 4) FROM (SELECT astno, sum(depcost) AS s FROM stage GROUP BY "
+               "astno) AS g WHERE asset._deleted = 0 AND asset.astno = g.astno");
+        for (std::size_t i = first; i < last; ++i) {
+            const DueRow& r = rows[i];
+            sqlite3_bind_int64(line, 1, static_cast<sqlite3_int64>(i - first + 1));
+            sqlite3_bind_double(line, 2, r.secno);
+            sqlite3_bind_text(line, 3, r.astno.c_str(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(line, 4, tradeno.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(line, 5, r.astname.c_str(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(line, 6, r.unit.c_str(), -1, SQLITE_STATIC);
+            sqlite3_bind_double(line, 7, r.totcost);
+            sqlite3_bind_double(line, 8, r.restcost);
+            sqlite3_bind_double(line, 9, r.accdep);
+            sqlite3_bind_double(line, 10, r.depcost);
+            stepReset(line);
+        }
+        b.exec("DELETE FROM stage");
+        b.exec("COMMIT");
     }
-    for (sqlite3_stmt* st : {line, row, plan, asset}) sqlite3_finalize(st);
-    b.exec("COMMIT");
+    for (sqlite3_stmt* st : {head, line, stage}) sqlite3_finalize(st);
+    b.exec("DROP TABLE stage");
     return seconds(start);
 }
 
-void posting() {
-    constexpr long kAssets = 100000;
+// What a save of the month must leave: every line written, every row flagged, every plan
+// and asset raised once.
+void checkPosted(Bare& b, long lines, const char* side) {
+    const std::string what = std::string(side) + ": ";
+    check(b.number("SELECT count(*) FROM asdpitem WHERE _deleted = 0") == lines, what + "lines written");
+    check(b.number("SELECT count(*) FROM aspitem WHERE _deleted = 0 AND depmark = 1") == lines, what + "rows flagged");
+    check(b.number("SELECT count(*) FROM aspitem WHERE depmark = 1 AND secno = 51") == lines, what + "rows of March flagged");
+    check(b.number("SELECT sum(donesec) FROM asprice") == lines, what + "plan counts");
+    check(b.number("SELECT sum(tdepcost) FROM asset") == 100.0 * lines, what + "accumulated depreciation");
+}
+
+// The month's fetch and its save in slips of 999 lines over `assets` assets, against the
+// same work done bare; each side on its own copy of one filled folder, best of `rounds`.
+void posting(long assets, int rounds) {
     QTemporaryDir dir;
+    const auto seed = makeFolder(dir, "seed");
+    {
+        auto s = sessionOn(seed);
+        fillPostingData(*s, assets);
+    }
     double generate = 1e9, bareGenerate = 1e9, save = 1e9, bare = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        const auto ours = makeFolder(dir, ("ours" + std::to_string(run)).c_str());
-        const auto theirs = makeFolder(dir, ("bare" + std::to_string(run)).c_str());
+    for (int run = 0; run < rounds; ++run) {
+        const auto base = std::filesystem::path(dir.path().toStdString());
+        const auto ours = base / ("ours" + std::to_string(run));
+        const auto theirs = base / ("bare" + std::to_string(run));
+        std::filesystem::copy(seed, ours, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(seed, theirs, std::filesystem::copy_options::recursive);
+        {
+            Bare b(theirs);
+            std::vector<DueRow> due;
+            bareGenerate = std::min(bareGenerate, bareSelect(b, due));
+            check(long(due.size()) == assets, "bare: due rows");
+            bare = std::min(bare, bareSave(b, due));
+            checkPosted(b, assets, "bare");
+        }
         {
             auto s = sessionOn(ours);
-            fillPostingData(*s, kAssets);
+            depreciation::PostingFetchCriteria march;
+            march.bdate = *text::Date::make(2024, 3, 1);
+            march.edate = *text::Date::make(2024, 3, 31);
+            march.blankLines = 0;
+            auto start = Clock::now();
+            const depreciation::PostingFetch fetched = depreciation::fetchPostingLines(*s, march);
+            generate = std::min(generate, seconds(start));
+            check(fetched.result.ok() && long(fetched.lines.size()) == assets, "fetched lines");
+            start = Clock::now();
+            for (std::size_t first = 0; first < fetched.lines.size(); first += kSlipLines) {
+                depreciation::PostingHeader h;
+                h.tradeno = "D" + std::to_string(100000 + first / kSlipLines);
+                h.datadate = march.edate;
+                h.bdate = march.bdate;
+                h.edate = march.edate;
+                h.monthno = "202403";
+                std::vector<depreciation::PostingLine> slip(
+                    fetched.lines.begin() + long(first), fetched.lines.begin() + long(std::min(fetched.lines.size(), first + kSlipLines)));
+                for (std::size_t i = 0; i < slip.size(); ++i) slip[i].line_no = text::Decimal(int(i) + 1);
+                const depreciation::PostingResult r = depreciation::savePosting(*s, h, slip, true, {});
+                check(r.done(), "save of " + h.tradeno + ": " + r.message + r.result.message);
+            }
+            save = std::min(save, seconds(start));
         }
         {
-            auto s = sessionOn(theirs);
-            fillPostingData(*s, kAssets);
+            Bare b(ours);
+            checkPosted(b, assets, "ours");
         }
-        std::vector<DueRow> due;
-        bareGenerate = std::min(bareGenerate, bareSelect(theirs, &due));
-        bare = std::min(bare, bareSave(theirs, due));
-
-        auto s = sessionOn(ours);
-        depreciation::PostingFetchCriteria march;
-        march.bdate = *text::Date::make(2024, 3, 1);
-        march.edate = *text::Date::make(2024, 3, 31);
-        auto start = Clock::now();
-        const depreciation::PostingFetch fetched = depreciation::fetchPostingLines(*s, march);
-        generate = std::min(generate, seconds(start));
-        depreciation::PostingHeader h;
-        h.tradeno = "D00001";
-        h.datadate = march.edate;
-        h.bdate = march.bdate;
-        h.edate = march.edate;
-        h.monthno = "202403";
-        start = Clock::now();
-        const depreciation::PostingResult r = depreciation::savePosting(*s, h, fetched.lines, true, {});
-        save = std::min(save, seconds(start));
-        if (!r.done()) std::fprintf(stderr, "save failed: %s %s\n", r.message.c_str(), r.result.message.c_str());
-        if (fetched.lines.size() != due.size() + 20) std::fprintf(stderr, "fetched %zu lines\n", fetched.lines.size());
+        std::filesystem::remove_all(ours);
+        std::filesystem::remove_all(theirs);
     }
-    std::printf("generate %ld lines: %.3f s\nratio: %.2f\n", kAssets, generate, generate / bareGenerate);
-    std::printf("save %ld lines: %.3f s\nratio: %.2f\n", kAssets, save, save / bare);
+    const long slips = (assets + kSlipLines - 1) / kSlipLines;
+    std::printf("generate %ld lines (%d periods an asset): %.3f s, bare %.3f s\nratio: %.2f (target <= 1.5)\n", assets, kPeriods,
+                generate, bareGenerate, generate / bareGenerate);
+    std::printf("save %ld lines in %ld slips: %.3f s, bare set-based %.3f s (target < 3 s at 100,000)\nratio: %.2f (target <= 1.5)\n",
+                assets, slips, save, bare, save / bare);
 }
 
 void batch() {
@@ -266,7 +352,9 @@ void batch() {
 
 int main(int argc, char** argv) {
     const std::string only = argc > 1 ? argv[1] : "";
-    if (only.empty() || only == "posting") posting();
+    if (only.empty() || only == "posting10k") posting(10000, 3);
+    if (only.empty() || only == "posting") posting(100000, 1);
+    if (only == "posting1m") posting(1000000, 1);  // 120 million schedule rows: on request only
     if (only.empty() || only == "batch") batch();
     return 0;
 }

@@ -1,14 +1,16 @@
 // The classification import of 100,000 lines (mode 3 into an empty table, mode 1 over
 // 100,000 stored rows) against a bare import of the same file (a plain comma split and
-// prepared inserts in one transaction), and a range save of 10,000 rows against a bare
-// delete of the range and inserts of the rows in one transaction.
+// prepared inserts in one transaction, straight on SQLite), and a range save of 10,000
+// rows against a bare delete of the range and inserts of the rows in one transaction.
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
+#include "bench/BareSqlite.h"
 #include "data/Containers.h"
 #include "platform/db/Container.h"
 #include "platform/db/Cursor.h"
@@ -57,24 +59,27 @@ void fill(db::DataSession& s, long rows, const char* prefix) {
 
 double seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-double bareImport(db::DataSession& s, const std::string& csv) {
+// The file split at commas and its rows inserted by one prepared statement, bare.
+double bareImport(const std::filesystem::path& folder, const std::string& csv) {
+    bench::BareSqlite b(folder / "as.db");
     const auto start = Clock::now();
     std::istringstream in(csv);
     std::string line;
     std::getline(in, line);
-    db::TransactionGuard tx(s);
-    db::insertRows(s, "asno", {"asfixno", "asfixname", "kindno", "nusey", "unit", "confrem"}, [&](std::vector<db::Value>& row) {
-        if (!std::getline(in, line)) return false;
+    b.exec("BEGIN IMMEDIATE");
+    sqlite3_stmt* insert = b.prepare("INSERT INTO asno(asfixno, asfixname, kindno, nusey, unit, confrem) VALUES(?, ?, ?, ?, ?, ?)");
+    while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::vector<std::string> f;
         std::istringstream fields(line);
         for (std::string v; std::getline(fields, v, ',');) f.push_back(v);
         f.resize(6);
-        row = {db::Value::character(f[0]), db::Value::character(f[1]), db::Value::character(f[2]),
-               db::Value::numeric(text::Decimal(std::stoi(f[3]))), db::Value::character(f[4]), db::Value::character(f[5])};
-        return true;
-    });
-    tx.commit();
+        for (int i : {0, 1, 2, 4, 5}) bench::BareSqlite::bindText(insert, i + 1, f[std::size_t(i)]);
+        sqlite3_bind_int(insert, 4, std::stoi(f[3]));
+        b.stepReset(insert);
+    }
+    sqlite3_finalize(insert);
+    b.exec("COMMIT");
     return seconds(start);
 }
 
@@ -95,7 +100,7 @@ int main() {
     double bare = 1e9, reload = 1e9, replace = 1e9;
     for (int run = 0; run < 3; ++run) {
         clear(*s);
-        bare = std::min(bare, bareImport(*s, csv));
+        bare = std::min(bare, bareImport(folder.folder, csv));
         clear(*s);
         reload = std::min(reload, import(*s, csv, reference::ImportMode::Reload));
         fill(*s, 100000, "C");
@@ -112,24 +117,24 @@ int main() {
         reference::importClassifications(*s, reference::ImportMode::Ignore, range.rows);
         auto start = Clock::now();
         {
-            db::TransactionGuard tx(*s);
-            db::Params p;
-            p.set("first", db::Value::character("R"));
-            p.set("last", db::Value::character("R9999"));
-            db::Cursor* t = s->use("asno", "bench_range");
-            t->deleteWhere("asfixno >= :first AND asfixno <= :last", p);
-            s->close("bench_range");
-            std::size_t n = 0;
-            db::insertRows(*s, "asno", {"asfixno", "asfixname", "kindno", "nusey", "unit", "confrem"},
-                           [&](std::vector<db::Value>& row) {
-                               if (n >= range.rows.size()) return false;
-                               const auto& c = range.rows[n++];
-                               row = {db::Value::character(c.asfixno), db::Value::character(c.asfixname),
-                                      db::Value::character(c.kindno), db::Value::numeric(text::Decimal(c.nusey)),
-                                      db::Value::character(c.unit), db::Value::character(c.confrem)};
-                               return true;
-                           });
-            tx.commit();
+            // bare: the range's rows marked deleted, as the engine deletes, and the rows inserted
+            bench::BareSqlite b(folder.folder / "as.db");
+            start = Clock::now();
+            b.exec("BEGIN IMMEDIATE");
+            b.exec("UPDATE asno SET _deleted = 1 WHERE _deleted = 0 AND asfixno >= 'R' AND asfixno <= 'R9999'");
+            sqlite3_stmt* insert =
+                b.prepare("INSERT INTO asno(asfixno, asfixname, kindno, nusey, unit, confrem) VALUES(?, ?, ?, ?, ?, ?)");
+            for (const auto& c : range.rows) {
+                bench::BareSqlite::bindText(insert, 1, c.asfixno);
+                bench::BareSqlite::bindText(insert, 2, c.asfixname);
+                bench::BareSqlite::bindText(insert, 3, c.kindno);
+                sqlite3_bind_int(insert, 4, c.nusey);
+                bench::BareSqlite::bindText(insert, 5, c.unit);
+                bench::BareSqlite::bindText(insert, 6, c.confrem);
+                b.stepReset(insert);
+            }
+            sqlite3_finalize(insert);
+            b.exec("COMMIT");
         }
         bareSave = std::min(bareSave, seconds(start));
         start = Clock::now();

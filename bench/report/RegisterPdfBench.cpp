@@ -1,6 +1,7 @@
 // A register of 10,000 rows laid out and written to PDF, against a bare QPainter loop
 // drawing the same text runs into the same kind of PDF; best of five runs each side.
-// Prints "ratio: X".
+// Then the register of 100,000 rows once each side, with the growth of memory while the
+// report runs. Prints "ratio: X" per comparison.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "bench/PeakMemory.h"
 #include "platform/report/engine/BuiltinExpressionEvaluator.h"
 #include "platform/report/engine/LayoutPass.h"
 #include "platform/report/engine/LayoutReader.h"
@@ -35,26 +37,28 @@ const char* kLayout = R"(<layout name="register"><page width="21000" height="297
   <band kind="pageFooter" height="600"><field x="0" y="0" width="19000" height="500" align="center" expression="'第 ' + alltrim(str(_pageno)) + ' 頁'"/></band>
 </layout>)";
 
-MemoryReportSource& source() {
-    static MemoryReportSource rows = [] {
+MemoryReportSource makeSource(int count) {
         MemoryReportSource s({{"astno", ValueType::Text}, {"astname", ValueType::Text}, {"cost", ValueType::Number}, {"getdate", ValueType::Date}});
-        for (int i = 0; i < 10000; ++i)
+        for (int i = 0; i < count; ++i)
             s.addRow({ReportValue::text("A" + std::to_string(100000 + i)), ReportValue::text("辦公桌 " + std::to_string(i)),
                       ReportValue::number(orlex::text::Decimal::fromScaled(123456 + i, 2)),
                       ReportValue::date(orlex::text::Date::fromSerial(738000 + i % 900))});
         return s;
-    }();
+}
+
+MemoryReportSource& source() {
+    static MemoryReportSource rows = makeSource(10000);
     return rows;
 }
 
-double reportSeconds(int* pagesOut) {
+double reportSeconds(int* pagesOut, MemoryReportSource& rows = source()) {
     QTemporaryDir dir;
     const auto start = std::chrono::steady_clock::now();
     Layout layout;
     LayoutReader::readXml(kLayout, layout);
     BuiltinExpressionEvaluator evaluator;
     ReportDocument document;
-    LayoutPass(layout, source(), evaluator).run(document);
+    LayoutPass(layout, rows, evaluator).run(document);
     std::vector<int> pages(size_t(document.totalPages()));
     for (size_t i = 0; i < pages.size(); ++i) pages[i] = int(i);
     PdfExporter::write(document, pages, dir.filePath(QStringLiteral("r.pdf")));
@@ -106,6 +110,21 @@ void RegisterToPdf(benchmark::State& state) {
 }
 BENCHMARK(RegisterToPdf)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
+void largeRegister() {
+    MemoryReportSource rows = makeSource(100000);
+    int pages = 0;
+    double report = 0;
+    const double growth = orlex::bench::peakGrowthMb([&] { report = reportSeconds(&pages, rows); });
+    Layout layout;
+    LayoutReader::readXml(kLayout, layout);
+    BuiltinExpressionEvaluator evaluator;
+    ReportDocument model;
+    LayoutPass(layout, rows, evaluator).run(model);
+    const double bare = bareSeconds(model);
+    std::printf("register of 100000 rows to PDF: %d pages, %.2f s, %.0f MB growth (target < 100 MB), bare %.2f s\nratio: %.2f\n",
+                pages, report, growth, bare, report / bare);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,5 +133,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    largeRegister();
     return 0;
 }

@@ -276,8 +276,8 @@ void asprice::createFields(QGridLayout& grid) {
 
 void asprice::createButtons(QHBoxLayout& row) {
     QWidget* parent = form1();
-    Generate = new framework::scmdbtn(parent, QStringLiteral("Command1"), QStringLiteral("預攤\\<Z"));
-    Extend = new framework::scmdbtn(parent, QStringLiteral("Command2"), QStringLiteral("屆攤\\<X"));
+    Generate = new framework::scmdbtn(parent, QStringLiteral("Command1"), QStringLiteral("預攤\\<B"));
+    Extend = new framework::scmdbtn(parent, QStringLiteral("Command2"), QStringLiteral("屆攤\\<T"));
     Rates = new framework::scmdbtn(parent, QStringLiteral("Command3"), QStringLiteral("計算折舊率"));
     Recalculate = new framework::scmdbtn(parent, QStringLiteral("Command4"), QStringLiteral("計算折舊率"));
     Recalculate->setToolTip(QStringLiteral("可重新計算累積折舊及期末帳面"));

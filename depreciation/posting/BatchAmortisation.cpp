@@ -125,6 +125,53 @@ db::DbResult deleteWhereAstno(db::DataSession& session, const std::string& table
     return r;
 }
 
+// An asset field set to each staged asset's own value in one statement.
+db::DbResult setAssetField(db::DataSession& session, const std::string& field, const std::vector<std::vector<Value>>& values) {
+    if (values.empty()) return db::DbResult::success();
+    constexpr const char* kStage = "_batch_assets";
+    std::size_t at = 0;
+    const db::WriteCount staged = db::stageRows(session, kStage, "asset", {"astno", field}, {}, [&](std::vector<Value>& row, std::int64_t&) {
+        if (at >= values.size()) return false;
+        row = values[at++];
+        return true;
+    });
+    db::WriteCount set = staged;
+    if (staged.ok()) set = db::updateFromStage(session, "asset", kStage, "astno", {db::StagedAssignment::take(field, "max(s." + field + ")")});
+    db::dropStage(session, kStage);
+    return set.result;
+}
+
+// Plans, schedule rows and asset figures of the assets planned so far, written a few
+// thousand rows at a time: one insert per table and one update per asset field.
+constexpr std::size_t kRowsPerWrite = 50000;
+
+struct PendingPlans {
+    std::vector<std::vector<Value>> plans;
+    std::vector<std::pair<std::string, std::vector<ScheduleRow>>> schedules;
+    std::vector<std::vector<Value>> residuals, accumulated;  // astno and the field's value
+    std::size_t rows = 0;
+
+    db::DbResult write(db::DataSession& session) {
+        const db::WriteCount w = db::insertRows(session, "asprice", {"astno", "deptype", "sectype", "depsec", "donesec", "nodosec"}, plans);
+        if (!w.ok()) return w.result;
+        std::size_t asset = 0, at = 0;
+        const db::WriteCount r = db::insertRows(session, "aspitem", kRowFields, [&](std::vector<Value>& row) {
+            while (asset < schedules.size() && at >= schedules[asset].second.size()) {
+                ++asset;
+                at = 0;
+            }
+            if (asset >= schedules.size()) return false;
+            row = rowValues(schedules[asset].second[at++], schedules[asset].first);
+            return true;
+        });
+        if (!r.ok()) return r.result;
+        if (auto a = setAssetField(session, "restcost", residuals); !a) return a;
+        if (auto a = setAssetField(session, "tdepcost", accumulated); !a) return a;
+        *this = PendingPlans();
+        return db::DbResult::success();
+    }
+};
+
 std::string trimmedLabel(const std::string& s) {
     const auto first = s.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : text::rtrim(s.substr(first));
@@ -191,6 +238,7 @@ BatchResult runBatchAmortisation(db::DataSession& session, const BatchCriteria& 
     }
 
     const bool monthly = options.kind == PeriodKind::Month;
+    PendingPlans pending;
     for (Candidate& c : candidates) {
         const int n = monthly ? c.years * 12 + c.months : c.years;
         if (n <= 0) {
@@ -250,37 +298,21 @@ BatchResult runBatchAmortisation(db::DataSession& session, const BatchCriteria& 
                 return out;
             }
         }
-        const std::vector<std::vector<Value>> planRow = {{Value::character(c.astno), num(1), num(int(plan.sectype)), num(n),
-                                                          num(posted), num(n - posted)}};
-        const db::WriteCount w =
-            db::insertRows(session, "asprice", {"astno", "deptype", "sectype", "depsec", "donesec", "nodosec"}, planRow);
-        if (!w.ok()) {
-            out.result = w.result;
-            return out;
-        }
-        std::size_t at = 0;
-        const db::WriteCount rows = db::insertRows(session, "aspitem", kRowFields, [&](std::vector<Value>& row) {
-            if (at >= built.rows.size()) return false;
-            row = rowValues(built.rows[at++], c.astno);
-            return true;
-        });
-        if (!rows.ok()) {
-            out.result = rows.result;
-            return out;
-        }
-        std::vector<FieldAssignment> assetSets;
-        if (options.remainderToResidual) assetSets.push_back(FieldAssignment::set("restcost", num(figures.restcost)));
-        if (accumulated) assetSets.push_back(FieldAssignment::set("tdepcost", num(*accumulated)));
-        if (!assetSets.empty()) {
-            db::Params key;
-            key.set("astno", Value::character(c.astno));
-            const db::WriteCount a = db::updateWhere(session, "asset", assetSets, "astno = :astno", key);
-            if (!a.ok()) {
-                out.result = a.result;
+        pending.plans.push_back({Value::character(c.astno), num(1), num(int(plan.sectype)), num(n), num(posted), num(n - posted)});
+        pending.rows += built.rows.size();
+        pending.schedules.push_back({c.astno, std::move(built.rows)});
+        if (options.remainderToResidual) pending.residuals.push_back({Value::character(c.astno), num(figures.restcost)});
+        if (accumulated) pending.accumulated.push_back({Value::character(c.astno), num(*accumulated)});
+        ++out.planned;
+        if (pending.rows >= kRowsPerWrite)
+            if (auto r = pending.write(session); !r) {
+                out.result = r;
                 return out;
             }
-        }
-        ++out.planned;
+    }
+    if (auto r = pending.write(session); !r) {
+        out.result = r;
+        return out;
     }
     out.result = tx.commit();
     return out;

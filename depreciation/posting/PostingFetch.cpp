@@ -19,7 +19,7 @@ PostingFetch fetchPostingLines(db::DataSession& session, const PostingFetchCrite
     p.set("edate", db::Value::date(criteria.edate));
     p.set("own", db::Value::character(text::rtrim(criteria.ownTradeno)));
     const std::string sql =
-        "SELECT i.astno AS astno, i.secno AS secno, i.depcost AS depcost, i.accdep AS accdep, a.astname AS astname, "
+        "SELECT i._recno AS itemrow, i.astno AS astno, i.secno AS secno, i.depcost AS depcost, i.accdep AS accdep, a.astname AS astname, "
         "a.unit AS unit, a.totcost AS totcost, a.restcost AS restcost, a.deptno AS deptno, a.kindno AS kindno "
         "FROM aspitem i JOIN asset a ON a.astno = i.astno "
         "WHERE i.depdate <> '' AND i.depdate <= :edate AND (:bdate = '' OR i.depdate >= :bdate) AND a.tabchk <> 1 "
@@ -36,6 +36,7 @@ PostingFetch fetchPostingLines(db::DataSession& session, const PostingFetchCrite
         if (!dept.empty() && text::rtrim(due->value("deptno").text()) != dept) continue;
         if (!kind.empty() && text::rtrim(due->value("kindno").text()) != kind) continue;
         PostingLine line;
+        line.itemRow = due->value("itemrow").number().toLongLong();
         line.astno = due->value("astno").text();
         line.secno = due->value("secno").number();
         line.depcost = due->value("depcost").number();

@@ -4,7 +4,7 @@
 // move by increments, so postings of other periods saved meanwhile are kept.
 #include "depreciation/posting/PostingSave.h"
 
-#include <functional>
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -22,13 +22,6 @@ using text::Decimal;
 Value num(Decimal d) { return Value::numeric(d); }
 Value num(int n) { return Value::numeric(Decimal(n)); }
 
-db::Params rowKey(const std::string& astno, Decimal secno) {
-    db::Params p;
-    p.set("astno", Value::character(text::rtrim(astno)));
-    p.set("secno", num(secno));
-    return p;
-}
-
 std::string periodText(const std::string& astno, Decimal secno) {
     const std::string period = secno.usedDecimals() == 0 ? secno.toString(0) : secno.toString(1);
     return "\n" + text::rtrim(astno) + " 期別 " + period;
@@ -41,6 +34,7 @@ struct StoredLine {
     std::string astno;
     Decimal secno;
     Decimal depcost;
+    std::int64_t itemRow = 0;  // the schedule row's record number when known
 };
 
 db::DbResult readStoredLines(db::DataSession& session, const std::string& tradeno, std::vector<StoredLine>& out) {
@@ -57,39 +51,61 @@ db::DbResult readStoredLines(db::DataSession& session, const std::string& traden
     return db::DbResult::success();
 }
 
-// The three rows of each line moved by `sign` (+1 post, -1 unpost), one prepared
-// statement per table: the schedule row flagged (when posting, only while open), the plan
-// counts and the asset's accumulated depreciation raised by increments. Rows that are gone
-// change nothing; `found` tells, per line, how many rows each table changed.
-struct Moved {
-    std::vector<long> rows, plans, assets;
+// The three rows of the staged lines moved by `sign` (+1 post, -1 unpost), one statement
+// per table joined to the stage: the schedule rows flagged (when posting, only while
+// open), the plans' counts and the assets' accumulated depreciation raised by the count
+// and the sum of their lines. Rows that are gone change nothing.
+constexpr const char* kStage = "_posting_lines";
+
+db::DbResult stageLines(db::DataSession& session, const std::vector<StoredLine>& lines) {
+    std::size_t at = 0;
+    const db::WriteCount staged = db::stageRows(session, kStage, "aspitem", {"astno", "secno", "depcost"}, {"astno", "secno"},
+                                                [&](std::vector<Value>& v, std::int64_t& rowId) {
+                                                    if (at >= lines.size()) return false;
+                                                    const StoredLine& line = lines[at++];
+                                                    v = {Value::character(text::rtrim(line.astno)), num(line.secno), num(line.depcost)};
+                                                    rowId = line.itemRow;
+                                                    return true;
+                                                });
+    return staged.result;
+}
+
+// Removes the stage when the save or delete ends, after its transaction.
+struct StageDropped {
+    db::DataSession& session;
+    ~StageDropped() { db::dropStage(session, kStage); }
 };
 
-db::DbResult moveLines(db::DataSession& session, const std::vector<StoredLine>& lines, int sign, Moved& found) {
-    if (lines.empty()) return db::DbResult::success();
-    const auto keyed = [&](const std::function<std::vector<Value>(const StoredLine&)>& values) {
-        return [&lines, values, at = std::size_t(0)](std::vector<Value>& v, db::Params& p) mutable {
-            if (at >= lines.size()) return false;
-            const StoredLine& line = lines[at++];
-            v = values(line);
-            p.set("astno", Value::character(text::rtrim(line.astno)));
-            p.set("secno", num(line.secno));
-            return true;
-        };
-    };
-    const db::WriteCount rows =
-        db::updateEach(session, "aspitem", {FieldAssignment::set("depmark", {})},
-                       sign > 0 ? "astno = :astno AND secno = :secno AND depmark = 0" : "astno = :astno AND secno = :secno",
-                       keyed([sign](const StoredLine&) { return std::vector<Value>{num(sign > 0 ? 1 : 0)}; }), &found.rows);
+db::DbResult moveStaged(db::DataSession& session, int sign) {
+    const std::string count = sign > 0 ? "count(*)" : "-count(*)";
+    const std::string less = sign > 0 ? "-count(*)" : "count(*)";
+    const db::WriteCount rows = db::updateFromStage(session, "aspitem", kStage, "_rid",
+                                                    {db::StagedAssignment::set("depmark", num(sign > 0 ? 1 : 0))},
+                                                    sign > 0 ? "depmark = 0" : "");
     if (!rows.ok()) return rows.result;
-    const db::WriteCount plans = db::updateEach(
-        session, "asprice", {FieldAssignment::add("donesec", {}), FieldAssignment::add("nodosec", {})}, "astno = :astno",
-        keyed([sign](const StoredLine&) { return std::vector<Value>{num(sign), num(-sign)}; }), &found.plans);
+    const db::WriteCount plans = db::updateFromStage(
+        session, "asprice", kStage, "astno", {db::StagedAssignment::add("donesec", count), db::StagedAssignment::add("nodosec", less)});
     if (!plans.ok()) return plans.result;
-    const db::WriteCount assets = db::updateEach(
-        session, "asset", {FieldAssignment::add("tdepcost", {})}, "astno = :astno",
-        keyed([sign](const StoredLine& l) { return std::vector<Value>{num(sign > 0 ? l.depcost : -l.depcost)}; }), &found.assets);
-    if (!assets.ok()) return assets.result;
+    const db::WriteCount assets = db::updateFromStage(session, "asset", kStage, "astno",
+                                                      {db::StagedAssignment::add("tdepcost", sign > 0 ? "sum(s.depcost)" : "-sum(s.depcost)")});
+    return assets.result;
+}
+
+// The staged lines that cannot be posted, in their order: a schedule row that is there
+// but not open goes to `postedElsewhere`; a row, plan or asset that is gone to `missing`.
+db::DbResult unpostable(db::DataSession& session, std::string& postedElsewhere, std::string& missing) {
+    const std::string alias = "_posting_refused";
+    db::DbResult r;
+    db::Cursor* c = session.query(std::string("SELECT s.astno AS astno, s.secno AS secno, s._rid > 0 AND i.depmark <> 0 AS taken FROM ") +
+                                      kStage + " s LEFT JOIN aspitem i ON i._recno = s._rid WHERE s._rid = 0 OR i.depmark <> 0 "
+                                      "OR NOT EXISTS (SELECT 1 FROM asprice p WHERE p.astno = s.astno) "
+                                      "OR NOT EXISTS (SELECT 1 FROM asset a WHERE a.astno = s.astno) ORDER BY s._n",
+                                  {}, alias, &r);
+    if (!c) return r;
+    for (c->goTop(); !c->eof(); c->skip())
+        (c->value("taken").number() != Decimal(0) ? postedElsewhere : missing) +=
+            periodText(c->value("astno").text(), c->value("secno").number());
+    session.close(alias);
     return db::DbResult::success();
 }
 
@@ -118,8 +134,9 @@ db::DbResult applyOffBookRule(db::DataSession& session, const std::set<std::stri
 }
 
 db::DbResult unpostStored(db::DataSession& session, const std::vector<StoredLine>& stored, std::set<std::string>& touched) {
-    Moved found;
-    if (auto r = moveLines(session, stored, -1, found); !r) return r;
+    if (stored.empty()) return db::DbResult::success();
+    if (auto r = stageLines(session, stored); !r) return r;
+    if (auto r = moveStaged(session, -1); !r) return r;
     for (const StoredLine& line : stored) touched.insert(text::rtrim(line.astno));
     return db::DbResult::success();
 }
@@ -163,6 +180,7 @@ PostingResult savePosting(db::DataSession& session, const PostingHeader& header,
     const std::vector<PostingLine> posted = linesToPost(lines);
     const std::string tradeno = text::rtrim(header.tradeno);
 
+    const StageDropped dropped{session};
     db::TransactionGuard tx(session);
     if (!tx.beginResult()) return failed(tx.beginResult());
     std::vector<StoredLine> stored;
@@ -172,23 +190,14 @@ PostingResult savePosting(db::DataSession& session, const PostingHeader& header,
     if (auto r = unpostStored(session, stored, touched); !r) return failed(r);
 
     std::vector<StoredLine> toPost;
-    for (const PostingLine& line : posted) toPost.push_back({line.astno, line.secno, line.depcost});
-    Moved found;
-    if (auto r = moveLines(session, toPost, +1, found); !r) return failed(r);
+    for (const PostingLine& line : posted) toPost.push_back({line.astno, line.secno, line.depcost, line.itemRow});
+    for (const StoredLine& line : toPost) touched.insert(text::rtrim(line.astno));
     std::string postedElsewhere, missing;
-    for (std::size_t i = 0; i < toPost.size(); ++i) {
-        const StoredLine& line = toPost[i];
-        touched.insert(text::rtrim(line.astno));
-        if (found.rows[i] > 0 && found.plans[i] > 0 && found.assets[i] > 0) continue;
-        if (found.rows[i] == 0) {
-            const db::Params key = rowKey(line.astno, line.secno);
-            const auto exists = session.queryValue("SELECT COUNT(*) FROM aspitem WHERE astno = :astno AND secno = :secno", key);
-            if (exists && exists->number() > Decimal(0)) {
-                postedElsewhere += periodText(line.astno, line.secno);
-                continue;
-            }
-        }
-        missing += periodText(line.astno, line.secno);
+    if (!toPost.empty()) {
+        if (auto r = stageLines(session, toPost); !r) return failed(r);
+        if (auto r = unpostable(session, postedElsewhere, missing); !r) return failed(r);
+        if (postedElsewhere.empty() && missing.empty())
+            if (auto r = moveStaged(session, +1); !r) return failed(r);
     }
     // Leaving returns through the guard's rollback: nothing of the save stays.
     if (!postedElsewhere.empty()) return refused(postingmessages::kPostedTwice + postedElsewhere);
@@ -225,6 +234,7 @@ PostingResult savePosting(db::DataSession& session, const PostingHeader& header,
 }
 
 PostingResult deletePosting(db::DataSession& session, const std::string& tradeno, const PostingSettings& settings) {
+    const StageDropped dropped{session};
     db::TransactionGuard tx(session);
     if (!tx.beginResult()) return failed(tx.beginResult());
     std::vector<StoredLine> stored;

@@ -2,6 +2,7 @@
 // naming one schedule row (astno, secno) and copying the amounts it posts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct PostingLine {
     text::Decimal accdep;    // the schedule row's accumulated depreciation
     text::Decimal depcost;   // the charge the line posts
     int depmark = 1;         // 1 to be posted
+    std::int64_t itemRow = 0;  // the schedule row's record number as fetched; 0: found by astno and secno
 
     bool isBlank() const;
 };

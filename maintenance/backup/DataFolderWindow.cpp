@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "data/reindex/ContainerPlan.h"
 #include "data/reindex/FolderName.h"
 #include "data/reindex/PresenceHold.h"
 #include "framework/PictureButton.h"
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kSettingsFile = "sysinit.ovl";
+const char* const kContainers[] = {"as", "st", "ga", "sg"};
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 
@@ -90,11 +92,16 @@ void DataFolderWindow::browse(int box) {
 db::DbResult DataFolderWindow::copySettings(const fs::path& backupFolder) const {
     std::error_code ec;
     const fs::path from = backupFolder / kSettingsFile;
-    if (!fs::exists(from, ec)) return db::DbResult::success();
-    // Written beside the working file and renamed over it: the settings file is never half written.
+    if (!fs::exists(fs::symlink_status(from, ec))) return db::DbResult::success();
+    // Written beside the working file and renamed over it: the settings file is never half
+    // written, and never through a link (the check refused links; this holds if one came since).
     const fs::path to = workdir() / kSettingsFile;
     const fs::path fresh = to.string() + ".new";
-    fs::copy_file(from, fresh, fs::copy_options::overwrite_existing, ec);
+    fs::remove(fresh, ec);
+    ec.clear();
+    if (!fs::is_regular_file(fs::symlink_status(from, ec)) || !liesIn(fresh, workdir()))
+        return db::DbResult::failure(db::DbCode::Error, "links are not copied: " + from.string());
+    fs::copy_file(from, fresh, fs::copy_options::none, ec);
     if (!ec) fs::rename(fresh, to, ec);
     if (ec) {
         std::error_code ignored;
@@ -124,8 +131,16 @@ void DataFolderWindow::confirm() {
             return;
         }
     }
+    // A restore brings back every container that the program opens from its data folder,
+    // from a backup at rest.
+    FolderTransfer::Expectations expected{{}, {workdir() / kSettingsFile}, !backup()};
+    if (!backup()) {
+        const data::LinkMarks links{state().get2mark(1, 1) == QStringLiteral("1"), state().get2mark(27, 1) == QStringLiteral("1")};
+        for (const char* name : kContainers)
+            if (!data::ContainerPlan::isLinked(name, links)) expected.required.push_back(name);
+    }
     std::string reason;
-    switch (transfer_.check(folders[0], folders[1], &reason)) {
+    switch (transfer_.check(folders[0], folders[1], expected, &reason)) {
     case FolderTransfer::Refusal::None: break;
     case FolderTransfer::Refusal::NoContainer:
         messages().msgbox(QStringLiteral("W 資料存放目錄內無可用之資料庫檔案") +
@@ -133,6 +148,15 @@ void DataFolderWindow::confirm() {
         return;
     case FolderTransfer::Refusal::TargetIsSource:
         messages().msgbox(QStringLiteral("W 來源目錄與目的目錄相同，請重新輸入"));
+        return;
+    case FolderTransfer::Refusal::Link:
+        messages().msgbox(QStringLiteral("W 目錄內含連結，無法執行，請移除:\r") + fromStd(reason));
+        return;
+    case FolderTransfer::Refusal::MissingContainer:
+        messages().msgbox(QStringLiteral("W 資料存放目錄內缺少資料庫檔案，無法還原:\r") + fromStd(reason));
+        return;
+    case FolderTransfer::Refusal::Damaged:
+        messages().msgbox(QStringLiteral("W 資料庫檔案無法使用，未做任何變更:\r") + fromStd(reason));
         return;
     }
 

@@ -11,6 +11,7 @@
 #include "framework/slabel.h"
 #include "maintenance/AmortisationImport.h"
 #include "maintenance/forms/importform.h"
+#include "platform/ui/forms/ImportProgress.h"
 
 namespace orlex::maintenance {
 
@@ -70,8 +71,15 @@ bool aspricein::import() {
     request.planPath = Planpath->Text1->text().trimmed().toStdString();
     request.schedulePath = Itempath->Text1->text().trimmed().toStdString();
     request.mode = Opkey1->value() == 1 ? ExistingKey::Skip : ExistingKey::Replace;
+    // Both files are read and the rows written with how far each has come in the status
+    // window; Esc stops the run with nothing written.
+    ui::ImportProgress progress(environment().ui.status);
+    request.reading = [&](std::size_t done, std::size_t total) { return progress.reading(done, total); };
+    request.writing = [&](long done, long total) { return progress.writing(done, total); };
     const AmortisationResult result = importAmortisation(session(), request);
-    messages().msgbox(QString::fromStdString(result.message));
+    progress.clear();
+    messages().msgbox(result.status == AmortisationResult::Status::Stopped ? ui::ImportProgress::stoppedMessage()
+                                                                          : QString::fromStdString(result.message));
     return result.status == AmortisationResult::Status::Done;
 }
 

@@ -11,6 +11,7 @@
 #include "framework/slabel.h"
 #include "platform/db/DataSession.h"
 #include "platform/ui/forms/DialogServices.h"
+#include "platform/ui/forms/ImportProgress.h"
 #include "platform/ui/forms/FileDialogService.h"
 
 namespace orlex::maintenance {
@@ -198,13 +199,25 @@ bool importform::import() {
         messages().msgbox(QStringLiteral("S 欄位建立已有重複，請檢查") + QString::fromStdString(*list.duplicate));
         return false;
     }
+    // The file is read in one pass and written in one transaction; the status window shows
+    // how far each has come, and Esc stops either with nothing written.
+    ui::ImportProgress progress(environment().ui.status);
+    const auto stopped = [&] {
+        progress.clear();
+        messages().msgbox(ui::ImportProgress::stoppedMessage());
+        return false;
+    };
     // The path names the file only; nothing of it is run.
-    const office::SheetRead read = office::readImportFile(path.toStdString(), kind, fixedWidths(list.columns));
+    office::SheetRead read;
+    const ConvertedFile file = readConverted(path.toStdString(), kind, list.columns, [&](std::size_t done, std::size_t total) {
+        return progress.reading(done, total);
+    }, &read);
+    if (read.stopped) return stopped();
+    progress.clear();
     if (!read.ok()) {
         messages().msgbox(QStringLiteral("W匯入檔案無法讀取:") + path + QLatin1Char(' ') + QString::fromStdString(read.failure));
         return false;
     }
-    const ConvertedFile file = convertRows(read.rows, list.columns, kind);
     if (!file.overflows.empty()) {
         QStringList where;
         for (const std::string& w : file.overflows) where << QString::fromStdString(w);
@@ -213,7 +226,11 @@ bool importform::import() {
     }
     ImportCounts counts;
     const auto mode = Opkey2->value() == 1 ? ExistingKey::Skip : ExistingKey::Replace;
-    if (!applyImport(session(), target_.table, list.columns, file.rows, mode, &counts).ok()) {
+    const db::DbResult written = applyImport(session(), target_.table, list.columns, file.rows, mode, &counts,
+                                             [&](long done, long total) { return progress.writing(done, total); });
+    if (progress.stopped()) return stopped();
+    progress.clear();
+    if (!written.ok()) {
         messages().msgbox(QStringLiteral("S存檔不成功,請重存!"));
         return false;
     }

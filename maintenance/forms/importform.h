@@ -1,9 +1,9 @@
 // The field-mapped import windows "資產資料匯入" (assetin, into asset) and
 // "廠商基本資料匯入" (supin, into sup): one form, configured per instance. The file kind,
 // the path with "瀏覽", the existing-key mode, the twenty-row field map (row 1 the key,
-// fixed), "匯入" and close. An import reads the whole file first and writes in one
-// transaction; a file that cannot be read, or a number too large for its field, writes
-// nothing.
+// fixed), "匯入" and close. An import reads the file in one pass and writes in one
+// transaction, the status window showing how far each has come; Esc stops either, and
+// like a file that cannot be read or a number too large for its field, writes nothing.
 #pragma once
 
 #include <QLineEdit>

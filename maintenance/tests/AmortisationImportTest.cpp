@@ -8,6 +8,7 @@
 #include "maintenance/forms/aspricein.h"
 #include "maintenance/tests/ImportFixture.h"
 #include "platform/db/TableWrites.h"
+#include "platform/ui/forms/testing/EscapeOnStatus.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 
 namespace orlex::maintenance {
@@ -165,6 +166,26 @@ TEST_F(AmortisationImportTest, ChecksBadDataAndAFailingWriteChangeNothing) {
     form->session().setFaultInjection({});
     EXPECT_EQ(plans(), plansBefore);
     EXPECT_EQ(items(), itemsBefore);
+}
+
+// Esc while the status window shows either file's reading, or the writing: the run stops
+// with the message and neither table changes.
+TEST_F(AmortisationImportTest, EscStopsTheRunWithNothingWritten) {
+    plan("A1", 36);
+    const Rows plansBefore = plans(), itemsBefore = items();
+    const QString planFile = write("plan.csv", QByteArray(kPlanHeader) + "B1,60,0,60\r\n");
+    const QString itemFile = write("items.csv", QByteArray(kItemHeader) + "B1,1,2024/01/01,2024/01/31,2024/01/31,600,10,10,590\r\n");
+    auto form = open();
+    for (const char* phase : {"^資料讀取中 100%", "^資料寫入中 2 / 2 筆"}) {
+        SCOPED_TRACE(phase);
+        ui::testing::EscapeOnStatus escape(messages, form->form1(), QString::fromUtf8(phase));
+        run(*form, planFile, itemFile, 2, QLatin1Char('S'), QStringLiteral("^匯入已中止，未更新任何資料$"));
+        EXPECT_TRUE(escape.pressed());
+        EXPECT_EQ(plans(), plansBefore);
+        EXPECT_EQ(items(), itemsBefore);
+    }
+    run(*form, planFile, itemFile, 2, QLatin1Char('S'), QStringLiteral("^更新完成\n攤提主檔: 讀入 1 筆, 新增 1 筆"));
+    EXPECT_EQ(plans().size(), 2u);
 }
 
 TEST_F(AmortisationImportTest, BrowseFillsThePathsAndTheHelpListsTheColumns) {

@@ -6,8 +6,11 @@
 
 #include <QRegularExpression>
 
+#include <cstdio>
+
 #include "maintenance/forms/importform.h"
 #include "maintenance/tests/ImportFixture.h"
+#include "platform/ui/forms/testing/EscapeOnStatus.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 
 namespace orlex::maintenance {
@@ -134,6 +137,48 @@ TEST_F(ImportFormTest, SuppliersFromCsv) {
     messages.expect(QLatin1Char('S'), QStringLiteral("^更新完成"), 1);
     FormDriver::click(form->Importbtn);
     EXPECT_EQ(rows("SELECT supno, supname FROM sup ORDER BY supno"), (Rows{"S01|Acme, Inc.", "S02|長城"}));
+}
+
+// A file of a million short lines: read and written with the status window showing how
+// far each has come and every row counted; Esc while it reads, or while it writes, stops
+// the import with the table as it was.
+TEST_F(ImportFormTest, AMillionLinesWithProgressAndEsc) {
+    constexpr int kLines = 1000000;
+    QByteArray csv = "astno,kindno\r\n";
+    csv.reserve(kLines * 13);
+    char line[32];
+    for (int n = 0; n < kLines; ++n) csv.append(line, std::snprintf(line, sizeof line, "A%07d,K%d\r\n", n, n % 10));
+    insert("asset", {{"astno", c("OLD")}});
+    auto form = open(ImportTarget::assets());
+    name(*form, 2, QStringLiteral("kindno"));
+    file(*form, 2, write("big.csv", csv));
+    const auto shown = [this](const char* pattern) {
+        const QRegularExpression re(QString::fromUtf8(pattern));
+        int n = 0;
+        for (const auto& s : messages.statusTexts()) n += re.match(s.text).hasMatch();
+        return n;
+    };
+
+    // Esc pressed while the status shows the reading, then while it shows the writing.
+    for (const char* phase : {"^資料讀取中 ", "^資料寫入中 "}) {
+        SCOPED_TRACE(phase);
+        ui::testing::EscapeOnStatus escape(messages, form->form1(), QString::fromUtf8(phase));
+        messages.expect(QLatin1Char('S'), QStringLiteral("^匯入已中止，未更新任何資料$"), 1);
+        FormDriver::click(form->Importbtn);
+        messages.verifyAllConsumed();
+        EXPECT_TRUE(escape.pressed());
+        EXPECT_EQ(rows("SELECT count(*) FROM asset"), Rows{"1"});
+    }
+
+    messages.expect(QLatin1Char('S'), QStringLiteral("^更新完成\n讀入 1000000 筆, 新增 1000000 筆, 取代 0 筆, 略過 0 筆\n"), 1);
+    FormDriver::click(form->Importbtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(rows("SELECT count(*), min(astno), max(astno), sum(kindno = 'K7') FROM asset"),
+              Rows{"1000001|A0000000|OLD|100000"});
+    EXPECT_GE(shown("^資料讀取中 \\d+%  \\(按 Esc 鍵中止\\)$"), 3 * 3);
+    EXPECT_GE(shown("^資料寫入中 \\d+ / 1000000 筆  \\(按 Esc 鍵中止\\)$"), 2 * 3);
+    EXPECT_EQ(shown("^資料讀取中 100%"), 2) << "the reading ran to its end twice";
+    EXPECT_TRUE(messages.statusTexts().last().text.isEmpty()) << "the status window is cleared";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/db/Cursor.h"
 
 #include <algorithm>
+#include <cctype>
 #include <unordered_set>
 
 #include "platform/db/DataSession.h"
@@ -21,10 +22,25 @@ const std::string& Cursor::sourceName() const { return state_->sourceName; }
 DataSession& Cursor::session() const { return state_->core->owner(); }
 const std::vector<FieldDef>& Cursor::fields() const { return state_->fields; }
 
+namespace {
+std::string asciiLower(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+}  // namespace
+
 int Cursor::fieldIndex(std::string_view name) const {
-    for (std::size_t i = 0; i < state_->fields.size(); ++i)
-        if (sameName(state_->fields[i].name, name)) return static_cast<int>(i);
-    return -1;
+    CursorState& s = *state_;
+    if (s.fieldNamesOf != s.fields.data() || s.fieldNamesCount != s.fields.size()) {
+        s.fieldNames.clear();
+        // the first of equal names wins, as a scan in field order finds it
+        for (std::size_t i = 0; i < s.fields.size(); ++i) s.fieldNames.emplace(asciiLower(s.fields[i].name), static_cast<int>(i));
+        s.fieldNamesOf = s.fields.data();
+        s.fieldNamesCount = s.fields.size();
+    }
+    const auto it = s.fieldNames.find(asciiLower(name));
+    return it == s.fieldNames.end() ? -1 : it->second;
 }
 
 const FieldDef* Cursor::field(std::string_view name) const {
@@ -263,7 +279,7 @@ bool Cursor::locate(const std::string& condition, const Params& params, DbResult
 Value Cursor::value(int column) const {
     const CursorState& s = *state_;
     if (eof() || column < 0 || column >= static_cast<int>(s.fields.size())) return Value();
-    return rowValues(*state_, s.pos)[static_cast<std::size_t>(column)];
+    return valueAt(*state_, s.pos, static_cast<std::size_t>(column));
 }
 
 Value Cursor::value(std::string_view name) const { return value(fieldIndex(name)); }

@@ -274,6 +274,7 @@ void Cursor::tableRevert(UpdateScope scope) {
             restore.push_back({e.removedAt, CursorRow{rn, e.original}});
         } else if (it != s.rows.end()) {
             it->values = e.original;
+            it->stored.clear();
         }
         s.edits.erase(rn);
     }

@@ -236,6 +236,7 @@ DbResult cursorops::load(CursorState& s) {
         for (CursorRow& r : kept)
             if (s.edits.count(r.recno) && old.count(r.recno)) {
                 r.values = old[r.recno]->values;
+                r.stored = old[r.recno]->stored;
                 r.slot = 0;
             }
         for (const CursorRow& r : s.rows)

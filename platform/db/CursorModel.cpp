@@ -30,7 +30,7 @@ int Cursor::columnCount(const QModelIndex& parent) const {
 QVariant Cursor::data(const QModelIndex& idx, int role) const {
     if (!idx.isValid() || idx.row() >= rowCount() || idx.column() >= columnCount()) return {};
     CursorState& s = *state_;
-    const Value& v = rowValues(s, indexOfModelRow(s, idx.row()))[static_cast<std::size_t>(idx.column())];
+    const Value& v = valueAt(s, indexOfModelRow(s, idx.row()), static_cast<std::size_t>(idx.column()));
     if (role == Qt::DisplayRole) return QString::fromStdString(v.display());
     if (role == Qt::EditRole) {
         switch (v.kind()) {

@@ -162,6 +162,7 @@ AppendReport Cursor::appendFrom(const Cursor& source) {
             } else {
                 if (auto a = appendBlank(); !a) return a;
                 s.rows[static_cast<std::size_t>(s.pos)].values = row.values;
+                s.rows[static_cast<std::size_t>(s.pos)].stored.clear();
                 if (buffered(s)) editOf(s, s.pos).changed = carried;
             }
             ++report.appended;

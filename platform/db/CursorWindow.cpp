@@ -22,11 +22,25 @@ std::string tableName(const CursorState& s) {
     return snapshot(s) ? "temp." + quoteIdent(s.snapshotTable) : quoteIdent(s.schema) + "." + quoteIdent(s.table);
 }
 
-std::string fieldColumns(const CursorState& s) {
-    std::string cols;
-    for (std::size_t i = 0; i < s.fields.size(); ++i)
-        cols += ", " + (snapshot(s) ? "c" + std::to_string(i) : quoteIdent(lowerName(s.fields[i].name)));
-    return cols;
+std::string columnOf(const CursorState& s, std::size_t field) {
+    return snapshot(s) ? "c" + std::to_string(field) : quoteIdent(lowerName(s.fields[field].name));
+}
+
+std::vector<bool>& wanted(CursorState& s) {
+    if (s.wantedFields.size() != s.fields.size()) s.wantedFields.assign(s.fields.size(), false);
+    return s.wantedFields;
+}
+
+// The wanted fields, and their columns as a select list.
+std::vector<std::size_t> wantedList(CursorState& s, std::string* cols) {
+    std::vector<std::size_t> out;
+    const std::vector<bool>& w = wanted(s);
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if (w[i]) {
+            out.push_back(i);
+            *cols += ", " + columnOf(s, i);
+        }
+    return out;
 }
 
 // What a window fetches a row by: the record number, or the snapshot slot.
@@ -37,19 +51,39 @@ bool pinned(const CursorState& s, long index) {
     return index == s.ghost || (snapshot(s) && row.slot == 0) || (!s.edits.empty() && s.edits.count(row.recno) > 0);
 }
 
-Value readField(const CursorState& s, const Statement& st, int column, std::size_t field) {
+// Decodes the kept cell of one field of a fetched row (once).
+void decodeCell(const CursorState& s, CursorRow& row, std::size_t field) {
+    StoredCell& cell = row.stored[field];
+    if (cell.type == StoredCell::kDecoded) return;
+    if (cell.type == StoredCell::kAbsent) {  // the row is gone: its empty value
+        row.values[field] = s.missingRow[field];
+        cell.type = StoredCell::kDecoded;
+        return;
+    }
     if (field < s.snapshotUntyped.size() && s.snapshotUntyped[field]) {
         Value fitted;
-        const Value any = FieldCodec::readAny(st, column);
-        return FieldCodec::fit(any, s.fields[field], s.alias, &fitted) ? fitted : any;
+        const Value any = FieldCodec::readAny(cell);
+        row.values[field] = FieldCodec::fit(any, s.fields[field], s.alias, &fitted) ? fitted : any;
+    } else {
+        row.values[field] = FieldCodec::take(cell, s.fields[field]);
     }
-    return FieldCodec::read(st, column, s.fields[field]);
+    cell.type = StoredCell::kDecoded;
+}
+
+void decodeRow(const CursorState& s, CursorRow& row) {
+    if (row.stored.empty()) return;
+    for (std::size_t i = 0; i < row.stored.size() && i < row.values.size(); ++i) decodeCell(s, row, i);
+    row.stored.clear();
 }
 
 void release(CursorState& s, const RowWindow& w) {
     const long end = std::min(w.to, static_cast<long>(s.rows.size()));
     for (long i = w.from; i < end; ++i)
-        if (!pinned(s, i)) std::vector<Value>().swap(s.rows[static_cast<std::size_t>(i)].values);
+        if (!pinned(s, i)) {
+            CursorRow& row = s.rows[static_cast<std::size_t>(i)];
+            std::vector<Value>().swap(row.values);
+            std::vector<StoredCell>().swap(row.stored);
+        }
 }
 
 Statement& prepared(CursorState& s, std::unique_ptr<Statement>& slot, const std::string& sql) {
@@ -63,16 +97,18 @@ Statement& prepared(CursorState& s, std::unique_ptr<Statement>& slot, const std:
 bool fetchRows(CursorState& s, const std::vector<std::pair<std::int64_t, long>>& targets) {
     const std::int64_t first = targets.front().first, last = targets.back().first;
     const bool dense = last - first <= 4 * static_cast<std::int64_t>(targets.size()) + 64;
+    std::string cols;
+    const std::vector<std::size_t> fields = wantedList(s, &cols);
     Statement* st = nullptr;
     if (dense) {
-        st = &prepared(s, s.fetchRange, "SELECT rowid" + fieldColumns(s) + " FROM " + tableName(s) +
+        st = &prepared(s, s.fetchRange, "SELECT rowid" + cols + " FROM " + tableName(s) +
                                             " WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid");
         st->bindInt(1, first);
         st->bindInt(2, last);
     } else {
         std::string marks;
         for (long i = 0; i < kWindowRows; ++i) marks += i ? ",?" : "?";
-        st = &prepared(s, s.fetchList, "SELECT rowid" + fieldColumns(s) + " FROM " + tableName(s) + " WHERE rowid IN (" +
+        st = &prepared(s, s.fetchList, "SELECT rowid" + cols + " FROM " + tableName(s) + " WHERE rowid IN (" +
                                            marks + ") ORDER BY rowid");
         for (std::size_t i = 0; i < targets.size(); ++i) st->bindInt(static_cast<int>(i) + 1, targets[i].first);
     }
@@ -83,9 +119,12 @@ bool fetchRows(CursorState& s, const std::vector<std::pair<std::int64_t, long>>&
         const std::int64_t recno = st->columnInt(0);
         while (next < targets.size() && targets[next].first < recno) ++next;
         if (next == targets.size() || targets[next].first != recno) continue;
-        std::vector<Value>& values = s.rows[static_cast<std::size_t>(targets[next].second)].values;
-        values.reserve(n);
-        for (std::size_t i = 0; i < n; ++i) values.push_back(readField(s, *st, static_cast<int>(i) + 1, i));
+        // values are decoded when first read: a walk that reads a few fields decodes those
+        CursorRow& row = s.rows[static_cast<std::size_t>(targets[next].second)];
+        row.values.assign(n, Value());
+        row.stored.resize(n);
+        for (StoredCell& cell : row.stored) cell.type = StoredCell::kAbsent;
+        for (std::size_t k = 0; k < fields.size(); ++k) row.stored[fields[k]].take(*st, static_cast<int>(k) + 1);
         ++next;
     }
     st->reset();
@@ -100,7 +139,10 @@ void cursorops::dropWindows(CursorState& s) {
     s.windows.clear();
 }
 
-std::vector<Value>& cursorops::rowValues(CursorState& s, long index) {
+namespace {
+
+// The row's values as fetched, some perhaps not decoded yet; the missing row when gone.
+std::vector<Value>& fetched(CursorState& s, long index) {
     CursorRow& row = s.rows[static_cast<std::size_t>(index)];
     if (!row.values.empty() || !s.windowed) return row.values;
     // gone from the table since the order was read
@@ -134,6 +176,79 @@ std::vector<Value>& cursorops::rowValues(CursorState& s, long index) {
     return row.values.empty() ? s.missingRow : row.values;
 }
 
+}  // namespace
+
+namespace {
+
+// Reads the newly wanted fields of every row the windows hold, so that the rows of a
+// window keep showing one moment of the table.
+void fillAbsent(CursorState& s, const std::vector<std::size_t>& fields) {
+    if (fields.empty()) return;
+    std::string cols;
+    for (std::size_t f : fields) cols += ", " + columnOf(s, f);
+    for (const RowWindow& w : s.windows) {
+        std::vector<std::pair<std::int64_t, long>> targets;
+        const long end = std::min(w.to, static_cast<long>(s.rows.size()));
+        for (long i = w.from; i < end; ++i) {
+            const CursorRow& r = s.rows[static_cast<std::size_t>(i)];
+            if (!r.stored.empty() && r.stored[fields.front()].type == StoredCell::kAbsent && fetchKey(s, r) > 0)
+                targets.push_back({fetchKey(s, r), i});
+        }
+        if (targets.empty()) continue;
+        std::sort(targets.begin(), targets.end());
+        std::string marks;
+        for (std::size_t i = 0; i < targets.size(); ++i) marks += i ? ",?" : "?";
+        Statement st(s.core->db(), "SELECT rowid" + cols + " FROM " + tableName(s) + " WHERE rowid IN (" + marks + ") ORDER BY rowid");
+        if (!st.valid()) return;
+        for (std::size_t i = 0; i < targets.size(); ++i) st.bindInt(static_cast<int>(i) + 1, targets[i].first);
+        std::size_t next = 0;
+        while (next < targets.size() && st.step() == SQLITE_ROW) {
+            const std::int64_t key = st.columnInt(0);
+            while (next < targets.size() && targets[next].first < key) ++next;
+            if (next == targets.size() || targets[next].first != key) continue;
+            CursorRow& row = s.rows[static_cast<std::size_t>(targets[next].second)];
+            for (std::size_t k = 0; k < fields.size(); ++k)
+                if (row.stored[fields[k]].type == StoredCell::kAbsent) row.stored[fields[k]].take(st, static_cast<int>(k) + 1);
+            ++next;
+        }
+    }
+}
+
+// Makes the fields wanted and reads them for the rows held.
+void wantAndFill(CursorState& s, std::vector<std::size_t> fields) {
+    std::vector<bool>& w = wanted(s);
+    fields.erase(std::remove_if(fields.begin(), fields.end(), [&](std::size_t f) { return w[f]; }), fields.end());
+    if (fields.empty()) return;
+    for (std::size_t f : fields) w[f] = true;
+    s.fetchRange.reset();
+    s.fetchList.reset();
+    fillAbsent(s, fields);
+}
+
+}  // namespace
+
+std::vector<Value>& cursorops::rowValues(CursorState& s, long index) {
+    std::vector<Value>& values = fetched(s, index);
+    CursorRow& row = s.rows[static_cast<std::size_t>(index)];
+    if (&values == &row.values && !row.stored.empty()) {
+        std::vector<std::size_t> every(s.fields.size());
+        for (std::size_t i = 0; i < every.size(); ++i) every[i] = i;
+        wantAndFill(s, std::move(every));
+        decodeRow(s, row);
+    }
+    return values;
+}
+
+const Value& cursorops::valueAt(CursorState& s, long index, std::size_t column) {
+    std::vector<Value>& values = fetched(s, index);
+    CursorRow& row = s.rows[static_cast<std::size_t>(index)];
+    if (&values == &row.values && column < row.stored.size()) {
+        if (row.stored[column].type == StoredCell::kAbsent) wantAndFill(s, {column});
+        decodeCell(s, row, column);
+    }
+    return values[column];
+}
+
 bool cursorops::othersCommitted(CursorState& s) {
     return s.kind == Cursor::Kind::Table && s.dataVersion != s.core->dataVersion(s.schema);
 }
@@ -142,9 +257,12 @@ bool cursorops::rereadRow(CursorState& s, long index) {
     CursorRow& row = s.rows[static_cast<std::size_t>(index)];
     if (row.recno <= 0) return false;
     std::vector<Value> before;
+    std::vector<StoredCell> cells;
     before.swap(row.values);
+    cells.swap(row.stored);
     if (fetchRows(s, {{row.recno, index}})) return true;
     row.values.swap(before);
+    row.stored.swap(cells);
     return false;
 }
 

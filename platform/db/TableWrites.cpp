@@ -2,11 +2,13 @@
 #include "platform/db/TableWrites.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "platform/db/DataSession.h"
 #include "platform/db/internal/FieldCodec.h"
 #include "platform/db/internal/SessionCore.h"
+#include "platform/db/internal/TagKey.h"
 
 namespace orlex::db {
 
@@ -293,6 +295,197 @@ WriteCount updateEach(DataSession& session, const std::string& table, const std:
     }
     if (touched) core.bump(ref.schema(), ref.physical());
     return {r, total};
+}
+
+namespace {
+
+// A stage's name: a plain identifier, so that it never changes what a statement does.
+bool plainName(const std::string& name) {
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+std::string stageTable(const std::string& stage) { return "temp." + quoteIdent(lowerName(stage)); }
+
+// The SQL key of a tag over exactly the given fields, whose index then finds a staged row
+// in one probe; "" when no tag is over them.
+std::string tagOver(const TableDef& table, const std::vector<const FieldDef*>& keys) {
+    std::vector<int> wanted;
+    for (const FieldDef* f : keys) wanted.push_back(static_cast<int>(f - table.fields.data()));
+    std::sort(wanted.begin(), wanted.end());
+    for (const TagDef& tag : table.tags) {
+        const TagKey key(tag, table.fields);
+        if (!key.valid()) continue;
+        std::vector<int> columns = key.fieldIndexes();
+        std::sort(columns.begin(), columns.end());
+        if (columns == wanted) return key.sql();
+    }
+    return {};
+}
+
+}  // namespace
+
+WriteCount stageRows(DataSession& session, const std::string& stage, const std::string& table,
+                     const std::vector<std::string>& fields, const std::vector<std::string>& keyFields,
+                     const StageSource& next) {
+    SessionCore& core = session.core();
+    const TableRef ref = core.findTable(table);
+    if (!ref) return failed(DbCode::NotFound, "no table " + table + " in the open containers");
+    if (!plainName(stage)) return failed(DbCode::InvalidValue, stage + ": not a name for a stage");
+    const std::string& label = ref.table->name;
+    std::vector<const FieldDef*> defs;
+    if (auto r = fieldsOf(*ref.table, fields, &defs); !r) return {r, 0};
+    const std::string self = quoteIdent(ref.schema()) + "." + quoteIdent(ref.physical());
+    const std::string staged = stageTable(stage);
+    std::string columns, names, marks, sameKeys;
+    std::vector<const FieldDef*> keyDefs;
+    for (std::size_t i = 0; i < defs.size(); ++i) {
+        const std::string col = quoteIdent(lowerName(defs[i]->name));
+        columns += ", " + col + " " + FieldCodec::columnDeclaration(*defs[i]);
+        names += ", " + col;
+        marks += ", ?" + std::to_string(i + 2);
+    }
+    for (const std::string& key : keyFields) {
+        const auto it = std::find_if(defs.begin(), defs.end(), [&](const FieldDef* f) { return sameName(f->name, key); });
+        if (it == defs.end()) return failed(DbCode::InvalidValue, label + "." + key + ": a key field that is not staged");
+        const std::string col = quoteIdent(lowerName((*it)->name));
+        sameKeys += " AND t." + col + " = " + staged + "." + col;
+        keyDefs.push_back(*it);
+    }
+    // Bare column names in the tag's key name the table's row inside the look-up and the
+    // staged row in the stage's own UPDATE.
+    const std::string tagKey = keyDefs.empty() ? std::string() : tagOver(*ref.table, keyDefs);
+    if (!tagKey.empty()) columns += ", _key";
+    long staged_rows = 0;
+    DbResult r = core.atomically([&]() -> DbResult {
+        if (auto d = execSql(core.db(), "DROP TABLE IF EXISTS " + staged + "; CREATE TABLE " + staged +
+                                            "(_n INTEGER PRIMARY KEY, _rid INTEGER NOT NULL" + columns + ")");
+            !d)
+            return d;
+        Statement st(core.db(), "INSERT INTO " + staged + "(_rid" + names + ") VALUES(?1" + marks + ")");
+        if (!st.valid()) return DbResult::failure(DbCode::Error, label + ": " + st.error());
+        std::vector<Value> row;
+        std::int64_t rowId = 0;
+        Value fitted;
+        while (next(row, rowId)) {
+            ++staged_rows;
+            auto where = [&] { return " (row " + std::to_string(staged_rows) + ")"; };
+            if (row.size() != defs.size())
+                return DbResult::failure(DbCode::InvalidValue, label + ": " + std::to_string(row.size()) + " values for " +
+                                                                   std::to_string(defs.size()) + " fields" + where());
+            st.bindInt(1, rowId > 0 ? rowId : 0);
+            for (std::size_t i = 0; i < defs.size(); ++i) {
+                if (auto f = fitValue(row[i], *defs[i], label, &fitted); !f) return DbResult::failure(f.code, f.message + where());
+                FieldCodec::bind(st, static_cast<int>(i) + 2, *defs[i], fitted);
+            }
+            if (st.step() != SQLITE_DONE) return stepFailure(core.db(), st, label);
+            st.reset();
+            row.clear();
+            rowId = 0;
+        }
+        if (keyFields.empty()) return DbResult::success();
+        // Row ids that no longer name the row (gone, packed, never given) are looked up by key.
+        const std::string byTag = tagKey.empty() ? std::string() : " AND " + tagKey + " = " + staged + "._key";
+        if (!tagKey.empty())
+            if (auto k = execSql(core.db(), "UPDATE " + staged + " SET _key = " + tagKey); !k) return k;
+        return execSql(core.db(), "UPDATE " + staged + " SET _rid = coalesce((SELECT t.rowid FROM " + self +
+                                      " AS t WHERE t._deleted = 0" + byTag + sameKeys + " LIMIT 1), 0) WHERE NOT EXISTS (SELECT 1 FROM " +
+                                      self + " AS t WHERE t.rowid = " + staged + "._rid AND t._deleted = 0" + sameKeys + ")");
+    });
+    if (!r) return {r, 0};
+    return {r, staged_rows};
+}
+
+void dropStage(DataSession& session, const std::string& stage) {
+    if (plainName(stage)) execSql(session.core().db(), "DROP TABLE IF EXISTS " + stageTable(stage));
+}
+
+WriteCount updateFromStage(DataSession& session, const std::string& table, const std::string& stage,
+                           const std::string& match, const std::vector<StagedAssignment>& assignments,
+                           const std::string& condition, const Params& params) {
+    SessionCore& core = session.core();
+    const TableRef ref = core.findTable(table);
+    if (!ref) return failed(DbCode::NotFound, "no table " + table + " in the open containers");
+    if (!plainName(stage)) return failed(DbCode::InvalidValue, stage + ": not a name for a stage");
+    const std::string& label = ref.table->name;
+    const std::string self = quoteIdent(ref.schema()) + "." + quoteIdent(ref.physical());
+    std::string target = self + ".rowid", key = "s._rid";
+    if (!sameName(match, "_rid")) {
+        const FieldDef* f = fieldOf(*ref.table, match);
+        if (!f) return failed(DbCode::InvalidValue, label + "." + match + ": no such field");
+        target = self + "." + quoteIdent(lowerName(f->name));
+        key = "s." + quoteIdent(lowerName(f->name));
+    }
+    // Values to set go through the ordinary assignments; aggregates become columns of the
+    // grouped stage.
+    std::vector<FieldAssignment> plain;
+    for (const StagedAssignment& a : assignments) {
+        if (a.aggregate.empty()) plain.push_back(FieldAssignment::set(a.field, a.value));
+        else if (a.increment) plain.push_back(FieldAssignment::add(a.field, Value::numeric(Decimal(0))));
+        else if (const FieldDef* f = fieldOf(*ref.table, a.field)) plain.push_back(FieldAssignment::set(a.field, Value::emptyOf(*f)));
+        else return failed(DbCode::InvalidValue, label + "." + a.field + ": no such field");
+    }
+    std::vector<Assignment> sets;
+    std::string ignored;
+    if (auto b = buildAssignments(ref, plain, sets, ignored); !b) return {b, 0};
+    std::string setSql, grouped, returning;
+    std::vector<const FieldDef*> raised;
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const Assignment& a = sets[i];
+        const std::string col = quoteIdent(lowerName(a.field->name));
+        std::string next = ":" + a.parameter;
+        if (!assignments[i].aggregate.empty()) {
+            const std::string v = "_g._v" + std::to_string(i);
+            grouped += ", " + assignments[i].aggregate + " AS _v" + std::to_string(i);
+            const bool number = a.field->type == FieldType::Numeric || a.field->type == FieldType::Integer;
+            const bool real = a.field->type == FieldType::Numeric && a.field->decimals > 0;
+            const std::string d = std::to_string(a.field->decimals);
+            const std::string base = a.increment ? col + " + " : std::string();
+            next = !number ? v
+                   : real  ? "round(" + base + "round(" + v + ", " + d + "), " + d + ")"
+                           : base + "CAST(round(" + v + ") AS INTEGER)";
+            if (number) {
+                returning += (returning.empty() ? " RETURNING " : ", ") + col;
+                raised.push_back(a.field);
+            }
+        }
+        setSql += (setSql.empty() ? "" : ", ") + col + " = " + next;
+    }
+    long changed = 0;
+    DbResult r = core.atomically([&]() -> DbResult {
+        Statement st;
+        if (auto p = core.prepareAround("UPDATE " + self + " SET " + setSql + " FROM (SELECT " + key + " AS _k" + grouped +
+                                            " FROM " + stageTable(stage) + " AS s GROUP BY " + key + ") AS _g WHERE " + self +
+                                            "._deleted = 0 AND " + target + " = _g._k AND (",
+                                        condition.empty() ? "1" : condition, ")" + returning, params, &st);
+            !p)
+            return p;
+        for (std::size_t i = 0; i < sets.size(); ++i)
+            if (assignments[i].aggregate.empty()) FieldCodec::bind(st, st.parameterIndex(sets[i].parameter), *sets[i].field, sets[i].value);
+        // The range of a field is an interval: the smallest and largest results decide.
+        std::vector<double> low(raised.size(), 0), high(raised.size(), 0);
+        int step = SQLITE_ROW;
+        while ((step = st.step()) == SQLITE_ROW) {
+            for (std::size_t i = 0; i < raised.size(); ++i) {
+                const double v = st.columnDouble(static_cast<int>(i));
+                if (changed == 0 || v < low[i]) low[i] = v;
+                if (changed == 0 || v > high[i]) high[i] = v;
+            }
+            ++changed;
+        }
+        if (step != SQLITE_DONE) return stepFailure(core.db(), st, label);
+        if (returning.empty()) changed = sqlite3_changes(core.db());
+        for (std::size_t i = 0; i < raised.size() && changed > 0; ++i)
+            for (double v : {low[i], high[i]}) {
+                Value fitted;
+                const Decimal n = FieldCodec::fromDouble(v, raised[i]->type == FieldType::Integer ? 0 : raised[i]->decimals);
+                if (auto f = FieldCodec::fit(Value::numeric(n), *raised[i], label, &fitted); !f) return f;
+            }
+        return countWrites(core, changed);
+    });
+    if (!r) return {r, 0};
+    if (changed > 0) core.bump(ref.schema(), ref.physical());
+    return {r, changed};
 }
 
 WriteCount updateFromCursor(DataSession& session, const std::string& table, const std::string& key,

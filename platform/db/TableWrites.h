@@ -12,6 +12,7 @@
 // falls short. The session's cursors over the table read it again at their next move.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -50,6 +51,51 @@ struct WriteCount {
 // written.
 WriteCount updateWhere(DataSession& session, const std::string& table, const std::vector<FieldAssignment>& assignments,
                        const std::string& condition = {}, const Params& params = {});
+
+// ---- staged rows: one statement per table for many rows that differ in their values
+//
+// A stage is a temporary table of the session's connection (no container changes)
+// holding the rows a caller gives: `_n` (1, 2, ... in the order given), `_rid` (the
+// record number of the row of `table` it names) and the named fields of `table`, stored
+// as the table stores them (fitted like any value written). A row id given (> 0) is kept
+// while it names a live row whose `keyFields` hold the staged values; any other row is
+// looked up by its key fields, 0 when no live row has them (with no key fields the ids
+// stay as given, for updates that match by a field). A stage of the same name is
+// replaced; dropStage or the session's end removes it. The count is the rows staged.
+using StageSource = std::function<bool(std::vector<Value>& values, std::int64_t& rowId)>;
+WriteCount stageRows(DataSession& session, const std::string& stage, const std::string& table,
+                     const std::vector<std::string>& fields, const std::vector<std::string>& keyFields,
+                     const StageSource& next);
+void dropStage(DataSession& session, const std::string& stage);
+
+// One field of an update joined to a stage: set to a value; set to an SQL aggregate over
+// the stage rows of the target row (`max(s.restcost)`: a value of the field's kind, a
+// number rounded to its decimals); or (N and I fields) raised by one (`count(*)`,
+// `sum(s.depcost)`), rounded to the field's decimals.
+struct StagedAssignment {
+    std::string field;
+    Value value;
+    std::string aggregate;
+    bool increment = false;
+
+    static StagedAssignment set(std::string field, Value value) { return {std::move(field), std::move(value), {}, false}; }
+    static StagedAssignment take(std::string field, std::string aggregate) {
+        return {std::move(field), {}, std::move(aggregate), false};
+    }
+    static StagedAssignment add(std::string field, std::string aggregate) {
+        return {std::move(field), {}, std::move(aggregate), true};
+    }
+};
+
+// UPDATE table SET ... over its live rows joined to the stage `stage`, each target row
+// written once with the stage rows that name it grouped: by record number (`match`
+// "_rid") or by equal values of the field `match` (a stage column too); `condition`
+// (over the table's fields, ":name" parameters from params) narrows the rows. A number
+// set or raised that does not fit its field refuses the whole call, naming table and
+// field.
+WriteCount updateFromStage(DataSession& session, const std::string& table, const std::string& stage,
+                           const std::string& match, const std::vector<StagedAssignment>& assignments,
+                           const std::string& condition = {}, const Params& params = {});
 
 // Fills `values` (one per assignment, in order) and `params` (the condition's ":name"
 // parameters) for the next run of an updateEach and returns true; false at the end.

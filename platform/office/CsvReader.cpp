@@ -5,8 +5,24 @@
 
 namespace orlex::office {
 
+namespace {
+
+constexpr std::size_t kProgressBytes = 256 * 1024;
+
+}  // namespace
+
 std::vector<SheetRow> CsvReader::parse(std::string_view text, bool titleLine) {
     std::vector<SheetRow> rows;
+    parse(text, titleLine, [&rows](SheetRow&& row) {
+        rows.push_back(std::move(row));
+        return true;
+    });
+    return rows;
+}
+
+bool CsvReader::parse(std::string_view text, bool titleLine, const RowSink& sink, const ReadProgress& progress) {
+    bool going = true;
+    std::size_t reported = 0;
     SheetRow row;
     std::string field;
     bool quoted = false, any = false, first = true;
@@ -20,13 +36,17 @@ std::vector<SheetRow> CsvReader::parse(std::string_view text, bool titleLine) {
         endField();
         const bool empty = row.cells.size() == 1 &&
                            row.cells[0]->text.find_first_not_of(" \t") == std::string::npos;
-        if (!(first && titleLine) && !empty) rows.push_back(std::move(row));
+        if (!(first && titleLine) && !empty && !sink(std::move(row))) going = false;
         first = false;
         row = SheetRow{};
         row.line = nextLine;
         any = false;
     };
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; going && i < text.size(); ++i) {
+        if (progress && i - reported >= kProgressBytes) {
+            reported = i;
+            if (!progress(i, text.size())) return false;
+        }
         const char ch = text[i];
         if (quoted) {
             if (ch == '\n') ++line;
@@ -54,8 +74,10 @@ std::vector<SheetRow> CsvReader::parse(std::string_view text, bool titleLine) {
             field += ch;
         }
     }
+    if (!going) return false;
     if (any || !field.empty() || !row.cells.empty()) endRecord(line);
-    return rows;
+    if (going && progress) going = progress(text.size(), text.size());
+    return going;
 }
 
 }  // namespace orlex::office

@@ -16,6 +16,9 @@ public:
     // The records of UTF-8 text; with a title line the first record is skipped. Each row's
     // line is the physical line it starts on (a quoted line end counts as a line).
     static std::vector<SheetRow> parse(std::string_view text, bool titleLine);
+    // The same rows handed to `sink` as they are read, with `progress` (when set) told the
+    // bytes read every so often; false when the sink or the progress stopped the reading.
+    static bool parse(std::string_view text, bool titleLine, const RowSink& sink, const ReadProgress& progress = {});
 };
 
 }  // namespace orlex::office

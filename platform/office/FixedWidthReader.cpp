@@ -49,8 +49,23 @@ SheetRow splitLine(std::string_view line, const std::vector<int>& widths) {
 
 std::vector<SheetRow> FixedWidthReader::parse(std::string_view text, const std::vector<int>& widths) {
     std::vector<SheetRow> rows;
+    parse(text, widths, [&rows](SheetRow&& row) {
+        rows.push_back(std::move(row));
+        return true;
+    });
+    return rows;
+}
+
+bool FixedWidthReader::parse(std::string_view text, const std::vector<int>& widths, const RowSink& sink,
+                             const ReadProgress& progress) {
+    constexpr std::size_t kProgressBytes = 256 * 1024;
     int number = 0;
+    std::size_t reported = 0;
     for (std::size_t start = 0; start < text.size();) {
+        if (progress && start - reported >= kProgressBytes) {
+            reported = start;
+            if (!progress(start, text.size())) return false;
+        }
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
@@ -60,9 +75,9 @@ std::vector<SheetRow> FixedWidthReader::parse(std::string_view text, const std::
         if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
         SheetRow row = splitLine(line, widths);
         row.line = number;
-        rows.push_back(std::move(row));
+        if (!sink(std::move(row))) return false;
     }
-    return rows;
+    return !progress || progress(text.size(), text.size());
 }
 
 }  // namespace orlex::office

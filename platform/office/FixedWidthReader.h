@@ -16,6 +16,10 @@ namespace orlex::office {
 class FixedWidthReader {
 public:
     static std::vector<SheetRow> parse(std::string_view utf8Text, const std::vector<int>& widths);
+    // The same rows handed to `sink` as they are read, with `progress` (when set) told the
+    // bytes read every so often; false when the sink or the progress stopped the reading.
+    static bool parse(std::string_view utf8Text, const std::vector<int>& widths, const RowSink& sink,
+                      const ReadProgress& progress = {});
 };
 
 }  // namespace orlex::office

@@ -19,6 +19,10 @@ enum class ImportKind { FixedWidth = 1, Csv = 2, Workbook = 3 };
 bool readFileBytes(const std::string& path, std::string* bytes, std::string* reason);
 
 SheetRead readImportFile(const std::string& path, ImportKind kind, const std::vector<int>& widths = {});
+// The same in one pass with the rows handed to `sink` as they are read (the result holds
+// none) and `progress` told the bytes read; `stopped` when either said stop.
+SheetRead readImportFile(const std::string& path, ImportKind kind, const std::vector<int>& widths, const RowSink& sink,
+                         const ReadProgress& progress);
 // The same over text already in memory (the text kinds), decoded as above.
 SheetRead readImportText(const std::string& bytes, ImportKind kind, const std::vector<int>& widths = {});
 

@@ -2,6 +2,8 @@
 // text with the kind of value it came from, or a failure naming the file and the reason.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,11 +28,17 @@ struct SheetRow {
     bool cut = false;                      // a character straddled a column end (fixed width)
 };
 
+// Takes the rows of a file one at a time, in file order; false stops the reading.
+using RowSink = std::function<bool(SheetRow&& row)>;
+// Told how far a reading has come, now and then; false stops it (the user cancelled).
+using ReadProgress = std::function<bool(std::size_t doneBytes, std::size_t totalBytes)>;
+
 struct SheetRead {
-    std::vector<SheetRow> rows;
+    std::vector<SheetRow> rows;  // empty when the rows went to a sink
     std::string encoding;  // "UTF-8" or "Big5" for text files, empty for worksheets
     std::string file;      // the path read
     std::string failure;   // why it could not be read; empty when it was
+    bool stopped = false;  // a sink or the progress stopped the reading part-way
     bool ok() const { return failure.empty(); }
 };
 

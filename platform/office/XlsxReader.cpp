@@ -322,6 +322,8 @@ private:
 
 }  // namespace
 
+bool isDateFormat(int id, const std::string& code) { return isDateFormat(id, QString::fromStdString(code)); }
+
 std::string plainNumber(double value) {
     if (!std::isfinite(value)) return {};
     char buffer[64];

@@ -17,6 +17,8 @@ public:
 // A worksheet serial day number as a date "YYYYMMDD" (1900 system with its phantom
 // 29 February 1900, or the 1904 system); empty when out of range.
 std::string serialDate(double serial, bool system1904);
+// Whether a number format (its built-in id, or the code of a custom one, UTF-8) shows dates.
+bool isDateFormat(int id, const std::string& code);
 // A spreadsheet number as plain decimal text: no exponent, no trailing zeros, no ".0".
 std::string plainNumber(double value);
 

@@ -11,6 +11,7 @@
 #include "framework/PictureButton.h"
 #include "platform/ui/forms/DialogServices.h"
 #include "platform/ui/forms/FileDialogService.h"
+#include "platform/ui/forms/ImportProgress.h"
 #include "platform/text/TextDecode.h"
 #include "reference/Classifications.h"
 
@@ -103,7 +104,18 @@ bool asnoin::import() {
         messages().msgbox(QStringLiteral("W檔案無法讀取:") + path);
         return false;
     }
-    const ImportFile read = readImportFile(text::decodeUtf8OrBig5(bytes.toStdString()).text);
+    // Read in one pass and written in one transaction, with how far each has come in the
+    // status window; Esc stops either with nothing written.
+    ui::ImportProgress progress(environment().ui.status);
+    const auto stopped = [&] {
+        progress.clear();
+        messages().msgbox(ui::ImportProgress::stoppedMessage());
+        return false;
+    };
+    const ImportFile read = readImportFile(text::decodeUtf8OrBig5(std::string_view(bytes.constData(), std::size_t(bytes.size()))).text,
+                                           [&](std::size_t done, std::size_t total) { return progress.reading(done, total); });
+    if (read.stopped) return stopped();
+    progress.clear();
     if (!read.ok()) {
         QStringList problems;
         if (!read.blankCodes.empty()) problems << QStringLiteral("分類代號空白:第") + lineList(read.blankCodes) + QStringLiteral("行");
@@ -116,7 +128,11 @@ bool asnoin::import() {
     // The stored codes are looked up in one pass; the status names the last code.
     if (!read.rows.empty()) messages().msgbox(QStringLiteral("C") + QString::fromStdString(read.rows.back().asfixno));
     const int mode = std::clamp(Opkey1->value(), 1, 3);
-    if (!importClassifications(session(), ImportMode(mode), read.rows).ok()) {
+    const db::DbResult written = importClassifications(session(), ImportMode(mode), read.rows,
+                                                       [&](long done, long total) { return progress.writing(done, total); });
+    if (progress.stopped()) return stopped();
+    progress.clear();
+    if (!written.ok()) {
         messages().msgbox(QStringLiteral("S存檔不成功,請重存!"));
         return true;
     }

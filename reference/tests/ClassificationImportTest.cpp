@@ -8,6 +8,7 @@
 #include "framework/testing/ContainerFormFixture.h"
 #include "platform/text/Big5.h"
 #include "platform/text/TextDecode.h"
+#include "platform/ui/forms/testing/EscapeOnStatus.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 #include "reference/Classifications.h"
 #include "reference/tests/StoredClassifications.h"
@@ -124,6 +125,32 @@ TEST_F(ClassificationImportTest, TheWindowChecksThePathAndTheFile) {
     EXPECT_EQ(stored(), QStringList{QStringLiteral("A1=一")}) << "nothing changes";
     EXPECT_TRUE(runImport(good, 1, QStringLiteral("S 匯入完成")));
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("A1=新一"), QStringLiteral("B1=乙")}));
+}
+
+// Esc while the status window shows the reading, or the writing: nothing is stored and
+// the window stays open; without it the file goes in.
+TEST_F(ClassificationImportTest, EscStopsTheImportWithNothingStored) {
+    store("A1", "一");
+    QByteArray csv = "h\r\n";
+    for (int n = 0; n < 30000; ++n) csv += "C" + QByteArray::number(n) + ",名稱,K1,5,台,\r\n";
+    const QString path = writeFile(QStringLiteral("many.csv"), csv);
+    for (const char* phase : {"^資料讀取中 \\d+%  \\(按 Esc 鍵中止\\)$", "^資料寫入中 \\d+ / 30000 筆"}) {
+        SCOPED_TRACE(phase);
+        asnoin window(environment);
+        window.start();
+        FormDriver::showActive(window.form1());
+        window.Getkey1->Text1->setText(path);
+        window.Opkey1->setValue(3);
+        ui::testing::EscapeOnStatus escape(messages, window.form1(), QString::fromUtf8(phase));
+        messages.expect(QLatin1Char('S'), QStringLiteral("^匯入已中止，未更新任何資料$"), 1);
+        FormDriver::click(window.Importbtn);
+        messages.verifyAllConsumed();
+        EXPECT_TRUE(escape.pressed());
+        EXPECT_FALSE(window.releasing());
+        EXPECT_EQ(stored(), QStringList{QStringLiteral("A1=一")});
+    }
+    EXPECT_TRUE(runImport(path, 3, QStringLiteral("S 匯入完成")));
+    EXPECT_EQ(stored().size(), 30000);
 }
 
 TEST_F(ClassificationImportTest, TheSampleFileHoldsTheHeaderOnly) {

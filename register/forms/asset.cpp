@@ -438,7 +438,7 @@ void asset::createButtons() {
     };
     Copybtn = button("Copybtn", QStringLiteral("複製(&Q)"), QStringLiteral("按此鈕可拷貝已存在資料"));
     Pricebtn = button("Pricebtn", QStringLiteral("攤提(&W)"), QString());
-    Ratebtn = button("Ratebtn", QStringLiteral("比例(&W)"), QString());
+    Ratebtn = button("Ratebtn", QStringLiteral("比例(&V)"), QString());
     connect(Copybtn, &QPushButton::clicked, this, &asset::copyFrom);
     connect(Pricebtn, &QPushButton::clicked, this, &asset::openPlan);
     connect(Ratebtn, &QPushButton::clicked, this, &asset::openRatios);

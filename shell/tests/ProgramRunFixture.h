@@ -118,6 +118,19 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The form set that the menu bar `caption` of pad `pad` opened in the workspace (the
+    // newest window there), or null.
+    static framework::stdforms* openNewest(ProgramShell& shell, QMdiArea& workspace, int pad, const QString& caption) {
+        shell.menu()->refreshPad(pad);
+        QAction* bar = shell.menu()->action(caption);
+        if (!bar || !bar->isEnabled()) return nullptr;
+        bar->trigger();
+        ui::testing::FormDriver::settle();
+        const QList<QMdiSubWindow*> windows = workspace.subWindowList(QMdiArea::CreationOrder);
+        auto* host = windows.isEmpty() ? nullptr : qobject_cast<FormSetWindow*>(windows.last()->widget());
+        return host ? &host->formSet() : nullptr;
+    }
+
     // The form set of type T that the menu bar `caption` of pad `pad` opened, or null.
     template <class T>
     static T* openFromMenu(ProgramShell& shell, QMdiArea& workspace, int pad, const QString& caption) {

@@ -1,6 +1,8 @@
 // Placement in the workspace and registration of the open form.
 #include "shell/windows/FormOpener.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -47,6 +49,11 @@ QMdiSubWindow* FormOpener::open(const QString& name, std::optional<std::pair<int
     openForms_.opened(request.name);
     connect(window, &QObject::destroyed, this, [this, formName = request.name] { openForms_.released(formName); });
     window->show();
+    // The workspace's own placement may put a window wider than the free room partly past
+    // its left or top edge: keep its frame, caption and toolbar on the workspace.
+    const QSize room = workspace_.viewport()->size();
+    window->move(std::clamp(window->x(), 0, std::max(0, room.width() - window->width())),
+                 std::clamp(window->y(), 0, std::max(0, room.height() - window->height())));
     workspace_.setActiveSubWindow(window);
     focusFirstControl(window);
     Q_EMIT formOpened(request.name);

@@ -50,6 +50,8 @@ ShellMainWindow::ShellMainWindow(QWidget* parent)
     : QMainWindow(parent), workspace_(new QMdiArea(this)), menuKeys_(new ui::MenuBarKeys(*menuBar(), *this)) {
     setObjectName(QStringLiteral("orlexMain"));
     workspace_->setBackground(drawBackground());
+    // A window closed gives the keyboard back to the one active before it (its opener).
+    workspace_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(workspace_);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);

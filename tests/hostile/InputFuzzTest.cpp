@@ -1,5 +1,7 @@
 // A short, seeded mutation run over the readers of outside files: the seed CSV reader, the
-// settings file, layouts, saved report documents and saved tables (container files).
+// settings file, layouts, saved report documents, saved tables (container files), and the
+// import readers (CSV and fixed-width text with the field-mapped conversion, .xls, .xlsx,
+// the amortisation and classification files).
 // Every mutant must come back as a value, success or failure, without crash or hang;
 // under the sanitizer build it also shows memory and overflow faults. Bounded to a few
 // seconds; scripts/fuzz-readers runs the same with more rounds.
@@ -14,8 +16,18 @@
 #include <functional>
 #include <random>
 
+#include <xlsxwriter.h>
+
 #include "core/common/SettingsFile.h"
 #include "data/seed/CsvRows.h"
+#include "maintenance/AmortisationImport.h"
+#include "maintenance/ImportRules.h"
+#include "platform/office/ImportFileReader.h"
+#include "platform/office/XlsReader.h"
+#include "platform/office/XlsxReader.h"
+#include "platform/office/tests/XlsBuilder.h"
+#include "platform/text/TextDecode.h"
+#include "reference/Classifications.h"
 #include "platform/db/Container.h"
 #include "platform/db/ContainerFile.h"
 #include "platform/db/DataSession.h"
@@ -190,6 +202,75 @@ TEST_F(InputFuzzTest, SavedTableReaderReturnsOnEveryMutant) {
             for (c->goTop(); !c->eof(); c->skip()) c->value("kindno");
         }
     }, 3);  // each mutant is a whole SQLite file: fewer of them
+}
+
+TEST_F(InputFuzzTest, ImportTextReadersReturnOnEveryMutant) {
+    const std::vector<maintenance::ImportField> columns = {
+        {"ASTNO", 'C', 20, 0, db::FieldDef::C("astno", 20)},     {"GETCOST", 'N', 14, 4, db::FieldDef::N("getcost", 14, 4)},
+        {"GETDATE", 'D', 8, 0, db::FieldDef::D("getdate")},       {"ASTSPECI", 'M', 10, 0, db::FieldDef::M("astspeci")},
+        {"TABCHK", 'I', 4, 0, db::FieldDef::I("tabchk")}};
+    const auto convert = [&](const std::string& bytes, office::ImportKind kind) {
+        const office::SheetRead read = office::readImportText(bytes, kind, maintenance::fixedWidths(columns));
+        maintenance::convertRows(read.rows, columns, kind);
+    };
+    fuzz("astno,getcost,getdate,speci,tabchk\r\nA0001,12.5,2024/01/15,\"a, \"\"b\"\"\",1\r\n書桌,-3,20240229,,0\r\n", 7,
+         [&](const std::string& bytes) { convert(bytes, office::ImportKind::Csv); });
+    fuzz("A0001                 12.5000202401150\r\n書桌中文字                  -3202402290\r\n", 8,
+         [&](const std::string& bytes) { convert(bytes, office::ImportKind::FixedWidth); });
+    fuzz("astno,total,done,left\r\nA0001,36,12,24\r\n A0002 ,x,,\r\n", 9, [](const std::string& bytes) {
+        maintenance::ConversionNotes notes;
+        maintenance::convertPlans(office::readImportText(bytes, office::ImportKind::Csv).rows, notes);
+    });
+    fuzz("no,sec,b,e,d,init,dep,acc,bal\r\nA0001,12,2024/01/01,2024/01/31,2024/01/31,3600,100,1200,2400\r\n", 10,
+         [](const std::string& bytes) {
+             maintenance::ConversionNotes notes;
+             maintenance::convertSchedule(office::readImportText(bytes, office::ImportKind::Csv).rows, notes);
+         });
+    fuzz("asfixno,asfixname,kindno,life,unit,rem\r\nA1,機器,K1,5,台,\"x\"\r\nA2,車,K2,10,輛,\r\n", 11,
+         [](const std::string& bytes) { reference::readImportFile(text::decodeUtf8OrBig5(bytes).text); });
+}
+
+TEST_F(InputFuzzTest, WorkbookReadersReturnOnEveryMutant) {
+    using namespace office::testing;
+    // Shared strings continued across records, MULRK, formula results, a date style, a chart.
+    const std::string sst = record(0x00FC, le32(3) + le32(3) + le16(5) + '\0' + "ABC") +
+                            record(0x003C, std::string(1, '\1') + le16(0x66F8) + le16(0x684C) + narrow("x"));
+    std::string globals = record(0x0022, le16(0)) + record(0x041E, le16(164) + narrow("yyyy/mm/dd"));
+    for (int i = 0; i < 16; ++i) globals += xf(i == 15 ? 164 : 0);
+    const std::string tail = le16(0) + le32(0) + le16(0);
+    const std::string sheet = cell(0x00FD, 0, 0, 15, le32(0)) + cell(0x00FD, 0, 1, 15, le32(1)) +
+                              record(0x00BD, le16(0) + le16(2) + le16(15) + le32(50) + le16(14) + le32(603) + le16(3)) +
+                              cell(0x0203, 0, 4, 15, f64(44941)) + bof(0x0020) + record(0x000A) +
+                              cell(0x0006, 1, 0, 0, f64(2.5) + tail) +
+                              cell(0x0006, 1, 1, 0, std::string("\0\0\0\0\0\0\xFF\xFF", 8) + tail) + record(0x0207, narrow("sum")) +
+                              cell(0x0205, 1, 2, 0, std::string("\1\0", 2)) + cell(0x0204, 2, 0, 0, wide(u"書桌"));
+    const std::string book = workbook(globals + sst, {sheet, cell(0x0203, 0, 0, 0, f64(1))});
+    // The workbook stream mutated inside a sound container reaches the record reader; the
+    // whole file mutated, the container reader.
+    fuzz(book, 16, [](const std::string& stream) { office::XlsReader::parse(compoundFile(stream)); });
+    fuzz(compoundFile(book), 12, [](const std::string& bytes) { office::XlsReader::parse(bytes); });
+    fuzz(compoundFile(std::string(book).append(5000, '\0')), 13, [](const std::string& bytes) { office::XlsReader::parse(bytes); });
+    fuzz(readFile(ORLEX_TEST_DATA_DIR "/../../platform/office/tests/files/rows.xls"), 14,
+         [](const std::string& bytes) { office::XlsReader::parse(bytes); });
+
+    const std::filesystem::path xlsx = file("book.xlsx");
+    {
+        lxw_workbook* wb = workbook_new(xlsx.c_str());
+        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+        lxw_format* date = workbook_add_format(wb);
+        format_set_num_format(date, "yyyy/mm/dd");
+        worksheet_write_string(ws, 0, 0, "A0001", nullptr);
+        worksheet_write_string(ws, 0, 1, "書桌", nullptr);
+        worksheet_write_number(ws, 0, 2, 12.5, nullptr);
+        worksheet_write_number(ws, 1, 0, 44941, date);
+        worksheet_write_boolean(ws, 1, 1, 1, nullptr);
+        ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    }
+    const std::filesystem::path mutant = file("mutant.xlsx");
+    fuzz(readFile(xlsx), 15, [&](const std::string& bytes) {
+        writeFile(mutant, bytes);
+        office::XlsxReader::read(mutant.string());
+    }, 2);
 }
 
 }  // namespace

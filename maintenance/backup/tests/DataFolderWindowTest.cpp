@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -62,7 +64,10 @@ protected:
             ++releases;
         };
         environment.takeUpData = [this] {
-            for (const char* name : {"as", "st", "ga", "sg"}) EXPECT_TRUE(session.attachContainer(data(), name).ok());
+            for (const char* name : {"as", "st", "ga", "sg"}) {
+                const bool present = fs::exists(db::containerPath(data(), name));
+                EXPECT_TRUE(!present || session.attachContainer(data(), name).ok()) << name;
+            }
             return true;
         };
         addAssets(3);
@@ -274,6 +279,151 @@ TEST_F(DataFolderWindowTest, SwapFailureDuringRestoreLeavesDataAndSettingsByteId
     EXPECT_EQ(assetRows(data()), 7);
     EXPECT_FALSE(fs::exists(work() / "data.old"));
     EXPECT_FALSE(fs::exists(work() / "data.new"));
+}
+
+// Links in the backup, in the data folder or as the working folder's settings file:
+// refused with the link named, and neither the folders nor what the links lead to change.
+TEST_F(DataFolderWindowTest, LinksAreRefusedAndNothingOutsideChanges) {
+    backUp();
+    const fs::path outside = work() / "outside";
+    fs::create_directories(outside / "folder");
+    fs::copy_file(bak() / "as.db", outside / "as.db");
+    write(outside / "victim.txt", "outside");
+    write(outside / "folder" / "inner.txt", "inner");
+    const auto outsideBytes = [&] {
+        Snapshot all = snapshot(outside);
+        all["folder/inner.txt"] = bytes(outside / "folder" / "inner.txt");
+        return all;
+    };
+    struct Case {
+        bool restore;
+        fs::path link;   // made a link to `to`, replacing what stood there
+        fs::path to;
+    };
+    const Case cases[] = {
+        {true, bak() / "as.db", outside / "as.db"},
+        {true, bak() / "more", outside / "folder"},
+        {true, data() / "sysinit.ovl", outside / "victim.txt"},
+        {true, data() / "old", outside / "folder"},
+        {false, bak() / "sysinit.ovl", outside / "victim.txt"},
+        {false, data() / "more", outside / "folder"},
+        {false, settings(), outside / "victim.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link.string());
+        const fs::path kept = work() / "kept";
+        std::error_code ec;
+        fs::remove(kept, ec);
+        if (fs::exists(c.link)) fs::rename(c.link, kept);
+        fs::create_symlink(c.to, c.link);
+        const Snapshot dataBefore = snapshot(data()), bakBefore = snapshot(bak()), outsideBefore = outsideBytes();
+        const std::string settingsBefore = bytes(settings());
+        std::unique_ptr<DataFolderWindow> form;
+        if (c.restore) form = open<preduce>();
+        else form = open<pbackup>();
+        runOk(*form, QLatin1Char('W'),
+              QStringLiteral("^目錄內含連結，無法執行，請移除:\r.*") + QRegularExpression::escape(QString::fromStdString(c.link.string())));
+        EXPECT_EQ(snapshot(data()), dataBefore);
+        EXPECT_EQ(snapshot(bak()), bakBefore);
+        EXPECT_EQ(outsideBytes(), outsideBefore);
+        EXPECT_EQ(bytes(settings()), settingsBefore);
+        EXPECT_TRUE(fs::is_symlink(c.link));
+        EXPECT_FALSE(fs::exists(work() / "data.new") || fs::exists(work() / "bak.new"));
+        fs::remove(c.link);
+        if (fs::exists(kept)) fs::rename(kept, c.link);
+    }
+    // The checks pass again once the links are gone.
+    auto form = open<preduce>();
+    runOk(*form, QLatin1Char('W'), QStringLiteral("^資料庫還原成功，請重新進入系統$"));
+}
+
+// The replacement itself, called without the window's check (a link made after it):
+// a link among the source's files, or as the staging or aside folder, fails it with the
+// target and what the links lead to unchanged.
+TEST_F(DataFolderWindowTest, TheReplacementRefusesLinksOfItsOwn) {
+    const fs::path source = work() / "source", target = work() / "target", outside = work() / "outside";
+    fs::create_directories(source);
+    fs::create_directories(target);
+    fs::create_directories(outside);
+    write(source / "note.txt", "new");
+    write(target / "note.txt", "old");
+    write(outside / "victim.txt", "outside");
+    EXPECT_TRUE(liesIn(target / "note.txt", target));
+    EXPECT_FALSE(liesIn(target / "note.txt", outside));
+    const FolderTransfer transfer;
+    struct Case {
+        fs::path link, to;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {source / "as.db", outside / "victim.txt", "links are not copied"},
+        {work() / "target.new", outside, "is a link"},
+        {work() / "target.old", outside, "is a link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link.string());
+        fs::create_symlink(c.to, c.link);
+        EXPECT_FALSE(liesIn(c.link, c.link.parent_path()));
+        const db::DbResult r = transfer.replace(source, target, {}, {});
+        EXPECT_FALSE(r.ok());
+        EXPECT_NE(r.message.find(c.failure), std::string::npos) << r.message;
+        EXPECT_EQ(snapshot(target), (Snapshot{{"note.txt", "old"}}));
+        EXPECT_EQ(snapshot(outside), (Snapshot{{"victim.txt", "outside"}}));
+        fs::remove(c.link);
+    }
+    ASSERT_TRUE(transfer.replace(source, target, {}, {}).ok());
+    EXPECT_EQ(snapshot(target), (Snapshot{{"note.txt", "new"}}));
+}
+
+TEST_F(DataFolderWindowTest, ADamagedOrMissingContainerInTheBackupIsRefusedWithTheDataFolderUnchanged) {
+    backUp();
+    addAssets(2);
+    write(settings(), "settings two");
+    const fs::path pristine = work() / "pristine";
+    fs::copy(bak(), pristine);
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        const char* message;
+    };
+    const std::string ga = bytes(pristine / "ga.db");
+    const Case cases[] = {
+        {"garbage", [&] { write(bak() / "ga.db", std::string(4096, 'x')); }, "^資料庫檔案無法使用，未做任何變更:\r.*ga\\.db"},
+        {"cut", [&] { write(bak() / "ga.db", ga.substr(0, ga.size() / 2)); }, "^資料庫檔案無法使用，未做任何變更:\r.*ga\\.db"},
+        {"page damaged", [&] { write(bak() / "ga.db", ga.substr(0, 1024) + std::string(ga.size() - 1024, '\xff')); },
+         "^資料庫檔案無法使用，未做任何變更:\r.*ga\\.db"},
+        {"another container", [&] { fs::copy_file(pristine / "st.db", bak() / "ga.db", fs::copy_options::overwrite_existing); },
+         "^資料庫檔案無法使用，未做任何變更:\r.*ga\\.db"},
+        {"hot journal", [&] { write(bak() / "as.db-journal", std::string(512, '\x01')); },
+         "^資料庫檔案無法使用，未做任何變更:\r.*as\\.db-journal"},
+        {"missing", [&] { fs::remove(bak() / "sg.db"); }, "^資料存放目錄內缺少資料庫檔案，無法還原:\r.*sg\\.db$"},
+    };
+    session.closeAll();
+    const Snapshot before = snapshot(data());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(bak());
+        fs::copy(pristine, bak());
+        c.damage();
+        auto form = open<preduce>();
+        runOk(*form, QLatin1Char('W'), QString::fromUtf8(c.message));
+        session.closeAll();
+        EXPECT_EQ(snapshot(data()), before);
+        EXPECT_EQ(bytes(settings()), "settings two");
+    }
+    EXPECT_EQ(releases, 1);  // only the backup let go of the data
+    EXPECT_EQ(assetRows(data()), 5);
+
+    // Under the ledger link the program takes ga from the linked folder: a backup without
+    // it restores, and the data folder is left without it too.
+    state.marks.setMark(QStringLiteral("2"), 1, QStringLiteral("1"));
+    fs::remove_all(bak());
+    fs::copy(pristine, bak());
+    fs::remove(bak() / "ga.db");
+    auto form = open<preduce>();
+    runOk(*form, QLatin1Char('W'), QStringLiteral("^資料庫還原成功，請重新進入系統$"));
+    EXPECT_FALSE(fs::exists(data() / "ga.db"));
+    EXPECT_EQ(assetRows(data()), 3);
 }
 
 TEST_F(DataFolderWindowTest, BrowseFillsTheBoxAndACancelLeavesItEmpty) {

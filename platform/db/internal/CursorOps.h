@@ -21,6 +21,8 @@ long checkedMove(CursorState& s, long target);
 // The values of row `index`; a table cursor fetches them with the rows around it.
 // The reference holds until the next fetch.
 std::vector<Value>& rowValues(CursorState& s, long index);
+// One value of the row, fetched with its window and decoded alone.
+const Value& valueAt(CursorState& s, long index, std::size_t column);
 // Whether another connection committed to the cursor's container since its last load.
 bool othersCommitted(CursorState& s);
 // Reads row `index` again from the table; false when it is gone.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/db/Cursor.h"
+#include "platform/db/internal/FieldCodec.h"
 #include "platform/db/internal/SessionCore.h"
 #include "platform/db/internal/TagKey.h"
 
@@ -28,6 +29,9 @@ struct CursorRow {
     std::int64_t recno = 0;
     std::vector<Value> values;
     std::int64_t slot = 0;
+    // A window's row as read: each value is decoded from its cell when first read. Empty
+    // once every value is decoded (and always for rows held whole or edited).
+    std::vector<StoredCell> stored;
 };
 
 // A block of row positions whose values a table cursor fetched in one statement. The
@@ -63,6 +67,10 @@ struct CursorState {
     Cursor::Kind kind = Cursor::Kind::Table;
     std::string sourceName;
     std::vector<FieldDef> fields;
+    // lower-cased field name -> index, built again when `fields` is another vector
+    std::unordered_map<std::string, int> fieldNames;
+    const FieldDef* fieldNamesOf = nullptr;
+    std::size_t fieldNamesCount = 0;
 
     // table cursors: the table itself; views: the update table
     std::string schema;
@@ -95,6 +103,9 @@ struct CursorState {
     std::vector<Value> missingRow;  // shown for a row that vanished since the order was read
     std::unordered_set<std::int64_t> vanished;
     std::unique_ptr<Statement> fetchRange, fetchList, fetchKey;
+    // The fields a window fetches: those read from this cursor so far (all once a whole
+    // row was asked for), so that a walk over a few fields reads only their columns.
+    std::vector<bool> wantedFields;
     // views and queries past snapshotRowsHeld rows: the temporary table of the later rows
     // (slot, then one untyped column per field) and the fields typed from their values,
     // which are fitted to their inferred type as they are fetched

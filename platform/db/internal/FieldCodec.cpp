@@ -96,35 +96,91 @@ void FieldCodec::bindAny(Statement& st, int i, const Value& v) {
     }
 }
 
-Value FieldCodec::read(const Statement& st, int c, const FieldDef& f) {
-    if (st.columnType(c) == SQLITE_NULL) return Value();
+namespace {
+
+// A column of a stepped statement, or a kept cell, as the decoder reads it.
+struct StatementColumn {
+    const Statement& st;
+    int c;
+    int type() const { return st.columnType(c); }
+    std::int64_t integer() const { return st.columnInt(c); }
+    double real() const { return st.columnDouble(c); }
+    std::string_view text() const { return st.columnText(c); }
+};
+
+struct CellColumn {
+    const StoredCell& cell;
+    int type() const { return cell.type; }
+    std::int64_t integer() const {
+        return cell.type == SQLITE_FLOAT ? static_cast<std::int64_t>(cell.real)
+               : cell.type == SQLITE_TEXT ? std::strtoll(cell.text.c_str(), nullptr, 10)
+                                          : cell.integer;
+    }
+    double real() const {
+        return cell.type == SQLITE_INTEGER ? static_cast<double>(cell.integer)
+               : cell.type == SQLITE_TEXT  ? std::strtod(cell.text.c_str(), nullptr)
+                                           : cell.real;
+    }
+    std::string_view text() const { return cell.text; }
+};
+
+template <class Column>
+Value decode(const Column& col, const FieldDef& f) {
+    if (col.type() == SQLITE_NULL) return Value();
     switch (f.type) {
     case FieldType::Character: {
-        std::string_view t = st.columnText(c);
+        std::string_view t = col.text();
         if (f.width > 0 && static_cast<int>(t.size()) > f.width && text::big5Width(t) > f.width)
             return Value::character(text::big5Cut(t, f.width));
         return Value::character(std::string(t));
     }
-    case FieldType::Memo: return Value::memo(std::string(st.columnText(c)));
+    case FieldType::Memo: return Value::memo(std::string(col.text()));
     case FieldType::Numeric:
-        if (st.columnType(c) == SQLITE_INTEGER) return Value::numeric(Decimal(static_cast<long long>(st.columnInt(c))));
-        if (st.columnType(c) == SQLITE_TEXT) return Value::numeric(Decimal::parse(st.columnText(c)).value_or(Decimal()));
-        return Value::numeric(fromDouble(st.columnDouble(c), f.decimals > 0 ? f.decimals : 0));
-    case FieldType::Date: return Value::date(Date::fromDtos(st.columnText(c)).value_or(Date()));
-    case FieldType::Logical: return Value::logical(st.columnInt(c) != 0);
-    case FieldType::Integer: return Value::integer(static_cast<std::int32_t>(st.columnInt(c)));
+        if (col.type() == SQLITE_INTEGER) return Value::numeric(Decimal(static_cast<long long>(col.integer())));
+        if (col.type() == SQLITE_TEXT) return Value::numeric(Decimal::parse(col.text()).value_or(Decimal()));
+        return Value::numeric(FieldCodec::fromDouble(col.real(), f.decimals > 0 ? f.decimals : 0));
+    case FieldType::Date: return Value::date(Date::fromDtos(col.text()).value_or(Date()));
+    case FieldType::Logical: return Value::logical(col.integer() != 0);
+    case FieldType::Integer: return Value::integer(static_cast<std::int32_t>(col.integer()));
     }
     return Value();
 }
 
-Value FieldCodec::readAny(const Statement& st, int c) {
-    switch (st.columnType(c)) {
-    case SQLITE_INTEGER: return Value::numeric(Decimal(static_cast<long long>(st.columnInt(c))));
-    case SQLITE_FLOAT: return Value::numeric(fromDouble(st.columnDouble(c), 6));
-    case SQLITE_TEXT: return Value::character(std::string(st.columnText(c)));
-    case SQLITE_BLOB: return Value::memo(std::string(st.columnText(c)));
+template <class Column>
+Value decodeAny(const Column& col) {
+    switch (col.type()) {
+    case SQLITE_INTEGER: return Value::numeric(Decimal(static_cast<long long>(col.integer())));
+    case SQLITE_FLOAT: return Value::numeric(FieldCodec::fromDouble(col.real(), 6));
+    case SQLITE_TEXT: return Value::character(std::string(col.text()));
+    case SQLITE_BLOB: return Value::memo(std::string(col.text()));
     default: return Value();
     }
+}
+
+}  // namespace
+
+void StoredCell::take(const Statement& st, int column) {
+    type = st.columnType(column);
+    switch (type) {
+    case SQLITE_INTEGER: integer = st.columnInt(column); break;
+    case SQLITE_FLOAT: real = st.columnDouble(column); break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: text.assign(st.columnText(column)); break;
+    default: break;
+    }
+}
+
+Value FieldCodec::read(const Statement& st, int c, const FieldDef& f) { return decode(StatementColumn{st, c}, f); }
+Value FieldCodec::readAny(const Statement& st, int c) { return decodeAny(StatementColumn{st, c}); }
+Value FieldCodec::read(const StoredCell& cell, const FieldDef& f) { return decode(CellColumn{cell}, f); }
+Value FieldCodec::readAny(const StoredCell& cell) { return decodeAny(CellColumn{cell}); }
+
+Value FieldCodec::take(StoredCell& cell, const FieldDef& f) {
+    if (cell.type == SQLITE_TEXT && f.type == FieldType::Memo) return Value::memo(std::move(cell.text));
+    if (cell.type == SQLITE_TEXT && f.type == FieldType::Character &&
+        (f.width <= 0 || static_cast<int>(cell.text.size()) <= f.width || text::big5Width(cell.text) <= f.width))
+        return Value::character(std::move(cell.text));
+    return read(cell, f);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // L as 0/1, I as INTEGER. Also the checks a value passes before it is written.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/db/DbResult.h"
@@ -12,6 +13,18 @@
 #include "platform/db/internal/Statement.h"
 
 namespace orlex::db {
+
+// A column's value as SQLite gave it, kept to be decoded when it is first read.
+struct StoredCell {
+    static constexpr int kDecoded = -1;
+    static constexpr int kAbsent = -2;  // not fetched
+    int type = SQLITE_NULL;  // SQLITE_INTEGER, _FLOAT, _TEXT, _BLOB, _NULL, kDecoded or kAbsent
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string text;
+
+    void take(const Statement& st, int column);
+};
 
 class FieldCodec {
 public:
@@ -25,6 +38,11 @@ public:
     static Value read(const Statement& st, int column, const FieldDef& field);
     // A column whose type is unknown, by its storage class.
     static Value readAny(const Statement& st, int column);
+    // The same from a kept cell.
+    static Value read(const StoredCell& cell, const FieldDef& field);
+    static Value readAny(const StoredCell& cell);
+    // read(), moving a text out of the cell where it is taken as it stands.
+    static Value take(StoredCell& cell, const FieldDef& field);
     // Makes a value fit its field for a write: converts between compatible kinds, cuts
     // text to its Big5 width, rounds numbers; refuses overflow, bad dates and mismatched
     // kinds with a message naming table and field.

@@ -2,6 +2,8 @@
 // the caller's transaction.
 #include "platform/db/TableWrites.h"
 
+#include <tuple>
+
 #include "platform/db/tests/DbFixture.h"
 
 namespace orlex::db::testing {
@@ -251,6 +253,64 @@ TEST_F(TableWritesTest, UpdateEachRaisesEveryRowByItsOwnIncrement) {
     session_.setFaultInjection({});
     EXPECT_FALSE(w.ok());
     EXPECT_EQ(lives(), (std::vector<std::string>{"2.5", "3.5", "1.5", "1.5", "1.5"}));
+}
+
+TEST_F(TableWritesTest, StagedRowsFindTheirRowsAndRaiseEachOnceByItsGroup) {
+    // K1 by its true record number, K2 twice (a wrong number, none), the deleted K5 and K9 match nothing
+    const std::vector<std::tuple<const char*, const char*, std::int64_t>> given = {
+        {"K1", "1", 1}, {"K2", "2", 4}, {"K2", "0.5", 0}, {"K5", "7", 5}, {"K9", "5", 0}};
+    std::size_t at = 0;
+    const WriteCount staged = stageRows(session_, "_kinds", "astkind", {"kindno", "life"}, {"kindno"},
+                                        [&](std::vector<Value>& values, std::int64_t& rowId) {
+                                            if (at >= given.size()) return false;
+                                            const auto& [kind, life, row] = given[at++];
+                                            values = {Value::character(kind), num(life)};
+                                            rowId = row;
+                                            return true;
+                                        });
+    ASSERT_TRUE(staged.ok()) << staged.result.message;
+    EXPECT_EQ(staged.rows, 5);
+    std::vector<std::int64_t> rowIds;
+    Cursor* ids = session_.query("SELECT _rid AS rid FROM _kinds ORDER BY _n", {}, "ids");
+    ASSERT_NE(ids, nullptr);
+    for (ids->goTop(); !ids->eof(); ids->skip()) rowIds.push_back(ids->value("rid").number().toLongLong());
+    session_.close("ids");
+    EXPECT_EQ(rowIds, (std::vector<std::int64_t>{1, 2, 2, 0, 0}));
+
+    for (const char* match : {"_rid", "kindno"}) {
+        SCOPED_TRACE(match);
+        const std::vector<std::string> before = lives();
+        WriteCount w = updateFromStage(session_, "astkind", "_kinds", match,
+                                       {StagedAssignment::add("life", "sum(s.life)"), StagedAssignment::set("kindname", Value::character("staged"))});
+        ASSERT_TRUE(w.ok()) << w.result.message;
+        EXPECT_EQ(w.rows, 2) << "each row once";
+        EXPECT_EQ(lives()[0], (*Decimal::parse(before[0]) + Decimal(1)).toString(1));
+        EXPECT_EQ(lives()[1], (*Decimal::parse(before[1]) + *Decimal::parse("2.5")).toString(1));
+        EXPECT_EQ(lives()[4], "1.5") << "the deleted row is left alone";
+    }
+    EXPECT_EQ(lives(), (std::vector<std::string>{"3.5", "6.5", "1.5", "1.5", "1.5"}));
+    Params k1;
+    k1.set("k", Value::character("K1"));
+    EXPECT_EQ(updateFromStage(session_, "astkind", "_kinds", "_rid", {StagedAssignment::add("life", "count(*)")}, "kindno <> :k", k1).rows, 1);
+    EXPECT_EQ(lives(), (std::vector<std::string>{"3.5", "8.5", "1.5", "1.5", "1.5"}));
+
+    // a result out of range, or a failing write, leaves every row as it was
+    WriteCount w = updateFromStage(session_, "astkind", "_kinds", "_rid", {StagedAssignment::add("life", "sum(s.life) * 1000")});
+    EXPECT_EQ(w.result.code, DbCode::InvalidValue);
+    EXPECT_NE(w.result.message.find("life"), std::string::npos) << w.result.message;
+    FaultInjection faults;
+    faults.failWriteNumber = 2;
+    session_.setFaultInjection(faults);
+    EXPECT_FALSE(updateFromStage(session_, "astkind", "_kinds", "kindno", {StagedAssignment::add("life", "count(*)")}).ok());
+    session_.setFaultInjection({});
+    EXPECT_EQ(lives(), (std::vector<std::string>{"3.5", "8.5", "1.5", "1.5", "1.5"}));
+    // a field set to its group's own value
+    ASSERT_EQ(updateFromStage(session_, "astkind", "_kinds", "kindno", {StagedAssignment::take("life", "max(s.life)")}).rows, 2);
+    EXPECT_EQ(lives(), (std::vector<std::string>{"1.0", "2.0", "1.5", "1.5", "1.5"}));
+    EXPECT_EQ(updateFromStage(session_, "astkind", "x; DROP TABLE y", "_rid", {StagedAssignment::add("life", "1")}).result.code,
+              DbCode::InvalidValue);
+    dropStage(session_, "_kinds");
+    EXPECT_FALSE(updateFromStage(session_, "astkind", "_kinds", "_rid", {StagedAssignment::add("life", "1")}).ok());
 }
 
 TEST_F(TableWritesTest, LookupsSetEachRowFromItsKeyAndWriteOnlyWhatChanges) {

@@ -10,7 +10,9 @@
 #include "platform/office/CsvReader.h"
 #include "platform/office/FixedWidthReader.h"
 #include "platform/office/ImportFileReader.h"
+#include "platform/office/XlsReader.h"
 #include "platform/office/XlsxReader.h"
+#include "platform/office/tests/XlsBuilder.h"
 #include "platform/text/CodePage.h"
 
 namespace orlex::office {
@@ -141,6 +143,67 @@ TEST_F(WorkbookTest, TheXlsFixtureGivesTheSameRows) {
     EXPECT_EQ(texts(read.rows[1]), (Texts{"-3.25", "-", "x", "a&b<c>\""}));
     EXPECT_EQ(read.rows[1].line, 2);
     EXPECT_EQ(read.file, file);
+}
+
+// A workbook built record by record: a shared string whose characters continue, wide, in
+// a CONTINUE record, a rich-text string, MULRK integers and hundredths, formula results
+// (number, string, boolean, error), BOOLERR, a custom date format in the 1904 system, a
+// chart inside the sheet; in the mini stream and in plain sectors alike.
+TEST(XlsReaderTest, RecordsOfTheFirstWorksheetBecomeCells) {
+    using namespace testing;
+    const std::string sst = record(0x00FC, le32(3) + le32(3) + le16(5) + '\0' + "ABC") +
+                            record(0x003C, std::string(1, '\1') + le16(0x66F8) + le16(0x684C) + narrow("x"));
+    const std::string rich = record(0x00FC, le32(1) + le32(1) + le16(4) + '\x08' + le16(1) + "rich" + le32(0));
+    std::string globals = record(0x0022, le16(1)) + record(0x041E, le16(164) + narrow("yyyy/mm/dd"));
+    for (int i = 0; i < 15; ++i) globals += xf(0);
+    globals += xf(0) + xf(164);  // 15 general, 16 the custom date
+    const std::string rk12 = le32((12u << 2) | 2), rk150 = le32((150u << 2) | 3);
+    const std::string formulaTail = le16(0) + le32(0) + le16(0);
+    std::string sheet = cell(0x00FD, 0, 0, 15, le32(0)) + cell(0x00FD, 0, 1, 15, le32(1)) +
+                        record(0x00BD, le16(0) + le16(2) + le16(15) + rk12 + le16(15) + rk150 + le16(3)) +
+                        cell(0x0203, 0, 4, 16, f64(43479.0)) +  // 1904 system: 2023-01-15
+                        bof(0x0020) + cell(0x0203, 0, 9, 15, f64(1)) + record(0x000A) +
+                        cell(0x0006, 1, 0, 15, f64(2.5) + formulaTail) +
+                        cell(0x0006, 1, 1, 15, std::string("\0\0\0\0\0\0\xFF\xFF", 8) + formulaTail) + record(0x0207, narrow("sum")) +
+                        cell(0x0006, 1, 2, 15, std::string("\1\0\1\0\0\0\xFF\xFF", 8) + formulaTail) +
+                        cell(0x0006, 1, 3, 15, std::string("\2\0\7\0\0\0\xFF\xFF", 8) + formulaTail) +
+                        cell(0x0205, 1, 4, 15, std::string("\0\0", 2)) + cell(0x0205, 1, 5, 15, std::string("\x07\1", 2)) +
+                        cell(0x0204, 3, 1, 15, wide(u"書"));
+    for (const bool padded : {false, true}) {
+        SCOPED_TRACE(padded);
+        std::string stream = workbook(globals + sst, {sheet, cell(0x0203, 0, 0, 15, f64(7))});
+        if (padded) stream.resize(9000, '\0');
+        const SheetRead read = XlsReader::parse(compoundFile(stream), "built.xls");
+        ASSERT_TRUE(read.ok()) << read.failure;
+        ASSERT_EQ(read.rows.size(), 3u);
+        EXPECT_EQ(texts(read.rows[0]), (Texts{"ABC書桌", "x", "12", "1.5", "20230115"}));
+        EXPECT_EQ(read.rows[0].cells[4]->kind, CellKind::Date);
+        EXPECT_EQ(texts(read.rows[1]), (Texts{"2.5", "sum", "1", "-", "0"}));
+        EXPECT_EQ(read.rows[1].cells[2]->kind, CellKind::Boolean);
+        EXPECT_EQ(texts(read.rows[2]), (Texts{"-", "書"}));
+        EXPECT_EQ(read.rows[2].line, 4);
+    }
+    const SheetRead richRead = XlsReader::parse(compoundFile(workbook(globals + rich, {cell(0x00FD, 0, 0, 15, le32(0))})));
+    ASSERT_TRUE(richRead.ok()) << richRead.failure;
+    EXPECT_EQ(texts(richRead.rows.at(0)), (Texts{"rich"}));
+
+    // Damage is refused: a string index past the table, a cut stream, a chain into itself.
+    const std::string good = compoundFile(workbook(globals + sst, {sheet}));
+    // The allocation table, the file's last sector, sends the stream's first sector to itself.
+    std::string looped = compoundFile(workbook(globals + sst, {sheet}).append(6000, '\0'));
+    looped.replace(looped.size() - 512, 4, le32(0));
+    const std::string cases[] = {
+        compoundFile(workbook(globals + sst, {cell(0x00FD, 0, 0, 15, le32(3))})),
+        good.substr(0, good.size() - 700),
+        compoundFile(workbook(globals + sst, {sheet}).substr(0, 300)),
+        compoundFile(workbook(globals + sst, {cell(0x0203, 0, 300, 15, f64(1))})),
+        looped,
+    };
+    for (const std::string& bad : cases) {
+        const SheetRead read = XlsReader::parse(bad);
+        EXPECT_FALSE(read.ok());
+        EXPECT_TRUE(read.rows.empty());
+    }
 }
 
 TEST_F(WorkbookTest, FilesThatCannotBeReadFailNamingFileAndReason) {

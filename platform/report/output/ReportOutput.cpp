@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "platform/report/engine/PrinterFault.h"
 #include "platform/report/engine/DocumentArchive.h"
+#include "platform/report/engine/Layout.h"
 #include "platform/report/engine/PdfExporter.h"
 #include "platform/report/engine/ReportPrinter.h"
 #include "platform/report/engine/TextExporter.h"
@@ -42,6 +45,30 @@ void removeEveryExtension(const QString& path) {
     const QStringList entries = folder.entryList(QDir::Files);
     for (const QString& entry : entries)
         if (entry == info.fileName() || entry.startsWith(info.fileName() + u'.')) folder.remove(entry);
+}
+
+bool mentions(const std::string& expression, const std::string& lowerName) {
+    std::string lower = expression;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return lower.find(lowerName) != std::string::npos;
+}
+
+bool bandReads(const std::optional<LayoutBand>& band, const std::string& name) {
+    if (!band) return false;
+    if (mentions(band->printWhen, name)) return true;
+    return std::any_of(band->items.begin(), band->items.end(),
+                       [&](const LayoutItem& item) { return mentions(item.expression, name) || mentions(item.printWhen, name); });
+}
+
+// Whether any expression of the layout names the variable (written in lower case).
+bool layoutReads(const Layout& layout, const std::string& name) {
+    for (const auto* band : {&layout.title, &layout.pageHeader, &layout.columnHeader, &layout.detail, &layout.pageFooter,
+                             &layout.summary})
+        if (bandReads(*band, name)) return true;
+    for (const LayoutGroup& group : layout.groups)
+        if (mentions(group.expression, name) || bandReads(group.header, name) || bandReads(group.footer, name)) return true;
+    return std::any_of(layout.variables.begin(), layout.variables.end(),
+                       [&](const LayoutVariable& v) { return mentions(v.expression, name); });
 }
 
 }  // namespace
@@ -83,12 +110,14 @@ ReportResult ReportOutput::xReport2(int kind, const QString& layout, int first, 
         msgbox(text("C報表資料整理中,請稍後!....", "CReport data compilation, please wait!...."));
         ReportJob job(session_, QString::fromStdString(session_.selectedAlias()), layout, environment_, variables);
         const QString mark112 = services_.state ? services_.state->getmark(112, 1) : QString();
-        result = countPages(job, pageCountFor(mark112, numberOr(variables, kPageTotal, 0)));
+        std::optional<ReportDocument> laidOut;
+        result = countPages(job, pageCountFor(mark112, numberOr(variables, kPageTotal, 0)), &laidOut);
         if (result && kind == 1) {
-            result = print(job, PageRange::fromBounds(first, last));
+            result = print(job, PageRange::fromBounds(first, last), std::move(laidOut));
         } else if (result && kind == 2) {
             ReportDocument document;
-            result = job.run(document);
+            if (laidOut) document = std::move(*laidOut);
+            else result = job.run(document);
             if (result && !services_.previewer) result = ReportResult::failure(ReportCode::NotFound, QStringLiteral("無報表預覽視窗"));
             if (result) services_.previewer->showWriterPreview(document);
         } else if (result && kind == 3) {
@@ -100,13 +129,17 @@ ReportResult ReportOutput::xReport2(int kind, const QString& layout, int first, 
     return result;
 }
 
-ReportResult ReportOutput::countPages(ReportJob& job, PageCount count) {
+ReportResult ReportOutput::countPages(ReportJob& job, PageCount count, std::optional<ReportDocument>* laidOut) {
     if (count == PageCount::None) return ReportResult::success();
     setNumber(job.variables(), kPageTotal, 0);
     ReportDocument document;
     if (ReportResult run = job.run(document); !run) return run;
+    const auto keep = [&] {
+        if (laidOut && !layoutReads(job.layout(), kPageTotal.toLower().toStdString())) *laidOut = std::move(document);
+    };
     if (count == PageCount::Silent) {
         setNumber(job.variables(), kPageTotal, document.totalPages());
+        keep();
         return ReportResult::success();
     }
     if (!services_.tempFiles) return ReportResult::failure(ReportCode::NotFound, QStringLiteral("無暫存檔名"));
@@ -116,13 +149,15 @@ ReportResult ReportOutput::countPages(ReportJob& job, PageCount count) {
     removeEveryExtension(file);
     if (!written) return written;
     setNumber(job.variables(), kPageTotal, document.lastPageNumber());
+    keep();
     return ReportResult::success();
 }
 
-ReportResult ReportOutput::print(ReportJob& job, const PageRange& range) {
+ReportResult ReportOutput::print(ReportJob& job, const PageRange& range, std::optional<ReportDocument> laidOut) {
     if (!services_.printer) return ReportResult::failure(ReportCode::NotFound, QStringLiteral("未設定印表機"));
     ReportDocument document;
-    if (ReportResult run = job.run(document); !run) return run;
+    if (laidOut) document = std::move(*laidOut);
+    else if (ReportResult run = job.run(document); !run) return run;
     const std::unique_ptr<PrintDevice> device = services_.printer->openDevice(job.layout().printerSettings);
     if (!device) return printerFault(services_.printer->printerName());
     return ReportPrinter::print(document, range, *device);

@@ -8,12 +8,14 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 #include "core/common/AppState.h"
 #include "core/common/Messages.h"
 #include "core/common/TempFiles.h"
 #include "platform/db/DataSession.h"
 #include "platform/report/engine/PageRange.h"
+#include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportResult.h"
 #include "platform/report/engine/ReportVariables.h"
 #include "platform/report/output/CurrentPrinter.h"
@@ -70,11 +72,13 @@ public:
     std::pair<int, int> getpageno(const ReportVariables& variables);
 
 private:
-    ReportResult countPages(ReportJob& job, PageCount count);
+    // Lays the report out to count its pages; `laidOut` receives that document when no
+    // expression of the layout reads the page total, so that a second pass would repeat it.
+    ReportResult countPages(ReportJob& job, PageCount count, std::optional<ReportDocument>* laidOut = nullptr);
     ReportResult exportScript(const QString& exportScript, ReportVariables& variables);
     ReportResult rawExport(const QString& scriptFile);
     ReportResult copyTemplate(const QString& scriptName);
-    ReportResult print(ReportJob& job, const PageRange& range);
+    ReportResult print(ReportJob& job, const PageRange& range, std::optional<ReportDocument> laidOut = {});
     QString text(const char* chinese, const char* english) const;
     int msgbox(const QString& text);
 

@@ -152,6 +152,23 @@ TEST_F(ReportOutputTest, PreviewKindsAndKindsThatDoNothing) {
     EXPECT_TRUE(printer_.pages.empty());
 }
 
+TEST_F(ReportOutputTest, ACountingRunOfALayoutThatDoesNotReadTheTotalIsTheOneShown) {
+    // rpreg never reads nTotpage: the run that counts its pages gives the pages shown,
+    // the same as a preview that counts nothing; the total still reaches the caller.
+    std::vector<ReportPage> uncounted;
+    for (int nTotpage : {5, -1, 0}) {
+        SCOPED_TRACE(nTotpage);
+        ReportVariables variables = registerVariables();
+        variables.set("nTotpage", ReportValue::number(nTotpage));
+        previewer_.shown.clear();
+        ASSERT_TRUE(output().xReport2(2, QStringLiteral("rpreg"), 0, 0, {}, variables).ok());
+        ASSERT_EQ(previewer_.shown.size(), 1u);
+        if (nTotpage == 5) uncounted = previewer_.shown[0].pages;
+        EXPECT_EQ(previewer_.shown[0].pages, uncounted);
+        EXPECT_EQ(variables.get("nTotpage")->asNumber(), text::Decimal(nTotpage == 5 ? 5 : nTotpage == -1 ? 1 : 3));
+    }
+}
+
 TEST_F(ReportOutputTest, MissingLayoutIsReported) {
     ReportVariables variables = registerVariables();
     script_.expect(u'W', QStringLiteral("找不到報表格式檔 rpnone"), 1);

@@ -1,0 +1,79 @@
+// Through the running program: each detail grid opened from its menu bar in a new record,
+// and every column tried by typing into its cell. A column takes typing exactly where the
+// grid's design lets the user type; a tick column is ticked with Space, never typed into.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "framework/editing/xbrowse.h"
+#include "shell/tests/ProgramRunFixture.h"
+
+namespace orlex {
+namespace {
+
+using ui::testing::FormDriver;
+
+struct GridCase {
+    int pad;
+    const char* bar;
+    const char* grid;    // the xbrowse's object name
+    int page;            // the page that holds the grid, -1 without pages
+    const char* columns; // per column: e takes typing, - read-only, t a tick that Space toggles
+};
+
+class GridMaskTest : public shell::testing::ProgramRunFixture, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(GridMaskTest, ColumnsTakeTypingExactlyWhereTheyAreEnterable) {
+    const GridCase& g = GetParam();
+    writeSettings({{31, QStringLiteral("2")}});
+    run([&](shell::ProgramShell& program, QMdiArea& workspace) {
+        framework::stdforms* opened = openNewest(program, workspace, g.pad, QString::fromUtf8(g.bar));
+        ASSERT_NE(opened, nullptr) << g.bar;
+        [&](framework::stdforms& form) {
+            QWidget* window = form.form1();
+            FormDriver::settle();
+            // The toolbar's New that is drawn on the window (a form may hold hidden toolbars).
+            QPushButton* newbtn = nullptr;
+            for (QPushButton* b : window->findChildren<QPushButton*>(QStringLiteral("newbtn")))
+                if (FormDriver::widgetDrawnAt(b, b->rect().center()) == b) newbtn = b;
+            ASSERT_NE(newbtn, nullptr);
+            FormDriver::click(newbtn);
+            ASSERT_EQ(form.pCondflag(), 1);
+            if (g.page >= 0) FormDriver::clickTab(window->findChild<QTabWidget*>(), g.page);
+            auto* grid = window->findChild<framework::xbrowse*>(QString::fromLatin1(g.grid));
+            ASSERT_NE(grid, nullptr) << g.grid;
+            QAbstractItemView* view = grid->Grid1;
+            FormDriver::clickCell(view, 0, 0);  // entering a new record's grid gives it a row
+            ASSERT_GE(view->model()->rowCount(), 1);
+            const QString expected = QString::fromLatin1(g.columns);
+            ASSERT_EQ(view->model()->columnCount(), expected.size());
+            for (int column = 0; column < expected.size(); ++column) {
+                SCOPED_TRACE(column + 1);
+                const QChar kind = expected.at(column);
+                if (kind == QLatin1Char('t')) {
+                    const bool before = FormDriver::tickPainted(view, 0, column);
+                    FormDriver::clickCell(view, 0, column);
+                    FormDriver::press(Qt::Key_Space);
+                    EXPECT_NE(FormDriver::tickPainted(view, 0, column), before) << "Space toggles the tick";
+                    continue;
+                }
+                const bool opened = FormDriver::typeIntoCell(view, 0, column, QStringLiteral("1"), Qt::Key_unknown);
+                if (opened) FormDriver::press(Qt::Key_Escape);
+                EXPECT_EQ(opened, kind == QLatin1Char('e'));
+            }
+        }(*opened);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, GridMaskTest,
+    ::testing::Values(GridCase{4, "資產提列折舊管理系統", "Xbrowse1", -1, "---------t"},
+                      GridCase{4, "部門分攤比例設定處理", "Xbrowse1", -1, "eee-e"},
+                      GridCase{1, "資產移轉單管理系統", "Xbrowse1", -1, "ee--e--e-ee-"},
+                      GridCase{5, "資產提列折舊轉帳", "Xbrowse1", 0, "---------ete-"},
+                      GridCase{5, "資產提列折舊轉帳", "Xbrowse2", 1, "eeee-eeeee"}),
+    [](const ::testing::TestParamInfo<GridCase>& info) { return "Grid" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace orlex
