@@ -65,6 +65,8 @@ bool FieldControl::acceptField() {
                 return false;
             }
         }
+        // A date typed as digits alone shows in the date format once taken.
+        if (binding_.field() && binding_.field()->type == db::FieldType::Date) refresh();
     }
     if (afterAccept) afterAccept();
     return true;

@@ -22,8 +22,8 @@ constexpr const char* kLines = "modeli_v";
 class ModelLines : public framework::xbrowse {
 public:
     ModelLines(accounting::model& form, QWidget* parent) : xbrowse(form, parent), form_(form) {}
-    void enterGrid() override {
-        xbrowse::enterGrid();
+    void enterGrid(bool toRememberedCell = true) override {
+        xbrowse::enterGrid(toRememberedCell);
         form_.numberLine();
     }
 

@@ -72,7 +72,8 @@ xbrowse::xbrowse(stdforms& form, QWidget* parent, const QString& name) : QWidget
     // The entry test runs when the focus comes into the grid from elsewhere.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const auto inGrid = [this](QWidget* w) { return w && (w == Grid1 || Grid1->isAncestorOf(w)); };
-        if (inGrid(now) && !inGrid(old)) enterGrid();
+        // Entered by a click, the grid stays where it is: the click picks the cell.
+        if (inGrid(now) && !inGrid(old)) enterGrid(QApplication::mouseButtons() == Qt::NoButton);
     });
     connect(&form, &stdforms::stateChanged, this, [this] { applyEditability(); });
     applyEditability();
@@ -120,14 +121,15 @@ void xbrowse::syncFromCursor() {
     syncing_ = false;
 }
 
-void xbrowse::enterGrid() {
+void xbrowse::enterGrid(bool toRememberedCell) {
     db::Cursor* c = cursor();
     if (c && buttonsAllowed()) {
         form_.session().select(pbrowselect.trimmed().toStdString());
-        c->goTop();
+        if (toRememberedCell) c->goTop();
         if (c->count() == 0) DetailRows::appendNumbered(*c);
     }
     applyEditability();
+    if (!toRememberedCell) return;
     const int row = std::clamp(pactiverow - 1, 0, std::max(0, model_.rowCount() - 1));
     const int column = std::clamp(pactivecol - 1, 0, std::max(0, model_.columnCount() - 1));
     if (model_.rowCount() > 0) Grid1->setCurrentIndex(model_.index(row, column));

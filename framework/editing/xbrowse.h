@@ -51,7 +51,8 @@ public:
     void setCodeColumn(int column, const QString& pshowform, const CodeFieldSettings& check);
 
     // ---- actions (forms extend or replace them)
-    virtual void enterGrid();
+    // The entry test; a grid entered by the keyboard goes to the remembered cell.
+    virtual void enterGrid(bool toRememberedCell = true);
     virtual void insertRow();
     virtual void deleteRow();
     virtual void copyRow();

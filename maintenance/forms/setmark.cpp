@@ -182,6 +182,9 @@ void setmark::createMembers() {
         connect(box, &QLineEdit::editingFinished, this, [this, index] { writeCounter(index); });
     }
 
+    // Rows stand at the top of a page, however few it has.
+    for (QGridLayout* grid : grids) grid->setRowStretch(grid->rowCount(), 1);
+
     sample_ = state()._xformrgb.toLongLong();
     setSample(sample_);
     connect(Colorbtn, &QPushButton::clicked, this, [this] { chooseColour(); });

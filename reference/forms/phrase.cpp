@@ -20,8 +20,8 @@ constexpr const char* kLines = "phrase_v";
 class PhraseLines : public framework::xbrowse {
 public:
     PhraseLines(phrase& form, QWidget* parent) : xbrowse(form, parent), form_(form) {}
-    void enterGrid() override {
-        xbrowse::enterGrid();
+    void enterGrid(bool toRememberedCell = true) override {
+        xbrowse::enterGrid(toRememberedCell);
         form_.giveSerial();
     }
     // An inserted line is the current line: it is visited.

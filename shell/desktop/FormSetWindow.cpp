@@ -14,6 +14,13 @@ FormSetWindow::FormSetWindow(std::unique_ptr<framework::stdforms> formSet) : for
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget* form1 = formSet_->form1();
+    // Where the form set placed its form (its placement setting): the workspace frame
+    // goes there, as the form itself stands inside this window from now on.
+    if (formSet_->pxytype == 5) {
+        setProperty("orlexCentred", true);
+    } else if (form1->testAttribute(Qt::WA_Moved)) {
+        setProperty("orlexPlacedAt", form1->pos());
+    }
     layout->addWidget(form1);
     form1->show();
     setWindowTitle(form1->windowTitle());

@@ -81,7 +81,11 @@ protected:
         };
         forms.setServices(&desktop.environment(), &desktop);
         registerProgramForms(forms, desktop);
-        loop.script = [&] { inLoop(shell, window.workspace()); };
+        loop.script = [&] {
+            // As when a user starts working: the main window shown at its full size.
+            ui::testing::FormDriver::settle();
+            inLoop(shell, window.workspace());
+        };
         StartupSequence sequence(state, init, msg, clock, shell, update, &changeLog, dir.path());
         sequence.run();
         forms.setServices(nullptr, nullptr);

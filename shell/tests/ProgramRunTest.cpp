@@ -134,6 +134,7 @@ TEST_F(ProgramRunTest, OpenFormsAreClosedFirstAndOneInTheMiddleOfAnEntryKeepsThe
     });
     bool formRan = false;
     program.reindex().setModalRun([&](data::autondx& form) {
+        FormDriver::showActive(form.form1());
         formRan = true;
         FormDriver::click(form.Gendbc1->Scmdbtn3);
     });
@@ -165,8 +166,9 @@ TEST_F(ProgramRunTest, VersionUpdateThatLeavesNoUsableDataEndsTheStartUp) {
     ProgramWiring program(dir.path(), services, window, loop, QStringLiteral(ORLEX_TEST_DATA_DIR "/../dist"));
     // While the form is open the ledger container goes missing (a half-copied folder).
     program.reindex().setModalRun([&](data::autondx& form) {
+        FormDriver::showActive(form.form1());
         QFile::remove(QDir(dir.path()).filePath(QStringLiteral("data/ga.db")));
-        FormDriver::click(form.Gendbc1->Scmdbtn4);
+        EXPECT_TRUE(FormDriver::click(form.Gendbc1->Scmdbtn4));
     });
     messages.expect(QLatin1Char('Y'), QStringLiteral("^請確認已先作備份"), kYes);
     messages.expect(QLatin1Char('W'), QStringLiteral("^資料庫檔案遺失:data/ga\\.db"), kOk);

@@ -79,7 +79,9 @@ TEST_F(ReindexRunnerTest, TypedCommandsOfARightfulUserGoToTheRunnerWiredAfterCon
     runner->setCommandRunner(&commands);
     messages.expect(QLatin1Char('S'), QStringLiteral("^完成pack all指令"), 1);
     runWith([](data::autondx& form) {
-        form.Gendbc1->Getkey1->Text1->setText(QStringLiteral("@pack all"));
+        FormDriver::focus(form.Gendbc1->Getkey1->Text1);
+        FormDriver::press(Qt::Key_A, Qt::ControlModifier);
+        FormDriver::type(QStringLiteral("@pack all"));
         FormDriver::click(form.Gendbc1->Scmdbtn1);
         FormDriver::click(form.Gendbc1->Scmdbtn4);
     });

@@ -51,11 +51,11 @@ RightsGrid::RightsGrid(framework::stdforms& form, QWidget* parent) : xbrowse(for
 
 bool RightsGrid::entry() const { return framework::EditStateMachine::isEntry(formSet().pCondflag()); }
 
-void RightsGrid::enterGrid() {
+void RightsGrid::enterGrid(bool toRememberedCell) {
     // The rows come from the catalogue only: an empty grid gets no blank row.
     db::Cursor* rows = cursor();
     if (rows && rows->count() == 0) return;
-    xbrowse::enterGrid();
+    xbrowse::enterGrid(toRememberedCell);
 }
 
 void RightsGrid::usableTicked(const QModelIndex& index) {

@@ -20,7 +20,7 @@ public:
     // on a column that is no tick column, nothing happens.
     void invertColumn(int column);
 
-    void enterGrid() override;
+    void enterGrid(bool toRememberedCell = true) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

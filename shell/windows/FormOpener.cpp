@@ -49,6 +49,15 @@ QMdiSubWindow* FormOpener::open(const QString& name, std::optional<std::pair<int
     openForms_.opened(request.name);
     connect(window, &QObject::destroyed, this, [this, formName = request.name] { openForms_.released(formName); });
     window->show();
+    // The frame at the size its contents ask for, which it takes once laid out.
+    window->resize(window->size().expandedTo(window->sizeHint()));
+    if (form->property("orlexCentred").toBool()) {
+        QRect frame(window->pos(), window->size());
+        frame.moveCenter(workspace_.viewport()->rect().center());
+        window->move(frame.topLeft());
+    } else if (const QVariant placed = form->property("orlexPlacedAt"); placed.isValid()) {
+        window->move(placed.toPoint());
+    }
     // The workspace's own placement may put a window wider than the free room partly past
     // its left or top edge: keep its frame, caption and toolbar on the workspace.
     const QSize room = workspace_.viewport()->size();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QMdiSubWindow>
+#include <cstdlib>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -40,6 +41,17 @@ TEST_F(WindowPlacementTest, FormsOpenInsideTheWorkspaceAndCloseBackToTheirOpener
         ASSERT_NE(close, nullptr) << "the toolbar is on the workspace";
         FormDriver::click(close);
         EXPECT_EQ(workspace.activeSubWindow(), cardWindow);
+    });
+}
+
+TEST_F(WindowPlacementTest, AFormThatPlacesItselfInTheMiddleStandsInTheMiddleOfTheWorkspace) {
+    run([&](shell::ProgramShell& program, QMdiArea& workspace) {
+        ASSERT_NE(openNewest(program, workspace, 9, QStringLiteral("參數設定建立")), nullptr);
+        QMdiSubWindow* frame = workspace.activeSubWindow();
+        ASSERT_NE(frame, nullptr);
+        const QPoint offset = frame->geometry().center() - workspace.viewport()->rect().center();
+        EXPECT_LE(std::abs(offset.x()), 40) << offset.x();
+        EXPECT_LE(std::abs(offset.y()), 40) << offset.y();
     });
 }
 

@@ -140,6 +140,37 @@ TEST_F(TransferFormTest, SlipByKeysReachesTheSixTables) {
     messages.verifyAllConsumed();
 }
 
+TEST_F(TransferFormTest, RowsAndVoucherLinesAreCorrectedInTheirCells) {
+    auto form = open();
+    startAndLoad(*form);
+    QTableView* rows = form->Xbrowse1->Grid1;
+    // The asset number and the figures before the charge take no typing.
+    for (int column : {1, 2, 5, 8}) EXPECT_FALSE(FormDriver::typeIntoCell(rows, 0, column, QStringLiteral("9"))) << column;
+    EXPECT_EQ(FormDriver::cellText(rows, 0, 2).trimmed(), QStringLiteral("A0001"));
+    // A0002 unticked; A0001's charge and date typed over.
+    FormDriver::clickCellTick(rows, 1, 10);
+    EXPECT_FALSE(FormDriver::tickPainted(rows, 1, 10));
+    EXPECT_TRUE(FormDriver::typeIntoCell(rows, 0, 9, QStringLiteral("1200")));
+    EXPECT_TRUE(FormDriver::typeIntoCell(rows, 0, 11, QStringLiteral("20240320")));
+    EXPECT_EQ(FormDriver::cellText(rows, 0, 11), QStringLiteral("2024/03/20")) << "digits read in the date format";
+    build(*form);
+    QTableView* lines = form->Xbrowse2->Grid1;
+    ASSERT_EQ(lines->model()->rowCount(), 2) << "one voucher of two lines for the ticked row";
+    EXPECT_FALSE(FormDriver::typeIntoCell(lines, 0, 4, QStringLiteral("x"))) << "the account name is looked up";
+    // The memo of both lines of the voucher, which must agree.
+    for (int line = 0; line < 2; ++line) EXPECT_TRUE(FormDriver::typeIntoCell(lines, line, 5, QStringLiteral("三月折舊")));
+
+    messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完成,是否繼續"), 7);
+    FormDriver::focus(form->Fgetkey4->Text1);
+    FormDriver::press(Qt::Key_F3);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(column("SELECT astno || ' ' || depcost || ' ' || depdate FROM astaitem ORDER BY line_no"),
+              strings{"A0001 1200.0 20240320"});
+    EXPECT_EQ(column("SELECT accno || ' ' || tpricea FROM acc"), strings{"2024031501 1200.0"});
+    EXPECT_EQ(column("SELECT memo FROM acitem ORDER BY line_no"), (strings{"三月折舊", "三月折舊"}));
+    EXPECT_EQ(column("SELECT astno || ' ' || accmark FROM aspitem ORDER BY astno"), (strings{"A0001 1", "A0002 0"}));
+}
+
 TEST_F(TransferFormTest, LoadCriteriaAndConditions) {
     asset("A0003", "桌子", "D2", "5000", "0");
     schedule("A0003", "0", "100");

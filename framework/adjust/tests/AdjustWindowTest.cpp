@@ -4,6 +4,7 @@
 #include "framework/adjust/AdjustWindowCatalog.h"
 #include "framework/editing/cmdmenu.h"
 #include "framework/adjust/tests/AdjustFixture.h"
+#include "framework/testing/PlacedOnForm.h"
 
 namespace orlex::framework::testing {
 namespace {
@@ -191,9 +192,8 @@ TEST_F(AdjustWindowTest, FormsWithoutAWindowGetTheGenericOneOverTheirOwnScript) 
             editsScript(window, 1, script.toLower(), QStringLiteral("欄位名稱調整檔"));
         };
         if (c.toolbar) {
-            auto* toolbar = new cmdmenu(*form, form->form1());
+            auto* toolbar = placedOnForm(new cmdmenu(*form, form->form1()));
             toolbar->adjustWindows = &registry;
-            FormDriver::showActive(form->form1());
             FormDriver::click(toolbar->showbtn);
         } else {
             registry.openAdjustWindow(QLatin1String(c.form), *form);

@@ -1,6 +1,8 @@
 // The detail grid on the slip window and the code-table window: entry by state and
 // read-only mask, insert, delete and copy with their renumbering, code cells and
 // masks, and the code-table toolbar dropping blank rows at save.
+#include <QTableView>
+
 #include "framework/editing/DetailRows.h"
 #include "framework/editing/tests/EditingFixture.h"
 #include "framework/editing/tests/SampleForms.h"
@@ -65,6 +67,55 @@ TEST_F(SlipGridTest, CellsAndButtonsOpenOnlyInNewAndEdit) {
     FormDriver::focus(form->items->Grid1);
     EXPECT_EQ(lines()->count(), 1);
     EXPECT_EQ(form->items->Grid1->currentIndex().row(), 0);
+}
+
+TEST_F(SlipGridTest, TabPastTheLastCellAndDownBelowTheLastRowAddANumberedRowAtItsFirstColumn) {
+    open(2);
+    FormDriver::click(form->toolbar->editbtn);
+    QTableView* grid = form->items->Grid1;
+    const int last = grid->model()->columnCount() - 1;
+    FormDriver::clickCell(grid, 1, last);
+    FormDriver::press(Qt::Key_Tab);
+    ASSERT_EQ(lines()->count(), 3) << "Tab past the last cell adds a row instead of wrapping to the first";
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+    EXPECT_EQ(grid->currentIndex().column(), 1) << "its first column that takes typing (項次 is read-only)";
+    EXPECT_EQ(FormDriver::cellText(grid, 2, 0).trimmed(), QStringLiteral("3")) << "numbered when added";
+    FormDriver::type(QStringLiteral("A9"));
+    FormDriver::press(Qt::Key_Return);
+    EXPECT_EQ(FormDriver::cellText(grid, 2, 1).trimmed(), QStringLiteral("A9")) << "typing lands in the new row";
+    EXPECT_EQ(FormDriver::cellText(grid, 0, 1).trimmed(), QStringLiteral("L1"));
+    FormDriver::clickCell(grid, 2, last);
+    FormDriver::press(Qt::Key_Down);
+    ASSERT_EQ(lines()->count(), 4);
+    EXPECT_EQ(grid->currentIndex().row(), 3);
+    EXPECT_EQ(grid->currentIndex().column(), 1);
+    EXPECT_EQ(FormDriver::cellText(grid, 3, 0).trimmed(), QStringLiteral("4"));
+}
+
+TEST_F(SlipGridTest, GridDatesShowAndAreTypedInTheSessionsFormat) {
+    struct Case {
+        char setting;
+        const char* typed;
+        const char* shown;
+    };
+    open(1);
+    for (const Case& c : {Case{'0', "115.12.01", "115.12.01"}, Case{'0', "1151201", "115.12.01"},
+                          Case{'2', "2026/12/01", "2026/12/01"}, Case{'2', "20261201", "2026/12/01"}}) {
+        SCOPED_TRACE(c.typed);
+        state.switches.dateType = c.setting;
+        setMark(31, QString(QLatin1Char(c.setting)));
+        form.reset();
+        form = std::make_unique<SampleSlipForm>(environment);
+        form->start();
+        FormDriver::showActive(form->form1());
+        FormDriver::click(form->toolbar->editbtn);
+        QTableView* grid = form->items->Grid1;
+        const int date = grid->model()->columnCount() - 1;
+        EXPECT_TRUE(FormDriver::typeIntoCell(grid, 0, date, QString::fromLatin1(c.typed)));
+        EXPECT_EQ(FormDriver::cellText(grid, 0, date), QString::fromLatin1(c.shown));
+        EXPECT_EQ(lines()->value("datadate").dateValue().storageText(), "20261201");
+        FormDriver::click(form->toolbar->abortbtn);
+    }
 }
 
 TEST_F(SlipGridTest, ReturnInACellPressesNoLineButtonAndAnAddedRowReportsItsCell) {

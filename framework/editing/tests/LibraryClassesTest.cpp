@@ -25,6 +25,7 @@
 #include "framework/editing/msmail.h"
 #include "framework/editing/pchoice_p.h"
 #include "framework/stdforms.h"
+#include "framework/testing/PlacedOnForm.h"
 #include "platform/db/Container.h"
 #include "platform/host/ScriptedProgramLauncher.h"
 #include "platform/ui/FixedClock.h"
@@ -112,19 +113,19 @@ TEST_F(LibraryClasses, EachClassHasItsNamedParts) {
     };
     const PrintSetterServices noPrinter;
     const std::vector<Case> cases = {
-        {"dbgetkey", [](stdforms& f) { return new dbgetkey(f, f.form1()); }, {"Slabel1", "Stextbox1", "Slabel2", "Stextbox2"}},
-        {"db3getkey", [](stdforms& f) { return new db3getkey(f, f.form1()); }, {"Stextbox1", "Stextbox2", "Stextbox3"}},
-        {"dbfgetkey", [](stdforms& f) { return new dbfgetkey(f, f.form1()); }, {"Bgetkey1", "Bgetkey2", "Slabel2"}},
-        {"dbwgetkey", [](stdforms& f) { return new dbwgetkey(f, f.form1()); },
+        {"dbgetkey", [](stdforms& f) { return placedOnForm(new dbgetkey(f, f.form1())); }, {"Slabel1", "Stextbox1", "Slabel2", "Stextbox2"}},
+        {"db3getkey", [](stdforms& f) { return placedOnForm(new db3getkey(f, f.form1())); }, {"Stextbox1", "Stextbox2", "Stextbox3"}},
+        {"dbfgetkey", [](stdforms& f) { return placedOnForm(new dbfgetkey(f, f.form1())); }, {"Bgetkey1", "Bgetkey2", "Slabel2"}},
+        {"dbwgetkey", [](stdforms& f) { return placedOnForm(new dbwgetkey(f, f.form1())); },
          {"Stextbox1", "Stextbox3", "Stextbox7", "Scmdbtn1", "Scmdbtn4", "Slabel1"}},
-        {"getslider", [](stdforms& f) { return new getslider(f, f.form1()); }, {"Slider1", "Getkey1"}},
-        {"pchoice_p", [&](stdforms& f) { return new pchoice_p(f, noPrinter, f.form1()); },
+        {"getslider", [](stdforms& f) { return placedOnForm(new getslider(f, f.form1())); }, {"Slider1", "Getkey1"}},
+        {"pchoice_p", [&](stdforms& f) { return placedOnForm(new pchoice_p(f, noPrinter, f.form1())); },
          {"Slabel1", "devset", "goprnbtn", "prnsetbtn", "exitbtn"}},
-        {"getphoto", [](stdforms& f) { return new getphoto(f, f.form1()); }, {"photokey", "Scmdbtn1", "Scmdbtn2", "Scmdbtn3", "Slabel1"}},
-        {"gobj", [](stdforms& f) { return new gobj(f, f.form1()); }, {"Stextbox1", "Stextbox4", "Slabel4"}},
-        {"gobjs", [](stdforms& f) { return new gobjs(f, f.form1()); }, {"Stextbox1", "Stextbox4"}},
-        {"msmail", [](stdforms& f) { return new msmail(f, f.form1()); }, {"SCMDBTN1"}},
-        {"gendbc", [](stdforms& f) { return new gendbc(f, f.form1()); },
+        {"getphoto", [](stdforms& f) { return placedOnForm(new getphoto(f, f.form1())); }, {"photokey", "Scmdbtn1", "Scmdbtn2", "Scmdbtn3", "Slabel1"}},
+        {"gobj", [](stdforms& f) { return placedOnForm(new gobj(f, f.form1())); }, {"Stextbox1", "Stextbox4", "Slabel4"}},
+        {"gobjs", [](stdforms& f) { return placedOnForm(new gobjs(f, f.form1())); }, {"Stextbox1", "Stextbox4"}},
+        {"msmail", [](stdforms& f) { return placedOnForm(new msmail(f, f.form1())); }, {"SCMDBTN1"}},
+        {"gendbc", [](stdforms& f) { return placedOnForm(new gendbc(f, f.form1())); },
          {"Slabel1", "Slabel4", "Getkey1", "Scmdbtn1", "Scmdbtn3", "Scmdbtn4", "Stextbox1", "Shape1", "Shape2", "Image1", "Image2"}},
     };
     for (const Case& c : cases) {
@@ -133,11 +134,11 @@ TEST_F(LibraryClasses, EachClassHasItsNamedParts) {
         for (const char* part : c.parts) EXPECT_TRUE(names.contains(QString::fromUtf8(part))) << c.name << " lacks " << part;
     }
     stdforms& hostdates = form();
-    auto* dates = new dbwgetkey(hostdates, hostdates.form1());
+    auto* dates = placedOnForm(new dbwgetkey(hostdates, hostdates.form1()));
     EXPECT_TRUE(dates->Stextbox[2]->isHidden());
     EXPECT_TRUE(dates->Scmdbtn[0]->text().isEmpty());
     stdforms& listHost = form();
-    EXPECT_EQ((new lbox(listHost, listHost.form1()))->objectName(), QStringLiteral("Lbox1"));
+    EXPECT_EQ(placedOnForm(new lbox(listHost, listHost.form1()))->objectName(), QStringLiteral("Lbox1"));
 }
 
 TEST_F(LibraryClasses, PanelTextsFollowTheEnglishSwitch) {
@@ -146,23 +147,21 @@ TEST_F(LibraryClasses, PanelTextsFollowTheEnglishSwitch) {
                            p->Getkey1->Label1->text(), p->Scmdbtn1->text(), p->Scmdbtn3->text(), p->Scmdbtn4->text()};
     };
     stdforms& hostchinese = form();
-    auto* chinese = new gendbc(hostchinese, hostchinese.form1());
+    auto* chinese = placedOnForm(new gendbc(hostchinese, hostchinese.form1()));
     EXPECT_EQ(texts(chinese), list({"注   意", "執行本功能,系統必需於專用狀況下,", "請確認無使用者,進入本系統,否則會",
                                            "造成資料遺失,產生系統程式錯誤.", "暫存目錄", "執行維護", "結構更新", "離     開"}));
     EXPECT_EQ(chinese->Getkey1->Text1->text(), QStringLiteral("BAK\\") + QString(60, QLatin1Char(' ')));
     EXPECT_FALSE(chinese->Stextbox1->isEnabled());
     english();
     stdforms& englishHost = form();
-    EXPECT_EQ(texts(new gendbc(englishHost, englishHost.form1())),
+    EXPECT_EQ(texts(placedOnForm(new gendbc(englishHost, englishHost.form1()))),
               list({"NOTE", "run the function,need for Exclusive", "please check no user enter the system",
                            "Cause loss of data,result system errors", "Temp path", "Maintain", "Data update", "Quit"}));
 }
 
 TEST_F(LibraryClasses, PanelProgressAndExit) {
     stdforms& hostpanel = form();
-    auto* panel = new gendbc(hostpanel, hostpanel.form1());
-    panel->resize(400, 200);
-    FormDriver::settle();
+    auto* panel = placedOnForm(new gendbc(hostpanel, hostpanel.form1()));
     for (const auto& [done, text] : std::vector<std::pair<int, const char*>>{{1, "  33%"}, {2, "  66%"}, {3, " 100%"}}) {
         panel->showProgress(data::MaintenanceProgress{done, 3});
         EXPECT_EQ(panel->Stextbox1->text(), QString::fromUtf8(text));
@@ -180,7 +179,7 @@ TEST_F(LibraryClasses, PanelProgressAndExit) {
 TEST_F(LibraryClasses, SliderCopiesItsValueOnlyInEntryStates) {
     for (const auto& [editState, copied] : std::vector<std::pair<int, bool>>{{1, true}, {2, false}, {3, true}}) {
         stdforms& hostslider = form(editState);
-        auto* slider = new getslider(hostslider, hostslider.form1());
+        auto* slider = placedOnForm(new getslider(hostslider, hostslider.form1()));
         slider->Getkey1->Text1->setText(QStringLiteral("x"));
         FormDriver::focus(slider->Slider1);
         FormDriver::press(Qt::Key_PageUp, Qt::NoModifier, slider->Slider1);
@@ -192,7 +191,7 @@ TEST_F(LibraryClasses, SliderCopiesItsValueOnlyInEntryStates) {
 
 TEST_F(LibraryClasses, OutputChooserStartsOnScreenAndExitCloses) {
     stdforms& hostchooser = form();
-    auto* chooser = new pchoice_p(hostchooser, PrintSetterServices{}, hostchooser.form1());
+    auto* chooser = placedOnForm(new pchoice_p(hostchooser, PrintSetterServices{}, hostchooser.form1()));
     EXPECT_EQ(chooser->devset->value(), int(pchoice_p::Screen));
     EXPECT_EQ(chooser->devset->button(1)->text(), QStringLiteral("印表機"));
     EXPECT_EQ(chooser->devset->button(3)->text(), QStringLiteral("檔  案"));
@@ -206,7 +205,7 @@ TEST_F(LibraryClasses, OutputChooserStartsOnScreenAndExitCloses) {
 
 TEST_F(LibraryClasses, ListBoxRightClickRaisesTheEditMenu) {
     stdforms& hostlist = form();
-    auto* list = new lbox(hostlist, hostlist.form1());
+    auto* list = placedOnForm(new lbox(hostlist, hostlist.form1()));
     list->addItem(QStringLiteral("一"));
     FormDriver::rightClick(list->viewport());
     auto* menu = list->findChild<QMenu*>(QStringLiteral("EditMenu"));
@@ -217,7 +216,7 @@ TEST_F(LibraryClasses, ListBoxRightClickRaisesTheEditMenu) {
 
 TEST_F(LibraryClasses, MailButtonHandsItsFieldsToTheMailClient) {
     stdforms& hostmail = form();
-    auto* mail = new msmail(hostmail, hostmail.form1());
+    auto* mail = placedOnForm(new msmail(hostmail, hostmail.form1()));
     mail->pmailaddr = QStringLiteral(" boss@example.com ");
     mail->pmaisub = QStringLiteral(" 月報 ");
     mail->pmailtext = QStringLiteral("內容");
@@ -232,7 +231,7 @@ TEST_F(LibraryClasses, MailButtonHandsItsFieldsToTheMailClient) {
 
 TEST_F(LibraryClasses, MailButtonWithoutAClientWarnsAndSendsNothing) {
     stdforms& hostmail = form();
-    auto* mail = new msmail(hostmail, hostmail.form1());
+    auto* mail = placedOnForm(new msmail(hostmail, hostmail.form1()));
     messages.expect(QLatin1Char('W'), QStringLiteral("."), 1);
     FormDriver::click(mail->SCMDBTN1);
     EXPECT_TRUE(launcher.calls().empty());
@@ -249,13 +248,13 @@ TEST_F(LibraryClasses, PhotoStoresTheChosenPictureInTheRowOnlyInEntryStates) {
     ASSERT_TRUE(rows->appendBlank().ok());
 
     stdforms& hostbrowsing = form(2);
-    auto* browsing = new getphoto(hostbrowsing, hostbrowsing.form1());
+    auto* browsing = placedOnForm(new getphoto(hostbrowsing, hostbrowsing.form1()));
     FormDriver::focus(browsing->Scmdbtn1);
     EXPECT_FALSE(browsing->Scmdbtn1->isEnabled());
 
     session.select("photo");
     stdforms& hostphoto = form(3);
-    auto* photo = new getphoto(hostphoto, hostphoto.form1());
+    auto* photo = placedOnForm(new getphoto(hostphoto, hostphoto.form1()));
     ASSERT_TRUE(photo->Scmdbtn1->isEnabled());
     dialogs.expectFile(picture);
     FormDriver::click(photo->Scmdbtn1);
@@ -270,7 +269,7 @@ TEST_F(LibraryClasses, PhotoStoresTheChosenPictureInTheRowOnlyInEntryStates) {
 TEST_F(LibraryClasses, PictureFieldBrowsesOnlyInEntryStatesAndShowsTheChosenJpg) {
     for (const auto& [editState, enabled] : std::vector<std::pair<int, bool>>{{1, true}, {2, false}, {3, true}, {4, false}}) {
         stdforms& hostimage = form(editState);
-        EXPECT_EQ((new getimage(hostimage, hostimage.form1()))->Scmdbtn1->isEnabled(), enabled) << "state " << editState;
+        EXPECT_EQ(placedOnForm(new getimage(hostimage, hostimage.form1()))->Scmdbtn1->isEnabled(), enabled) << "state " << editState;
     }
 
     const QString picture = dir.filePath(QStringLiteral("b.jpg"));
@@ -280,7 +279,7 @@ TEST_F(LibraryClasses, PictureFieldBrowsesOnlyInEntryStatesAndShowsTheChosenJpg)
     db::Cursor* rows = session.use("photo");
     ASSERT_TRUE(rows->appendBlank().ok());
     stdforms& hostimage = form(3);
-    auto* field = new getimage(hostimage, hostimage.form1());
+    auto* field = placedOnForm(new getimage(hostimage, hostimage.form1()));
     field->Getkey1->Text1->setSource(QStringLiteral("photo.picfile"));
     EXPECT_TRUE(field->Image1->pixmap().isNull());
     dialogs.expectFile(picture);
@@ -292,7 +291,7 @@ TEST_F(LibraryClasses, PictureFieldBrowsesOnlyInEntryStatesAndShowsTheChosenJpg)
 
 TEST_F(LibraryClasses, LendingTileShowsByStatusAndClicksTheRightForm) {
     stdforms& hosttile = form();
-    auto* tile = new gobj(hosttile, hosttile.form1());
+    auto* tile = placedOnForm(new gobj(hosttile, hosttile.form1()));
     tile->pgoodno = QStringLiteral("G01");
     tile->pgoodname = QStringLiteral("投影機");
     tile->prgb = QStringLiteral("10,20,30");

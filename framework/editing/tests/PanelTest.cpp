@@ -8,6 +8,7 @@
 #include "platform/db/Container.h"
 #include "framework/editing/tests/EditingFixture.h"
 #include "framework/stdforms.h"
+#include "framework/testing/PlacedOnForm.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 
 namespace orlex::framework::testing {
@@ -19,12 +20,13 @@ constexpr int kOk = 1;
 class PanelTest : public EditingFixture {
 protected:
     gendbc* open(const QStringList& tables) {
-        host = std::make_unique<stdforms>(environment, QStringLiteral("autondx"));
+        // In entry, as the re-index form holds it, so that the box takes typing.
+        host = std::make_unique<stdforms>(environment, QStringLiteral("autondx"), stdforms::SessionKind::Shared,
+                                          int(EditState::Edit));
         host->start();
-        auto* p = new gendbc(*host, host->form1());
+        auto* p = placedOnForm(new gendbc(*host, host->form1()));
         p->cDbcname = QStringLiteral("as");
         p->pTablelist = [p, tables] { p->cTables = tables; };
-        FormDriver::showActive(host->form1());
         QObject::connect(p->Stextbox1, &QLineEdit::textChanged, [this](const QString& t) { progress << t; });
         return p;
     }
@@ -79,7 +81,9 @@ TEST_F(PanelTest, MaintainPacksZapsAndReindexesTheListedTables) {
     // "ZAP" empties every listed table but the help table.
     progress.clear();
     panel = open({QStringLiteral("dept"), QStringLiteral("HELPKV")});
-    panel->setBoxText(QStringLiteral("  ZAP "));
+    FormDriver::focus(panel->Getkey1->Text1);
+    FormDriver::press(Qt::Key_A, Qt::ControlModifier);
+    FormDriver::type(QStringLiteral("  ZAP "));
     messages.expect(QLatin1Char('S'), QStringLiteral("^資料索引完成$"), kOk);
     FormDriver::click(panel->Scmdbtn1);
     EXPECT_EQ(progress, (QStringList{QStringLiteral("  50%"), QStringLiteral(" 100%")}));

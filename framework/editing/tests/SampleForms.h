@@ -90,7 +90,8 @@ protected:
         items->bind({{QStringLiteral("line_no"), QStringLiteral("項次")},
                      {QStringLiteral("astno"), QStringLiteral("財產編號")},
                      {QStringLiteral("qty"), QStringLiteral("數量")},
-                     {QStringLiteral("note"), QStringLiteral("說明")}});
+                     {QStringLiteral("note"), QStringLiteral("說明")},
+                     {QStringLiteral("datadate"), QStringLiteral("日期")}});
         accounts = new xbrowse(*this, form1(), QStringLiteral("Xbrowse2"));
         accounts->pbrowselect = QStringLiteral("chkaacc_v");
         accounts->bind({{QStringLiteral("no"), QStringLiteral("序")}, {QStringLiteral("accno"), QStringLiteral("科目")}});

@@ -55,14 +55,9 @@ protected:
         };
     }
 
-    // Goes to a grid cell, opens its editor, types and confirms.
+    // Types into a grid cell through its editor and confirms with Return.
     static void typeCell(QTableView* grid, int row, int column, const QString& value) {
-        if (!grid->isAncestorOf(FormDriver::focused()) && FormDriver::focused() != grid) FormDriver::focus(grid);
-        grid->setCurrentIndex(grid->model()->index(row, column));
-        grid->edit(grid->currentIndex());
-        FormDriver::press(Qt::Key_A, Qt::ControlModifier);
-        FormDriver::type(value);
-        FormDriver::press(Qt::Key_Return);
+        EXPECT_TRUE(FormDriver::typeIntoCell(grid, row, column, value)) << "row " << row << " column " << column;
     }
 
     QString dataFolder() const { return dir.path() + QStringLiteral("/data"); }

@@ -10,6 +10,7 @@
 #include "framework/editing/xbrowse.h"
 #include "framework/fhelp.h"
 #include "framework/textget.h"
+#include "platform/text/DateFunctions.h"
 #include "platform/ui/forms/desktop/RegisteredPickLists.h"
 #include "shell/home/ClickLabel.h"
 #include "shell/home/HomeForms.h"
@@ -39,17 +40,24 @@ protected:
         return form;
     }
     db::Cursor* view(pubmsg& form) { return form.session().cursor("pubmsg_v"); }
-    // A new row as the grid's insert gives it, filled through the cursor.
-    void addRow(pubmsg& form, const char* date, const QString& rem, int runmark = 0, int runorder = 0) {
-        db::Cursor* c = view(form);
-        ASSERT_TRUE(c->appendBlank().ok());
+    // A new row as a user adds it: Down below the last row, then its cells typed (the date
+    // in the session's format) and its ticks clicked.
+    void addRow(pubmsg& form, const char* date, const QString& rem, bool runmark = false, int runorder = 0) {
+        QTableView* grid = form.grid()->Grid1;
+        const int row = grid->model()->rowCount();
+        FormDriver::clickCell(grid, row - 1, 1);
+        FormDriver::press(Qt::Key_Down);
+        ASSERT_EQ(grid->model()->rowCount(), row + 1);
+        // The text first: the date cell of a row that Down has just appended takes typing
+        // only once the cursor has been in another cell.
+        typeCell(grid, row, 1, rem);
         if (*date) {
-            ASSERT_TRUE(c->replace("pubdate", db::Value::date(*text::Date::fromDtos(date))).ok());
+            const std::string shown = text::dtoc(*text::Date::fromDtos(date), form.dateFormat());
+            typeCell(grid, row, 0, QString::fromStdString(shown));
         }
-        ASSERT_TRUE(c->replace("pubrem", db::Value::character(rem.toStdString())).ok());
-        ASSERT_TRUE(c->replace("pubmark", db::Value::integer(1)).ok());
-        ASSERT_TRUE(c->replace("runmark", db::Value::integer(runmark)).ok());
-        ASSERT_TRUE(c->replace("runorder", db::Value::integer(runorder)).ok());
+        if (!FormDriver::tickPainted(grid, row, 3)) FormDriver::clickCellTick(grid, row, 3);
+        if (runmark) FormDriver::clickCellTick(grid, row, 5);
+        if (runorder) typeCell(grid, row, 6, QString::number(runorder));
     }
     void save(pubmsg& form) {
         messages.expect(QLatin1Char('S'), QStringLiteral("^存檔完畢!$"), 1);
@@ -88,8 +96,8 @@ TEST_F(PubmsgTest, SaveNumbersNewRowsAfterTheHighestAndDropsUndatedOnes) {
     auto form = open();
     FormDriver::click(form->toolbar()->editbtn);
     addRow(*form, "20240201", QStringLiteral("甲"));
-    addRow(*form, "20240202", QStringLiteral("乙"), 0, 3);
-    addRow(*form, "20240203", QStringLiteral("丙"), 1, 2);
+    addRow(*form, "20240202", QStringLiteral("乙"), false, 3);
+    addRow(*form, "20240203", QStringLiteral("丙"), true, 2);
     save(*form);
     EXPECT_EQ(numbers(), (QStringList{QStringLiteral("1:舊1"), QStringLiteral("2:舊2"), QStringLiteral("3:舊3"),
                                       QStringLiteral("4:舊4"), QStringLiteral("5:甲"), QStringLiteral("6:乙"),
@@ -114,10 +122,11 @@ TEST_F(PubmsgTest, FirstRowOfAnEmptyTableIsOneAndACopyGetsANewNumber) {
     ASSERT_EQ(view(*form)->count(), 1);
     typeCell(form->grid()->Grid1, 0, 0, QStringLiteral("113.05.01"));  // the session's date format
     typeCell(form->grid()->Grid1, 0, 1, QStringLiteral("第一則"));
-    QAbstractItemModel* model = form->grid()->Grid1->model();
-    EXPECT_TRUE(model->setData(model->index(0, 5), Qt::Checked, Qt::CheckStateRole));  // 訊息
-    EXPECT_FALSE(model->setData(model->index(0, 4), 9, Qt::EditRole)) << "序 is read-only";
-    EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("113.05.01"));
+    QTableView* grid = form->grid()->Grid1;
+    FormDriver::clickCellTick(grid, 0, 5);  // 訊息
+    EXPECT_FALSE(FormDriver::typeIntoCell(grid, 0, 4, QStringLiteral("9"))) << "序 is read-only";
+    EXPECT_NE(FormDriver::cellText(grid, 0, 4), QStringLiteral("9"));
+    EXPECT_EQ(FormDriver::cellText(grid, 0, 0), QStringLiteral("113.05.01"));
     save(*form);
     EXPECT_EQ(numbers(), QStringList{QStringLiteral("1:第一則")});
     EXPECT_EQ(storedMessages()[0].section(QLatin1Char('|'), 1, 1), QStringLiteral("20240501"));
@@ -170,6 +179,7 @@ TEST_F(PubmsgTest, FullTextIsKeptInTheBufferUndoneWithTheEditorAndShownByTheBoar
     // The board's click reads the saved text afresh.
     auto home = std::make_unique<fmenu>(environment, HomeLinks{});
     home->start();
+    FormDriver::showActive(home->form1());
     QString shown;
     onModal = [&shown](framework::stdforms& modal) { shown = dynamic_cast<fpubmsg&>(modal).memo()->toPlainText(); };
     FormDriver::click(home->bulletinLine(0));

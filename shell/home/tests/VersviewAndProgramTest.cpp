@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include "core/common/ChangeLog.h"
 #include "core/common/TableHelpers.h"
@@ -28,6 +30,21 @@
 
 namespace orlex::shell::home::testing {
 namespace {
+
+// Clicks a button of a workspace window's title bar where the style draws it.
+bool clickTitleBarButton(QMdiSubWindow* window, QStyle::SubControl button) {
+    QStyleOptionTitleBar option;
+    option.initFrom(window);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = window->windowFlags();
+    option.titleBarState = window->windowState();
+    const int border = window->windowFlags().testFlag(Qt::FramelessWindowHint) ? 0 : 4;
+    int height = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, window);
+    if (window->isMinimized()) height -= border;
+    option.rect = QRect(border, border, window->width() - 2 * border, height);
+    const QRect at = window->style()->subControlRect(QStyle::CC_TitleBar, &option, button, window);
+    return at.isValid() && FormDriver::clickAt(window, at.center());
+}
 
 class VersviewTest : public HomeFixture {
 protected:
@@ -180,19 +197,32 @@ TEST_F(ProgramHomeTest, ASecondCopyFromAZoneKeepsTheMenuBarGreyedUntilBothAreClo
         FormDriver::click(home->tab(2));
         HotZone* asset = home->flow(1)->zones()[5];
         ASSERT_EQ(asset->form(), QStringLiteral("asset"));
-        FormDriver::click(asset);
-        FormDriver::click(asset);
-        QList<QMdiSubWindow*> copies;
-        for (QMdiSubWindow* w : home->environment().workspace->subWindowList())
-            if (w->objectName() == QStringLiteral("asset")) copies << w;
-        ASSERT_EQ(copies.size(), 2);
+        const auto copies = [&] {
+            QList<QMdiSubWindow*> open;
+            for (QMdiSubWindow* w : home->environment().workspace->subWindowList())
+                if (w->objectName() == QStringLiteral("asset")) open << w;
+            return open;
+        };
+        ASSERT_TRUE(FormDriver::click(asset));
+        ASSERT_EQ(copies().size(), 1);
+        // The card covers the zone on the home form, which stays behind: put it aside first.
+        EXPECT_FALSE(FormDriver::click(asset));
+        ASSERT_TRUE(clickTitleBarButton(copies()[0], QStyle::SC_TitleBarMinButton));
+        ASSERT_TRUE(FormDriver::click(asset));
+        ASSERT_EQ(copies().size(), 2);
         EXPECT_EQ(shell.openForms().copies(QStringLiteral("asset")), 2);
-        for (int n = 0; n < 2; ++n) {
-            shell.menu()->refreshPad(1);
-            EXPECT_FALSE(bar->isEnabled()) << n;
-            copies[n]->widget()->findChild<QPushButton*>(QStringLiteral("closebtn"))->click();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+
+        shell.menu()->refreshPad(1);
+        EXPECT_FALSE(bar->isEnabled());
+        QMdiSubWindow* first = copies()[0]->isMinimized() ? copies()[0] : copies()[1];
+        QMdiSubWindow* second = first == copies()[0] ? copies()[1] : copies()[0];
+        ASSERT_TRUE(FormDriver::click(second->widget()->findChild<QPushButton*>(QStringLiteral("closebtn"))));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shell.menu()->refreshPad(1);
+        EXPECT_FALSE(bar->isEnabled()) << "one copy is still open";
+        ASSERT_TRUE(clickTitleBarButton(first, QStyle::SC_TitleBarNormalButton));
+        ASSERT_TRUE(FormDriver::click(first->widget()->findChild<QPushButton*>(QStringLiteral("closebtn"))));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         shell.menu()->refreshPad(1);
         EXPECT_TRUE(bar->isEnabled());
         shell.exitRun();

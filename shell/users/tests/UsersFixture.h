@@ -142,13 +142,8 @@ protected:
         FormDriver::type(text, box);
     }
 
-    // Space on a tick cell of the rights grid (a click could land on the box itself).
-    void tick(int row, int column) const {
-        QTableView* grid = form->Xbrowse1->Grid1;
-        FormDriver::focus(grid);
-        grid->setCurrentIndex(grid->model()->index(row, column));
-        FormDriver::press(Qt::Key_Space, Qt::NoModifier, grid);
-    }
+    // A click on the tick of a cell of the rights grid.
+    void tick(int row, int column) const { FormDriver::clickCellTick(form->Xbrowse1->Grid1, row, column); }
 
     // Clicks New and types a code, a name and a password.
     void beginNewUser(const QString& code, const QString& name, const QString& password) {

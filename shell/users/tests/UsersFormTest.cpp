@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
-#include <QTest>
 
 #include "shell/users/tests/UsersFixture.h"
 
@@ -121,7 +120,7 @@ TEST_P(FlagTest, TicksAndHeaderClicks) {
     } else {
         QHeaderView* header = grid->horizontalHeader();
         const QPoint at(header->sectionViewportPosition(c.column) + header->sectionSize(c.column) / 2, header->height() / 2);
-        QTest::mouseClick(header->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        FormDriver::clickAt(header->viewport(), at, Qt::RightButton);
         if (c.edit) {
             EXPECT_EQ(grid->currentIndex().column(), 0) << "the focus goes to the row's first column";
         }

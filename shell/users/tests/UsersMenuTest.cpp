@@ -40,12 +40,15 @@ protected:
         for (rights->goTop(); !rights->eof() && rights->value("funno").text() != funno; rights->skip()) ++row;
         ASSERT_FALSE(rights->eof()) << funno;
         QTableView* grid = form.Xbrowse1->Grid1;
+        // Entering the grid goes to its first row and scrolls there, under the mouse: the
+        // first click on the row's code enters the grid, the second puts it on the row.
+        FormDriver::clickCell(grid, row, 0);
+        FormDriver::clickCell(grid, row, 0);
+        ASSERT_EQ(grid->currentIndex().row(), row);
         // "可用" last: clearing it would clear the rest.
         for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
             if (rights->value("ok" + std::to_string(n)).logicalValue() == (flags.at(n) == QLatin1Char('1'))) continue;
-            FormDriver::focus(grid);
-            grid->setCurrentIndex(grid->model()->index(row, RightsGrid::kFirstFlagColumn + n));
-            FormDriver::press(Qt::Key_Space, Qt::NoModifier, grid);
+            FormDriver::clickCellTick(grid, row, RightsGrid::kFirstFlagColumn + n);
         }
     }
 };
@@ -66,7 +69,7 @@ TEST_F(UsersMenuTest, UserAddedFromTheMenuLogsInWithExactlyItsRights) {
         messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完畢!是否繼續"), 7);
         FormDriver::click(form->Cmdmenu1->savebtn);
         EXPECT_EQ(form->pCondflag(), 2);
-        form->Cmdmenu1->closeAction();
+        FormDriver::click(form->Cmdmenu1->closebtn);
     });
     messages.verifyAllConsumed();
 
@@ -85,7 +88,7 @@ TEST_F(UsersMenuTest, UserAddedFromTheMenuLogsInWithExactlyItsRights) {
                                                     form->Cmdmenu1->delbtn, form->Cmdmenu1->prnbtn})
                 EXPECT_TRUE(refused->isHidden()) << refused->objectName().toStdString();
             EXPECT_FALSE(form->Cmdmenu1->closebtn->isHidden());
-            form->Cmdmenu1->closeAction();
+            FormDriver::click(form->Cmdmenu1->closebtn);
         },
         [&](LoginDialog& dialog) {
             FormDriver::showActive(&dialog);

@@ -55,11 +55,14 @@ TEST_F(UsersPrintTest, PrintShowsTheUserAndItsFlagsButNoPassword) {
     };
     QString shownCode;
     usersServices.whilePrintOpen = [&](pusermark& print) {
+        FormDriver::showActive(print.form1());
         shownCode = print.Text1->text();
         EXPECT_TRUE(print.Text1->isReadOnly());
         EXPECT_EQ(print.form1()->windowTitle(), QStringLiteral("使用者密碼列印視窗"));
-        FormDriver::click(print.Prtseter2->prvbtn);
-        FormDriver::click(print.Prtseter2->exitbtn);
+        EXPECT_TRUE(FormDriver::click(print.Prtseter2->prvbtn));
+        EXPECT_TRUE(FormDriver::click(print.Prtseter2->exitbtn));
+        // A window the exit left open would hold its modal loop for ever.
+        if (!print.releasing()) print.release();
     };
     open();
     beginNewUser(QStringLiteral("CLERK"), QStringLiteral("王小明"), QStringLiteral("Pa55word"));

@@ -3,6 +3,8 @@
 // re-saves, deletes, loads, a changed lending number and another session's saves.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -117,6 +119,25 @@ protected:
         return column("SELECT shipqty FROM as_broitem WHERE broutno = '" + broutno + "' ORDER BY line_no");
     }
 };
+
+TEST_F(LendingReturnTest, AnEmptyDateBoxEnteredShowsTodaySelectedAndTakesDigitsInTheDateFormat) {
+    for (const auto& [setting, today, typed, shown] :
+         {std::tuple{'0', "113.03.15", "1151201", "115.12.01"}, std::tuple{'2', "2024/03/15", "20261201", "2026/12/01"}}) {
+        SCOPED_TRACE(typed);
+        state.switches.dateType = setting;
+        setMark(31, QString(QLatin1Char(setting)));
+        auto form = openLending();
+        FormDriver::click(form->Cmdmenu1->newbtn);
+        QLineEdit* box = form->Bkindate->Text1;
+        FormDriver::click(box);
+        EXPECT_EQ(box->text().trimmed(), QString::fromLatin1(today));
+        EXPECT_EQ(box->selectedText(), box->text()) << "the first key replaces the date shown";
+        FormDriver::type(QString::fromLatin1(typed));
+        FormDriver::press(Qt::Key_Tab);
+        EXPECT_EQ(box->text().trimmed(), QString::fromLatin1(shown));
+        FormDriver::click(form->Cmdmenu1->abortbtn);
+    }
+}
 
 TEST_F(LendingReturnTest, LendingLinesKeysAndNumbers) {
     auto form = openLending();

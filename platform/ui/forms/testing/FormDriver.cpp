@@ -43,9 +43,11 @@ QWidget* FormDriver::focused() { return QApplication::focusWidget(); }
 void FormDriver::focus(QWidget* widget) { click(widget); }
 
 void FormDriver::type(const QString& text, QWidget* widget) {
-    QWidget* target = widget ? widget : focused();
-    if (!target) return;
     for (QChar ch : text) {
+        // Without a widget each key goes where the focus is then: the first key typed into
+        // a grid cell opens its editor, and the rest go to the editor.
+        QWidget* target = widget ? widget : focused();
+        if (!target) return;
         const QString one(ch);
         const int key = ch.unicode() < 128 && ch.isLetterOrNumber() ? int(ch.toUpper().unicode()) : int(Qt::Key_unknown);
         QTest::sendKeyEvent(QTest::Press, target, Qt::Key(key), one, Qt::NoModifier);
