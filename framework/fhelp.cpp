@@ -41,20 +41,25 @@ QStringList fhelp::calculatorPrograms() {
 }
 
 void fhelp::startCalculator() {
-    host::ProgramLauncher* launcher = form_.environment().launcher;
-    if (!launcher) return;
-    for (const QString& name : calculatorPrograms()) {
-        const QString program = launcher->findProgram(name);
-        if (!program.isEmpty()) {
-            launcher->startDetached(program, {});
-            return;
+    if (host::ProgramLauncher* launcher = form_.environment().launcher) {
+        for (const QString& name : calculatorPrograms()) {
+            const QString program = launcher->findProgram(name);
+            if (!program.isEmpty()) {
+                launcher->startDetached(program, {});
+                return;
+            }
         }
     }
+    form_.messages().msgbox(form_.english() ? QStringLiteral("SNo calculator program is installed on this workstation")
+                                            : QStringLiteral("S本機未安裝計算機程式"));
 }
 
+// A form without a topic of its own is found in the help table by its caption, which is
+// the title of its entry there.
 void fhelp::showHelp() {
     const auto* dialogs = form_.environment().ui.dialogs;
-    if (!ptopic.trimmed().isEmpty() && dialogs && dialogs->help) dialogs->help->showTopic(ptopic.trimmed());
+    const QString topic = ptopic.trimmed().isEmpty() ? form_.form1()->windowTitle().trimmed() : ptopic.trimmed();
+    if (!topic.isEmpty() && dialogs && dialogs->help) dialogs->help->showTopic(topic);
 }
 
 void fhelp::showCalendar() {

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <map>
 #include <set>
 #include <unordered_set>
 
@@ -196,6 +197,18 @@ db::DbResult applyAmortisation(db::DataSession& session, const std::vector<PlanR
     }
     if (!read.ok()) return read;
 
+    // The transferred periods of every asset: a replacement would drop them from the plan
+    // while the ledger holds their vouchers.
+    std::map<std::string, std::vector<text::Decimal>> transferred;
+    if (mode != ExistingKey::Skip) {
+        if (db::Cursor* c = session.query("SELECT astno, secno FROM aspitem WHERE accmark = 1 ORDER BY secno", {},
+                                          "aspin_transferred", &read)) {
+            for (c->goTop(); !c->eof(); c->skip()) transferred[text::rtrim(c->value(0).text())].push_back(c->value(1).number());
+            session.close("aspin_transferred");
+        }
+        if (!read.ok()) return read;
+    }
+
     // The decision per asset, by the first plan row of each.
     std::vector<const PlanRow*> added;
     std::set<std::string> replaced;
@@ -211,6 +224,12 @@ db::DbResult applyAmortisation(db::DataSession& session, const std::vector<PlanR
                 ++n.plansSkipped;
                 continue;
             }
+            if (auto held = transferred.find(p.astno); held != transferred.end()) {
+                kept.insert(p.astno);
+                ++n.plansRefused;
+                for (const text::Decimal& secno : held->second) n.transferred.push_back(p.astno + " 期別 " + secno.toString(0));
+                continue;
+            }
             replaced.insert(p.astno);
             ++n.plansReplaced;
         } else {
@@ -219,13 +238,12 @@ db::DbResult applyAmortisation(db::DataSession& session, const std::vector<PlanR
         added.push_back(&p);
     }
 
-    // The periods held after the deletions: every row of an asset not replaced, and the
-    // transferred rows of a replaced one.
+    // The periods held after the deletions: every row of an asset not replaced.
     std::unordered_set<std::string> held;
     if (db::Cursor* c = session.query("SELECT astno, secno, accmark FROM aspitem", {}, "aspin_items", &read)) {
         for (c->goTop(); !c->eof(); c->skip()) {
             const std::string astno = text::rtrim(c->value(0).text());
-            if (replaced.count(astno) && c->value(2).number() != text::Decimal(1)) continue;
+            if (replaced.count(astno)) continue;
             held.insert(periodKey(astno, c->value(1).number()));
         }
         session.close("aspin_items");
@@ -261,7 +279,7 @@ db::DbResult applyAmortisation(db::DataSession& session, const std::vector<PlanR
     for (const std::string& astno : replaced) {
         db::Params p;
         p.set("astno", db::Value::character(astno));
-        if (auto w = db::deleteWhere(session, "aspitem", "astno = :astno AND accmark <> 1", p); !w.ok()) return w.result;
+        if (auto w = db::deleteWhere(session, "aspitem", "astno = :astno", p); !w.ok()) return w.result;
     }
     std::size_t at = 0;
     auto w = db::insertRows(session, "asprice", {"astno", "deptype", "sectype", "depsec", "donesec", "nodosec"},
@@ -355,12 +373,16 @@ AmortisationResult importAmortisation(db::DataSession& session, const Amortisati
     const AmortisationCounts& c = out.counts;
     std::string message = "S 更新完成\n攤提主檔: 讀入 " + std::to_string(c.plansRead) + " 筆, 新增 " +
                           std::to_string(c.plansAdded) + " 筆, 取代 " + std::to_string(c.plansReplaced) + " 筆, 略過 " +
-                          std::to_string(c.plansSkipped) + " 筆\n攤提明細: 讀入 " + std::to_string(c.itemsRead) +
+                          std::to_string(c.plansSkipped) + " 筆" +
+                          (c.plansRefused > 0 ? ", 拒絕取代 " + std::to_string(c.plansRefused) + " 筆" : std::string()) +
+                          "\n攤提明細: 讀入 " + std::to_string(c.itemsRead) +
                           " 筆, 新增 " + std::to_string(c.itemsAdded) + " 筆, 略過 " + std::to_string(c.itemsSkipped) + " 筆";
     const auto listed = [&](const char* heading, const std::vector<std::string>& plan, const std::vector<std::string>& items) {
         if (!plan.empty()) message += std::string("\n攤提主檔 ") + heading + ":\n" + joined(plan, 20);
         if (!items.empty()) message += std::string("\n攤提明細 ") + heading + ":\n" + joined(items, 20);
     };
+    if (!c.transferred.empty())
+        message += "\n下列期別已轉入會計,其資產未取代(原攤提資料保留):\n" + joined(c.transferred, 20);
     listed("截斷", planNotes.cut, scheduleNotes.cut);
     listed("無法辨識(存為0或空白日期)", planNotes.notMadeOut, scheduleNotes.notMadeOut);
     return finish(AmortisationResult::Status::Done, std::move(message));

@@ -49,13 +49,17 @@ std::vector<PlanRow> convertPlans(const std::vector<office::SheetRow>& rows, Con
 std::vector<ScheduleRow> convertSchedule(const std::vector<office::SheetRow>& rows, ConversionNotes& notes);
 
 struct AmortisationCounts {
-    long plansRead = 0, plansAdded = 0, plansReplaced = 0, plansSkipped = 0;
+    long plansRead = 0, plansAdded = 0, plansReplaced = 0, plansSkipped = 0, plansRefused = 0;
     long itemsRead = 0, itemsAdded = 0, itemsSkipped = 0;
+    // "<asset> 期別 <n>" for each transferred period that refused its asset's replacement.
+    std::vector<std::string> transferred;
 };
 // Writes the rows in one transaction. Each plan row in file order: an asset without a
 // plan gets it with its schedule rows; an asset with a plan, in replace mode, loses its
-// plan and its schedule rows not yet transferred (accmark 1 stays) and gets the imported
-// ones; in skip mode keeps its plan and schedule, and its imported rows are dropped. A
+// plan and its schedule rows and gets the imported ones, unless one of its periods is
+// transferred to accounting (accmark 1): a transferred period is in the ledger, so that
+// asset is refused whole and keeps its plan and schedule (counted as refused, its periods
+// listed); in skip mode keeps its plan and schedule, and its imported rows are dropped. A
 // second plan row of one asset is dropped (the first wins). A schedule row whose asset
 // and period are already held, by a kept row or a row imported before it, is dropped.
 // Plans get deptype 1 and sectype 2, schedule rows depmark 1.

@@ -1,5 +1,7 @@
 #include "reports/ReportCriteria.h"
 
+#include <algorithm>
+
 #include "platform/text/Big5.h"
 #include "platform/text/StringFunctions.h"
 
@@ -89,6 +91,15 @@ void ReportFilter::pattern(const std::string& name, const std::string& typed) {
     }
     glob += '*';
     where_ += " AND " + field(name) + " GLOB " + bind(db::Value::character(glob));
+}
+
+std::string postingMonthCode(const std::string& typed, bool rocYear) {
+    std::string code = text::rtrim(typed);
+    code.erase(0, code.find_first_not_of(' '));
+    if (rocYear && code.size() == 5) code = "0" + code;
+    if (code.size() != 6 || !std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; })) return {};
+    const int month = std::stoi(code.substr(4));
+    return month >= 1 && month <= 12 ? code : std::string();
 }
 
 }  // namespace orlex::reports

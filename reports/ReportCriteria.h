@@ -24,6 +24,10 @@ bool isBlank(const std::string& typed);
 // list's Big5 form) that a comma follows. A list typed without the padding admits no code
 // shorter than the width.
 std::set<std::string> codeListEntries(const std::string& list, int width);
+// A typed posting month as the postings store it (year in four digits, month in two);
+// under the Republic-of-China year the usual five-digit form "11512" is read as "011512".
+// Empty when the text names no month.
+std::string postingMonthCode(const std::string& typed, bool rocYear);
 
 class ReportFilter {
 public:

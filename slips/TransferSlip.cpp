@@ -40,11 +40,12 @@ db::DbResult TransferSlip::writeLinesIntoAssets(const std::vector<db::Record>& l
     constexpr std::size_t kChunk = 200;
     for (const auto& [values, astnos] : byValues) {
         std::vector<FieldAssignment> sets;
-        // The batch fill leaves both blank: a blank one keeps what the asset has.
+        // The batch fill leaves both blank: a blank one keeps what the asset has, and so
+        // does a blank condition (a condition is never taken away by a move).
         if (!values[0].empty()) sets.push_back(FieldAssignment::set("deptno", chars(values[0])));
         if (!values[1].empty()) sets.push_back(FieldAssignment::set("keeperno", chars(values[1])));
         sets.push_back(FieldAssignment::set("inplace", chars(values[2])));
-        sets.push_back(FieldAssignment::set("condno", chars(values[3])));
+        if (!values[3].empty()) sets.push_back(FieldAssignment::set("condno", chars(values[3])));
         for (std::size_t start = 0; start < astnos.size(); start += kChunk) {
             db::Params p;
             std::string in;

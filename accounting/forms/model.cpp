@@ -106,6 +106,19 @@ void model::createMembers() {
                      [this](const framework::RowValue& row) { return sourceName(session(), row, "dbno2"); }},
                     {QStringLiteral("smark"), QStringLiteral("參照"), true}});
     Xbrowse1->setCodeColumn(2, QStringLiteral("seekitem"), {QStringLiteral("items"), QStringLiteral("itemno"), QStringLiteral("itemsn")});
+    // Both sources are drop-downs of the shipped amount sources; 0 is a side without amount.
+    QList<framework::DetailGridModel::Choice> sources;
+    if (db::Cursor* rows = data.query("SELECT dbno, sname FROM dbsource ORDER BY dbno", {}, "_sources")) {
+        for (rows->goTop(); !rows->eof(); rows->skip())
+            sources.push_back({QString::fromStdString(rows->value("dbno").number().toString(0)),
+                               QString::fromStdString(rows->value("sname").text())});
+        data.close("_sources");
+        data.select(kModels);
+    }
+    for (int column : {3, 5}) Xbrowse1->model()->setChoices(column, sources, QStringLiteral("0"));
+    Xbrowse1->model()->choiceRefused = [this](int, const QString&) {
+        showFieldMessage(QStringLiteral("此資料不在檔內"), QStringLiteral("Numbers are not file"));
+    };
     Xbrowse1->onCellChanged = [this](int, int column) {
         if (column == 1) numberLine();
     };

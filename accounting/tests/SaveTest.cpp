@@ -47,7 +47,7 @@ TEST_F(SaveTest, KeptRowsRenumberedAndVouchersMarkTheirRows) {
     addScheduleRow("A0003", 1, "300", day(2024, 3, 31));
     TransferSlip slip = built({loaded("A0003", 1, "300", day(2024, 3, 31), 5), loaded("A0001", 1, "1000", day(2024, 3, 31), 7),
                                loaded("A0002", 1, "250", day(2024, 3, 31), 9)});
-    slip.rows[1].depdate = day(2024, 3, 28);  // edited in the grid: written back to the schedule row
+    slip.rows[1].depdate = day(2024, 3, 28);  // a row's own date is written back to its schedule row
     ASSERT_EQ(save(slip).status, TransferStatus::Done);
     EXPECT_EQ(snapshot(), "1/3/6/3/6/111 as:24030008 ga:2024031503");
     EXPECT_EQ(column("SELECT line_no || ' ' || astno FROM astaitem ORDER BY line_no"),

@@ -85,6 +85,8 @@ public:
 
     // Path of a file or folder in the working folder.
     QString workPath(const QString& relative) const;
+    // The temporary folder as stored, or the one used when none is stored ("temp\\").
+    QString tempPathInUse() const;
     // The temporary folder resolved against the working folder, "/" separators, ending in "/".
     QString resolvedTempPath() const;
 };

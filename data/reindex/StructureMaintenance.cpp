@@ -6,6 +6,7 @@
 #include "data/reindex/FolderName.h"
 #include "data/reindex/MaintenanceCommandRunner.h"
 #include "data/reindex/PresenceHold.h"
+#include "data/reindex/SampleSettings.h"
 #include "data/reindex/SavedTableSource.h"
 #include "data/reindex/StagedRebuild.h"
 
@@ -240,6 +241,10 @@ MaintenanceOutcome StructureMaintenance::structureUpdate(const QString& boxText)
     }
     if (auto r = staged.verify(); !r) return fail(r.message);
     if (auto r = staged.swap(); !r) return fail(r.message);
+    // The sample's rows continue under the settings they were numbered and coded with.
+    if (kind == MaintenanceText::UpdateKind::Sample && env_.state)
+        if (const core::Outcome set = SampleSettings::apply(sourceFolder, *env_.state); !set.ok())
+            msgbox(QStringLiteral("W範例設定未能載入:") + set.message());
     if (kind != MaintenanceText::UpdateKind::New) reportProgress(plan_.tableCount(), plan_.tableCount());
     const QString conversions = report.describe();
     if (kind != MaintenanceText::UpdateKind::New) msgbox(QStringLiteral("C"));  // the waiting note goes first

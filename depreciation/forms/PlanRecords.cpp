@@ -162,7 +162,9 @@ db::DbResult storePlan(db::DataSession& session, const Plan& plan, const std::ve
             if (!figures) return changedMeanwhile(astno, r.secno);
             postedMeanwhile += s.row.depmark - r.depmark;
         }
-        if (!figures) updates.push_back(&r);
+        // A posted or transferred row's figures are what the posting added to the asset and
+        // the ledger took: whatever the form holds, they stay as stored.
+        if (!figures && s.row.depmark != 1 && s.row.accmark != 1) updates.push_back(&r);
     }
     for (const auto& [secno, s] : stored) {
         // The form drops open rows only; a dropped row that is posted now was posted meanwhile.

@@ -141,6 +141,10 @@ void asprice::createMembers() {
                     col("initdep", "資產總值"), col("depcost", "折舊費用"), col("accdep", "累積折舊"), col("baldep", "期末帳面"),
                     posted});
     for (int column = 5; column <= 8; ++column) Xbrowse1->setAmountMask(column);
+    // A posted period's figures are in the asset's accumulated depreciation: they stay.
+    Xbrowse1->model()->rowLocked = [](const framework::RowValue& row) {
+        return row(QStringLiteral("depmark")).toString().toDouble() == 1 || row(QStringLiteral("accmark")).toString().toDouble() == 1;
+    };
     Xbrowse1->onCellChanged = [this](int row, int column) { cellMoved(row, column); };
     layout->addWidget(Xbrowse1, 1);
 

@@ -27,6 +27,24 @@ std::string periodText(const std::string& astno, Decimal secno) {
     return "\n" + text::rtrim(astno) + " 期別 " + period;
 }
 
+// The periods a refusal names: the first few, then how many more, so that a refused
+// month of hundreds of assets still fits its message.
+class PeriodList {
+public:
+    void add(const std::string& astno, Decimal secno) {
+        if (++count_ <= kShown) text_ += periodText(astno, secno);
+    }
+    bool empty() const { return count_ == 0; }
+    std::string text() const {
+        return count_ <= kShown ? text_ : text_ + "\n其餘 " + std::to_string(count_ - kShown) + " 筆";
+    }
+
+private:
+    static constexpr long kShown = 10;
+    std::string text_;
+    long count_ = 0;
+};
+
 PostingResult failed(db::DbResult r) { return {PostingOutcome::Failed, {}, std::move(r)}; }
 PostingResult refused(std::string message) { return {PostingOutcome::Refused, std::move(message), db::DbResult::success()}; }
 
@@ -93,7 +111,7 @@ db::DbResult moveStaged(db::DataSession& session, int sign) {
 
 // The staged lines that cannot be posted, in their order: a schedule row that is there
 // but not open goes to `postedElsewhere`; a row, plan or asset that is gone to `missing`.
-db::DbResult unpostable(db::DataSession& session, std::string& postedElsewhere, std::string& missing) {
+db::DbResult unpostable(db::DataSession& session, PeriodList& postedElsewhere, PeriodList& missing) {
     const std::string alias = "_posting_refused";
     db::DbResult r;
     db::Cursor* c = session.query(std::string("SELECT s.astno AS astno, s.secno AS secno, s._rid > 0 AND i.depmark <> 0 AS taken FROM ") +
@@ -103,8 +121,8 @@ db::DbResult unpostable(db::DataSession& session, std::string& postedElsewhere, 
                                   {}, alias, &r);
     if (!c) return r;
     for (c->goTop(); !c->eof(); c->skip())
-        (c->value("taken").number() != Decimal(0) ? postedElsewhere : missing) +=
-            periodText(c->value("astno").text(), c->value("secno").number());
+        (c->value("taken").number() != Decimal(0) ? postedElsewhere : missing).add(c->value("astno").text(),
+                                                                                   c->value("secno").number());
     session.close(alias);
     return db::DbResult::success();
 }
@@ -165,13 +183,13 @@ const std::vector<std::string> kLineFields = {"line_no", "secno",   "astno",    
 PostingResult checkPostingLines(const std::vector<PostingLine>& lines) {
     std::set<std::pair<std::string, Decimal>> seen;
     std::set<std::pair<std::string, Decimal>> twice;
-    std::string list;
+    PeriodList list;
     for (const PostingLine& line : linesToPost(lines)) {
         const auto key = std::make_pair(text::rtrim(line.astno), line.secno);
-        if (!seen.insert(key).second && twice.insert(key).second) list += periodText(line.astno, line.secno);
+        if (!seen.insert(key).second && twice.insert(key).second) list.add(line.astno, line.secno);
     }
     if (list.empty()) return {};
-    return refused(postingmessages::kPostedTwice + list);
+    return refused(postingmessages::kPostedTwice + list.text());
 }
 
 PostingResult savePosting(db::DataSession& session, const PostingHeader& header, const std::vector<PostingLine>& lines,
@@ -192,7 +210,7 @@ PostingResult savePosting(db::DataSession& session, const PostingHeader& header,
     std::vector<StoredLine> toPost;
     for (const PostingLine& line : posted) toPost.push_back({line.astno, line.secno, line.depcost, line.itemRow});
     for (const StoredLine& line : toPost) touched.insert(text::rtrim(line.astno));
-    std::string postedElsewhere, missing;
+    PeriodList postedElsewhere, missing;
     if (!toPost.empty()) {
         if (auto r = stageLines(session, toPost); !r) return failed(r);
         if (auto r = unpostable(session, postedElsewhere, missing); !r) return failed(r);
@@ -200,8 +218,8 @@ PostingResult savePosting(db::DataSession& session, const PostingHeader& header,
             if (auto r = moveStaged(session, +1); !r) return failed(r);
     }
     // Leaving returns through the guard's rollback: nothing of the save stays.
-    if (!postedElsewhere.empty()) return refused(postingmessages::kPostedTwice + postedElsewhere);
-    if (!missing.empty()) return refused(postingmessages::kMissingRows + missing);
+    if (!postedElsewhere.empty()) return refused(postingmessages::kPostedTwice + postedElsewhere.text());
+    if (!missing.empty()) return refused(postingmessages::kMissingRows + missing.text());
     if (settings.offBookAtZero)
         if (auto r = applyOffBookRule(session, touched); !r) return failed(r);
 

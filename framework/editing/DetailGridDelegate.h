@@ -12,7 +12,10 @@ class DetailGridDelegate : public QStyledItemDelegate {
 public:
     DetailGridDelegate(QObject* keyFilter, QObject* parent) : QStyledItemDelegate(parent), keyFilter_(keyFilter) {}
 
+    // A column with a list of values gets an editable drop-down of them.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     // Writes the editor's text to the cell and closes it (before Save or a jump).
     void finishEditing(QWidget* editor);
 

@@ -21,9 +21,27 @@ public:
     // Editing on or off as a whole; `readOnly` marks single columns (0-based).
     void setEditable(bool editable, const QList<bool>& readOnly);
     bool editable(int column) const;
+    // A row whose every cell stays as it is (0-based; a posted period, say): no typing,
+    // ticking or picking in it.
+    std::function<bool(const RowValue& row)> rowLocked;
+    // The cell's column editable and its row not locked.
+    bool editable(const QModelIndex& index) const;
 
     void setMask(int column, const QString& mask) { masks_.insert(column, mask); }
     QString mask(int column) const { return masks_.value(column); }
+
+    // A column whose cell takes one of a fixed list of values, picked from a drop-down
+    // showing each value with its text; `blank` is the value that means none ("0").
+    struct Choice {
+        QString value;
+        QString shown;
+    };
+    void setChoices(int column, const QList<Choice>& choices, const QString& blank = {}) {
+        choices_.insert(column, {choices, blank});
+    }
+    const QList<Choice>* choices(int column) const;
+    // Told of a value refused because it is not in the column's list.
+    std::function<void(int column, const QString& value)> choiceRefused;
 
     struct CodeColumn {
         QString pshowform;          // the pick list
@@ -49,6 +67,11 @@ private:
     QList<bool> readOnly_;
     QHash<int, QString> masks_;
     QHash<int, CodeColumn> codes_;
+    struct ChoiceList {
+        QList<Choice> choices;
+        QString blank;
+    };
+    QHash<int, ChoiceList> choices_;
 };
 
 }  // namespace orlex::framework

@@ -241,7 +241,7 @@ void xbrowse::pickCode() {
     const QModelIndex at = Grid1->currentIndex();
     const DetailGridModel::CodeColumn* codeColumn = model_.codeColumn(at.column());
     const auto* dialogs = form_.environment().ui.dialogs;
-    if (!at.isValid() || !codeColumn || !model_.editable(at.column()) || !dialogs || !dialogs->picks) return;
+    if (!at.isValid() || !codeColumn || !model_.editable(at) || !dialogs || !dialogs->picks) return;
     const QString start = model_.data(at, Qt::EditRole).toString();
     const QString result = PickListTable::openForCode(form_, {codeColumn->pshowform, start, 5, 5, &form_, {}});
     form_.pshowmark = result != ui::noShow();
@@ -284,7 +284,7 @@ bool xbrowse::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonDblClick && watched == Grid1->viewport()) {
         const QModelIndex at = Grid1->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (at.isValid() && model_.codeColumn(at.column()) && model_.editable(at.column())) {
+        if (at.isValid() && model_.codeColumn(at.column()) && model_.editable(at)) {
             Grid1->setCurrentIndex(at);
             pickCode();
             return true;

@@ -116,7 +116,9 @@ TEST_F(RangeAndHelpTest, HelpBarStartsTheCalculatorShowsTopicsAndTheCalendar) {
     RangeForm form(environment, 0, 0);
     form.start();
     FormDriver::showActive(form.form1());
-    FormDriver::click(form.help->kvhelp);  // no topic: nothing
+    form.form1()->setWindowTitle(QStringLiteral("部門資料列印"));
+    dialogs.expectHelp(QStringLiteral("部門資料列印"));  // no topic of its own: its caption's
+    FormDriver::click(form.help->kvhelp);
     form.help->ptopic = QStringLiteral("CH07");
     dialogs.expectHelp(QStringLiteral("CH07"));
     FormDriver::click(form.help->Image3);
@@ -130,6 +132,16 @@ TEST_F(RangeAndHelpTest, HelpBarStartsTheCalculatorShowsTopicsAndTheCalendar) {
     ASSERT_EQ(launcher.calls().size(), 2u);
     EXPECT_EQ(launcher.calls().at(1).program, QStringLiteral("/usr/bin/kcalc"));
     EXPECT_TRUE(launcher.calls().at(1).detached);
+
+    host::ScriptedProgramLauncher bare;  // a workstation without a calculator says so
+    environment.launcher = &bare;
+    RangeForm other(environment, 0, 0);
+    other.start();
+    FormDriver::showActive(other.form1());
+    messages.expect(QLatin1Char('S'), QStringLiteral("^No calculator program is installed on this workstation$"), 1);
+    FormDriver::click(other.help->cacul);
+    messages.verifyAllConsumed();
+    EXPECT_TRUE(bare.calls().empty());
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <QVBoxLayout>
 
 #include "framework/PictureButton.h"
+#include "platform/db/locks/LockManager.h"
+#include "platform/db/locks/TableCounterStore.h"
 #include "platform/text/StringFunctions.h"
 
 namespace orlex::maintenance {
 
 namespace {
-const std::string kContainer = "as";
+const std::string kTable = "asset";
 }
 
 assetcheck::assetcheck(const framework::FormEnvironment& environment)
@@ -18,7 +20,7 @@ assetcheck::assetcheck(const framework::FormEnvironment& environment)
 }
 
 assetcheck::~assetcheck() {
-    if (held_) session().releaseExclusive(kContainer);
+    if (held_) session().locks().unlockTable(db::TableCounterStore::lockFileOf(session(), kTable), kTable);
 }
 
 bool assetcheck::run(const framework::FormEnvironment& environment) {
@@ -31,8 +33,10 @@ bool assetcheck::run(const framework::FormEnvironment& environment) {
 
 bool assetcheck::hold() {
     if (held_) return true;
-    const db::DbResult taken = session().openExclusive(kContainer);
-    if (!taken.ok()) {
+    // The asset table alone: the rest of the container stays in use by the other windows
+    // and workstations.
+    const std::string lockFile = db::TableCounterStore::lockFileOf(session(), kTable);
+    if (lockFile.empty() || session().locks().lockTable(lockFile, kTable) != db::LockResult::Acquired) {
         messages().msgbox(english() ? QStringLiteral("WFile in use(asset)") : QStringLiteral("W檔案使用中(asset)"));
         return false;
     }
@@ -98,6 +102,7 @@ void assetcheck::check() {
         messages().msgbox(QStringLiteral("C資料檢核中，請稍候。資產編號：") + QString::fromStdString(astno));
     };
     const CheckOutcome done = checker.repair(range, checking);
+    messages().msgbox(QStringLiteral("C"));  // the status line goes before the result shows
     if (done.result.ok() && done.selected == 0) {
         messages().msgbox(english() ? QStringLiteral("SNo data found") : QStringLiteral("S查無資料"));
         return;
@@ -116,6 +121,7 @@ void assetcheck::check() {
     };
     db::DbResult verified;
     const long wrong = checker.mismatches(range, &verified, verifying);
+    messages().msgbox(QStringLiteral("C"));
     if (!verified.ok() || wrong > 0) {
         messages().msgbox(QStringLiteral("S 累折金額有異常，請重新檢核"));
         return;

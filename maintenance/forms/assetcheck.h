@@ -1,7 +1,7 @@
 // The data check hub "資料檢核處理" (9, 5) with its one check, and the check window
 // "累折資料檢核處理": an asset-number range, "複　核" and "重置索引", OK and quit. The
-// window holds the asset container for its exclusive use from opening to closing; when
-// another workstation or window has it, the window says so and does not open.
+// window holds the asset table's lock from opening to closing; when another workstation
+// or window holds it, the window says so and does not open.
 #pragma once
 
 #include <QCheckBox>
@@ -19,10 +19,10 @@ public:
     explicit assetcheck(const framework::FormEnvironment& environment);
     ~assetcheck() override;
 
-    // Opens the window modally when the asset container can be had; false (after the
-    // message) when it cannot.
+    // Opens the window modally when the asset table can be had; false (after the message)
+    // when it cannot.
     static bool run(const framework::FormEnvironment& environment);
-    // Takes the container for exclusive use; false after the in-use message.
+    // Takes the asset table's lock; false after the in-use message.
     bool hold();
 
     framework::pchoice_w* Range = nullptr;
@@ -48,11 +48,9 @@ public:
     QPushButton* Checkbtn = nullptr;  // 累折檢核處理
     QPushButton* Closebtn = nullptr;
 
-    // Opens the check window with the program's data let go of meanwhile; replaced by tests.
+    // Opens the check window; replaced by tests.
     std::function<void(const framework::FormEnvironment&)> openCheck = [](const framework::FormEnvironment& e) {
-        if (e.releaseData) e.releaseData();
         assetcheck::run(e);
-        if (e.takeUpData) e.takeUpData();
     };
 
 protected:

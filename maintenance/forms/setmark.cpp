@@ -131,7 +131,7 @@ void setmark::createMembers() {
                 grid->addWidget(label(QStringLiteral("[04]暫存目錄"), page), page1Row, 0);
                 Temppath = new framework::stextbox(*this, page, QStringLiteral("Temppath"));
                 Temppath->setMaxLength(30);
-                Temppath->setText(shownTempPath(state()._xtemppath));
+                Temppath->setText(shownTempPath(state().tempPathInUse()));
                 grid->addWidget(Temppath, page1Row++, 1);
             }
             if (item.row == 10 && item.position == 1) grid->addWidget(label(QStringLiteral("[10]連結參數設定"), page), page1Row++, 0);

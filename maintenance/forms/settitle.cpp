@@ -1,5 +1,6 @@
 #include "maintenance/forms/settitle.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -24,6 +25,9 @@ void settitle::createMembers() {
         auto* box = new framework::getkey(*this, form1(), QStringLiteral("Getkey%1").arg(i + 1));
         box->Label1->setText(QString::fromUtf8(fields[i].caption));
         box->Text1->setByteWidth(fields[i].width);
+        // Wide enough to show the whole header line, not the default dozen characters.
+        const QFontMetrics metrics(box->Text1->font());
+        box->Text1->setMinimumWidth(metrics.horizontalAdvance(QString(fields[i].width + 2, QLatin1Char('9'))));
         box->Text1->setText(fitToWidth(state().*fields[i].variable, fields[i].width));
         Getkeys[i] = box;
         layout->addWidget(box);

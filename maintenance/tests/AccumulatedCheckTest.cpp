@@ -101,6 +101,8 @@ TEST_F(AccumulatedCheckTest, WindowRepairsThenVerifiesAndNothingLeftToRepair) {
     }
     EXPECT_TRUE(checking);
     EXPECT_TRUE(verifying);
+    ASSERT_FALSE(messages.statusTexts().empty());
+    EXPECT_TRUE(messages.statusTexts().back().text.isEmpty()) << "the status line cleared before the result";
     {
         auto window = open();
         window->Verify->setChecked(true);
@@ -139,26 +141,47 @@ TEST_F(AccumulatedCheckTest, SaveWithoutVerifyEmptyRangeAndFailingWrite) {
     EXPECT_EQ(accumulated("A1"), 2000);
 }
 
-TEST_F(AccumulatedCheckTest, AssetContainerHeldWhileOpenAndRefusedWhenHeldElsewhere) {
+// The window holds the asset table, not the container: another workstation keeps using
+// the container (and its other tables) while the window is open and its check rebuilds the
+// asset tags; a workstation that holds the asset table keeps the window from opening.
+TEST_F(AccumulatedCheckTest, AssetTableHeldWhileOpenAndRefusedWhenHeldElsewhere) {
     const std::string lockFile = db::LockManager::lockFileFor(db::containerPath(data(), "as").string());
+    db::testing::ChildProcess other([&](db::testing::LineChannel& channel) {
+        db::LockManager locks;
+        channel.send(locks.openShared(lockFile) == db::LockResult::Acquired ? "open" : "refused");
+        for (std::optional<std::string> asked; (asked = channel.receive()) && *asked != "done";) {
+            const db::LockResult r = locks.lockTable(lockFile, *asked);
+            channel.send(r == db::LockResult::Acquired ? "locked" : "refused");
+            if (r == db::LockResult::Acquired) locks.unlockTable(lockFile, *asked);
+        }
+    });
+    ASSERT_EQ(other.channel().receive(), "open");
     {
         auto window = open();
-        db::testing::ChildProcess other([&](db::testing::LineChannel& channel) {
-            db::LockManager locks;
-            channel.send(locks.openShared(lockFile) == db::LockResult::HeldByOther ? "refused" : "opened");
-        });
+        other.channel().send("asset");
         EXPECT_EQ(other.channel().receive(), "refused");
-        EXPECT_EQ(other.wait(), 0);
+        other.channel().send("aspitem");
+        EXPECT_EQ(other.channel().receive(), "locked");
+        ASSERT_TRUE(window->Reindex->isChecked());
+        messages.expect(QLatin1Char('S'), QStringLiteral("^存檔完畢!$"), 1);
+        FormDriver::click(window->Okbtn);
+        messages.verifyAllConsumed();
+        EXPECT_EQ(accumulated("A1"), 2000);
     }
+    other.channel().send("asset");
+    EXPECT_EQ(other.channel().receive(), "locked") << "let go when the window closes";
+    other.channel().send("done");
+    EXPECT_EQ(other.wait(), 0);
+
     db::testing::ChildProcess holder([&](db::testing::LineChannel& channel) {
         db::LockManager locks;
-        channel.send(locks.openShared(lockFile) == db::LockResult::Acquired ? "held" : "failed");
+        channel.send(locks.lockTable(lockFile, "asset") == db::LockResult::Acquired ? "held" : "failed");
         channel.receive();
     });
     ASSERT_EQ(holder.channel().receive(), "held");
     messages.expect(QLatin1Char('W'), QStringLiteral("^檔案使用中\\(asset\\)$"), 1);
     EXPECT_FALSE(assetcheck::run(environment));
-    EXPECT_EQ(accumulated("A1"), 1500);
+    EXPECT_EQ(accumulated("A1"), 2000);
     holder.channel().send("done");
     EXPECT_EQ(holder.wait(), 0);
 }

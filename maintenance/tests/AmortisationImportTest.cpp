@@ -96,27 +96,33 @@ TEST_F(AmortisationImportTest, AHeaderOnlyOrEmptyPlanFileStillAddsTheScheduleRow
     }
 }
 
+// Replace deletes every row of the asset, posted ones included; an asset with a period
+// transferred to accounting is refused whole (the ledger holds that period), named in the
+// report and counted.
 TEST_F(AmortisationImportTest, SkipAndReplaceOverPostedAndTransferredRows) {
-    const QString planFile = write("plan.csv", QByteArray(kPlanHeader) + "A1,60,0,60\r\nB1,24,0,24\r\nB1,99,0,99\r\n");
+    const QString planFile = write("plan.csv", QByteArray(kPlanHeader) + "A1,60,0,60\r\nB1,24,0,24\r\nB1,99,0,99\r\nD1,12,0,12\r\n");
     const QString itemFile = write("items.csv", QByteArray(kItemHeader) +
                                                     "A1,1,,,,0,501,0,0\r\nA1,2,,,,0,502,0,0\r\nA1,3,,,,0,503,0,0\r\n"
                                                     "B1,1,,,,0,601,0,0\r\nB1,1,,,,0,602,0,0\r\n"
-                                                    "C1,4,,,,0,704,0,0\r\nC1,5,,,,0,705,0,0\r\n");
+                                                    "C1,4,,,,0,704,0,0\r\nC1,5,,,,0,705,0,0\r\nD1,1,,,,0,801,0,0\r\n");
     struct Case {
         int mode;
         QString message;
         Rows plans, items;
     };
     const Case cases[] = {
-        {1, QStringLiteral("^更新完成\n攤提主檔: 讀入 3 筆, 新增 1 筆, 取代 0 筆, 略過 2 筆\n攤提明細: 讀入 7 筆, 新增 2 筆, 略過 5 筆$"),
-         {"A1|1|2|36|0|0", "B1|1|2|24|0|24", "C1|1|2|12|0|0"},
-         // A1 keeps its plan and rows; the second B1 plan row and period are dropped;
-         // C1 (absent from the plan file) gets period 5 beside its own period 4
-         {"A1|1|101|1|1", "A1|2|102|1|0", "B1|1|601|1|0", "C1|4|104|1|0", "C1|5|705|1|0"}},
-        {2, QStringLiteral("^更新完成\n攤提主檔: 讀入 3 筆, 新增 1 筆, 取代 1 筆, 略過 1 筆\n攤提明細: 讀入 7 筆, 新增 4 筆, 略過 3 筆$"),
-         {"A1|1|2|60|0|60", "B1|1|2|24|0|24", "C1|1|2|12|0|0"},
-         // A1's transferred period 1 stays and its imported period 1 is dropped
-         {"A1|1|101|1|1", "A1|2|502|1|0", "A1|3|503|1|0", "B1|1|601|1|0", "C1|4|104|1|0", "C1|5|705|1|0"}},
+        {1, QStringLiteral("^更新完成\n攤提主檔: 讀入 4 筆, 新增 1 筆, 取代 0 筆, 略過 3 筆\n攤提明細: 讀入 8 筆, 新增 2 筆, 略過 6 筆$"),
+         {"A1|1|2|36|0|0", "B1|1|2|24|0|24", "C1|1|2|12|0|0", "D1|1|2|6|0|0"},
+         // A1 and D1 keep their plans and rows; the second B1 plan row and period are
+         // dropped; C1 (absent from the plan file) gets period 5 beside its own period 4
+         {"A1|1|101|1|1", "A1|2|102|1|0", "B1|1|601|1|0", "C1|4|104|1|0", "C1|5|705|1|0", "D1|1|111|1|0",
+          "D1|2|112|1|0"}},
+        {2, QStringLiteral("^更新完成\n攤提主檔: 讀入 4 筆, 新增 1 筆, 取代 1 筆, 略過 1 筆, 拒絕取代 1 筆\n"
+                           "攤提明細: 讀入 8 筆, 新增 3 筆, 略過 5 筆\n"
+                           "下列期別已轉入會計,其資產未取代\\(原攤提資料保留\\):\nA1 期別 1$"),
+         {"A1|1|2|36|0|0", "B1|1|2|24|0|24", "C1|1|2|12|0|0", "D1|1|2|12|0|12"},
+         // D1's posted rows all go for the imported one; A1 keeps everything it had
+         {"A1|1|101|1|1", "A1|2|102|1|0", "B1|1|601|1|0", "C1|4|104|1|0", "C1|5|705|1|0", "D1|1|801|1|0"}},
     };
     for (const Case& k : cases) {
         deleteAll();
@@ -125,6 +131,9 @@ TEST_F(AmortisationImportTest, SkipAndReplaceOverPostedAndTransferredRows) {
         item("A1", 2, 102, 0);
         plan("C1", 12);
         item("C1", 4, 104, 0);
+        plan("D1", 6);
+        item("D1", 1, 111, 0);
+        item("D1", 2, 112, 0);
         auto form = open();
         run(*form, planFile, itemFile, k.mode, QLatin1Char('S'), k.message);
         EXPECT_EQ(plans(), k.plans) << k.mode;

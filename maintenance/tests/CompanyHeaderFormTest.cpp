@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetrics>
 #include <filesystem>
 
 #include "core/common/SettingsStore.h"
@@ -44,6 +45,9 @@ TEST_F(CompanyHeaderFormTest, ValuesAreFittedToTheirWidthsAndWrittenToTheFile) {
     auto form = open();
     ASSERT_EQ(form->Getkeys[0]->Label1->text(), QStringLiteral("公司名稱"));
     EXPECT_EQ(form->Getkeys[0]->Text1->text(), QString(60, QLatin1Char('N')));
+    const QLineEdit* name = form->Getkeys[0]->Text1;
+    EXPECT_GE(name->contentsRect().width(), QFontMetrics(name->font()).horizontalAdvance(QString(60, QLatin1Char('9'))))
+        << "a whole line of the width shows";
     EXPECT_EQ(form->Getkeys[5]->Text1->text(), QStringLiteral("02-1234").leftJustified(30));
 
     retype(form->Getkeys[0], QStringLiteral("大 同 公司"));

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTableWidget>
 #include <QTimer>
 #include <functional>
 
@@ -48,6 +49,13 @@ using ui::testing::FormDriver;
 
 class MaintenanceMenuTest : public shell::testing::ProgramRunFixture {};
 
+// Runs `step` from the event loop until it reports that its window was there.
+void whenShown(std::function<bool()> step, int tries = 200) {
+    QTimer::singleShot(20, [step = std::move(step), tries]() mutable {
+        if (!step() && tries > 0) whenShown(std::move(step), tries - 1);
+    });
+}
+
 TEST_F(MaintenanceMenuTest, SettingsAndHeaderBarsOpenTheirFormsAndTheFileKeepsWhatTheyConfirm) {
     writeSettings({});
     run([&](shell::ProgramShell& shell, QMdiArea& workspace) {
@@ -59,10 +67,8 @@ TEST_F(MaintenanceMenuTest, SettingsAndHeaderBarsOpenTheirFormsAndTheFileKeepsWh
             for (std::size_t i = 0; i < items.size(); ++i)
                 if (items[i].key.isEmpty() && items[i].position == 349)
                     FormDriver::click(qobject_cast<framework::opkey*>(settings->controls[i])->button(2));
-            // A new installation stores no temporary folder; a blank box is refused.
-            FormDriver::focus(settings->Temppath);
-            settings->Temppath->selectAll();
-            FormDriver::type(QStringLiteral("temp"));
+            // A new installation stores no temporary folder: the box shows the one in use.
+            EXPECT_EQ(settings->Temppath->text().trimmed(), QStringLiteral("temp\\"));
             messages.expect(QLatin1Char('S'), QStringLiteral("系統參數更新完成"), 1);
             FormDriver::click(settings->Command1);
         });
@@ -75,6 +81,19 @@ TEST_F(MaintenanceMenuTest, SettingsAndHeaderBarsOpenTheirFormsAndTheFileKeepsWh
             messages.expect(QLatin1Char('S'), QStringLiteral("^更新完成$"), 1);
             FormDriver::click(header->Command1);
         });
+        // The help bar opens the help window over the shipped topics.
+        QString helpShown;
+        whenShown([&] {
+            QWidget* help = QApplication::activeModalWidget();
+            if (!help || help->objectName() != QStringLiteral("helpTopics")) return false;
+            auto* topics = help->findChild<QTableWidget*>(QStringLiteral("topics"));
+            helpShown = help->windowTitle() + QLatin1Char(' ') +
+                        (topics && topics->rowCount() > 0 ? topics->item(0, 1)->text() : QString());
+            help->close();
+            return true;
+        });
+        shell.menu()->action(QStringLiteral("系統操作說明"))->trigger();
+        EXPECT_EQ(helpShown, QStringLiteral("系統操作說明 資產增加單管理系統"));
     });
     core::AppState back;
     back.workdir = state.workdir;
@@ -85,13 +104,6 @@ TEST_F(MaintenanceMenuTest, SettingsAndHeaderBarsOpenTheirFormsAndTheFileKeepsWh
     EXPECT_EQ(back.marks.getmark(349, 1), QStringLiteral("1"));
     EXPECT_EQ(back._xtitle.trimmed(), QStringLiteral("測試公司"));
     EXPECT_EQ(back._xtemppath, QStringLiteral("temp\\"));
-}
-
-// Runs `step` from the event loop until it reports that its window was there.
-void whenShown(std::function<bool()> step, int tries = 200) {
-    QTimer::singleShot(20, [step = std::move(step), tries]() mutable {
-        if (!step() && tries > 0) whenShown(std::move(step), tries - 1);
-    });
 }
 
 TEST_F(MaintenanceMenuTest, BackupAndTheAccumulatedCheckRunFromTheirBars) {

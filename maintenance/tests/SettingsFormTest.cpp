@@ -7,9 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QTabWidget>
+
 #include <algorithm>
 #include <fstream>
 #include <set>
+
+#include <QTabWidget>
 
 #include "core/common/DocumentNumbers.h"
 #include "core/common/Messages.h"
@@ -52,9 +56,24 @@ protected:
         EXPECT_NE(c, nullptr) << key.toStdString() << " " << position;
         return c;
     }
+    // Clicks the tab of the page that holds `control` unless that page is shown.
+    static void showPageOf(QWidget* control) {
+        for (QWidget* page = control; page; page = page->parentWidget())
+            for (QWidget* up = page->parentWidget(); up; up = up->parentWidget())
+                if (auto* tabs = qobject_cast<QTabWidget*>(up); tabs && tabs->indexOf(page) >= 0) {
+                    if (tabs->currentIndex() != tabs->indexOf(page)) {
+                        EXPECT_TRUE(FormDriver::clickTab(tabs, tabs->indexOf(page)));
+                    }
+                    return;
+                }
+    }
+    static void touch(QWidget* control) {
+        showPageOf(control);
+        EXPECT_TRUE(FormDriver::click(control)) << control->objectName().toStdString();
+    }
     static void retype(QLineEdit* box, const QString& text) {
-        FormDriver::focus(box);
-        box->selectAll();
+        touch(box);
+        FormDriver::press(Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty()) FormDriver::press(Qt::Key_Delete);
         else FormDriver::type(text);
     }
@@ -151,9 +170,9 @@ TEST_F(SettingsFormTest, ControlKindsShowAndStoreByTheirRules) {
     EXPECT_EQ(control<framework::stextbox>(*form, QStringLiteral("4"), 1)->text(), QStringLiteral("00000000"));
     EXPECT_FALSE(control<framework::chkbox>(*form, QStringLiteral("4"), 9)->isChecked());
 
-    FormDriver::click(accountFormat->button(2));
+    touch(accountFormat->button(2));
     retype(control<framework::stextbox>(*form, QString(), 324), QStringLiteral(" 5"));
-    FormDriver::click(control<framework::chkbox>(*form, QStringLiteral("4"), 18));
+    touch(control<framework::chkbox>(*form, QStringLiteral("4"), 18));
     confirm(*form);
     EXPECT_EQ(state.marks.getmark(31, 1), QStringLiteral("0"));
     EXPECT_EQ(state.marks.getmark(348, 1), QStringLiteral("1"));
@@ -170,10 +189,14 @@ TEST_F(SettingsFormTest, TemporaryFolderIsStoredWithAFinalSeparatorAndNeverBlank
         {QStringLiteral("C:\\TEMP\\"), QStringLiteral("D:\\WORK"), QStringLiteral("D:\\WORK\\")},
         {QStringLiteral("C:\\TEMP\\"), QStringLiteral("  D:\\WORK\\ "), QStringLiteral("D:\\WORK\\")},
         {QStringLiteral("C:\\") + QString(40, QLatin1Char('A')), QString(), QStringLiteral("C:\\") + QString(27, QLatin1Char('A')) + QStringLiteral("\\")},
+        {QString(), QString(), QStringLiteral("temp\\")},  // a fresh folder: the folder in use
     };
     for (const auto& c : cases) {
         state._xtemppath = c.stored;
         auto form = open();
+        if (c.stored.isEmpty()) {
+            EXPECT_EQ(form->Temppath->text().trimmed(), QStringLiteral("temp\\")) << "the folder in use";
+        }
         if (!c.typed.isEmpty()) retype(form->Temppath, c.typed);
         confirm(*form);
         EXPECT_EQ(state._xtemppath, c.expected) << c.typed.toStdString();
@@ -181,7 +204,7 @@ TEST_F(SettingsFormTest, TemporaryFolderIsStoredWithAFinalSeparatorAndNeverBlank
     state._xtemppath = QStringLiteral("C:\\TEMP\\");
     ASSERT_TRUE(core::SettingsStore::save(state).ok());
     auto form = open();
-    FormDriver::click(control<framework::opkey>(*form, QString(), 40)->button(2));
+    touch(control<framework::opkey>(*form, QString(), 40)->button(2));
     retype(form->Temppath, QString());
     messages.expect(QLatin1Char('W'), QStringLiteral("暫存目錄不可空白"), 1);
     FormDriver::click(form->Command1);
@@ -199,7 +222,7 @@ TEST_F(SettingsFormTest, DecimalsSpinnerRunsZeroToFourAndColourKeptUnlessConfirm
         auto form = open();
         auto* decimals = control<framework::spin>(*form, QString(), 201);
         EXPECT_EQ(decimals->value(), 2);
-        FormDriver::focus(decimals);
+        touch(decimals);
         for (int i = 0; i < 5; ++i) FormDriver::press(Qt::Key_Up);
         EXPECT_EQ(decimals->value(), 4);
         for (int i = 0; i < 7; ++i) FormDriver::press(Qt::Key_Down);
@@ -235,7 +258,7 @@ TEST_F(SettingsFormTest, CounterEditsStayAfterQuitAndFeedTheAllocator) {
     EXPECT_EQ(form->counters[1]->text().trimmed(), QStringLiteral("D00005"));
     EXPECT_EQ(form->counters[12]->text().trimmed(), QStringLiteral("05"));
     retype(form->counters[1], QStringLiteral("120"));
-    FormDriver::focus(form->counters[12]);  // leaving the box writes it
+    touch(form->counters[12]);  // leaving the box writes it
     EXPECT_EQ(counter("asseqno", "dessetno").trimmed(), QStringLiteral("120"));
     retype(form->counters[12], QStringLiteral("09"));
     FormDriver::click(form->Command2);

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/db/DataSession.h"
 #include "platform/db/internal/CursorOps.h"
@@ -154,6 +157,17 @@ long Cursor::countWithDeleted() const {
 
 // ---- order, seek, locate
 
+namespace {
+Cursor::UnknownTagHandler& unknownTagHandler() {
+    static Cursor::UnknownTagHandler handler;
+    return handler;
+}
+}  // namespace
+
+Cursor::UnknownTagHandler Cursor::setUnknownTagHandler(UnknownTagHandler handler) {
+    return std::exchange(unknownTagHandler(), std::move(handler));
+}
+
 DbResult Cursor::setOrder(const std::string& tag) {
     CursorState& s = *state_;
     if (tag.empty()) {
@@ -163,8 +177,16 @@ DbResult Cursor::setOrder(const std::string& tag) {
         if (s.kind != Kind::Table) return DbResult::failure(DbCode::NotFound, alias() + " has no tags");
         auto it = std::find_if(s.tableDef.tags.begin(), s.tableDef.tags.end(),
                                [&](const TagDef& t) { return sameName(t.name, tag); });
-        if (it == s.tableDef.tags.end())
+        if (it == s.tableDef.tags.end()) {
+            const std::string table = lowerName(s.tableDef.name);
+            if (const UnknownTagHandler& handler = unknownTagHandler()) {
+                handler(table, tag);
+            } else {
+                std::fprintf(stderr, "orlex: table %s has no tag %s\n", table.c_str(), tag.c_str());
+                std::abort();
+            }
             return DbResult::failure(DbCode::NotFound, s.tableDef.name + " has no tag " + tag);
+        }
         TagKey key(*it, s.fields);
         if (!key.valid()) return DbResult::failure(DbCode::Error, key.error());
         s.order = it->name;

@@ -81,8 +81,14 @@ public:
     long countWithDeleted() const;
 
     // ---- order, seek, locate
-    // Order by a tag of the table; "" for record-number order.
+    // Order by a tag of the table; "" for record-number order. A tag the table does not
+    // have is a fault in the caller: it fails and goes to the unknown-tag handler.
     DbResult setOrder(const std::string& tag);
+    // Told of every order asked by a tag the table lacks (table name, tag). Without one
+    // installed, the fault is written to stderr and the process aborts, so a test run
+    // that reaches it fails. Returns the handler it replaces.
+    using UnknownTagHandler = std::function<void(const std::string& table, const std::string& tag)>;
+    static UnknownTagHandler setUnknownTagHandler(UnknownTagHandler handler);
     const std::string& order() const;
     // Seek on the current tag's key: text keys compare in the Big5 order with trailing
     // blanks ignored; a composite key is given as its padded text. A miss leaves EOF
@@ -148,7 +154,7 @@ public:
 
     // ---- table maintenance (table cursors; the session must hold no other change)
     DbResult pack();     // removes deleted rows
-    DbResult reindex();  // rebuilds the table's tags
+    DbResult reindex();  // rebuilds the table's tags; needs the container exclusively or the table's lock
     DbResult zap();      // removes every row
 
     // ---- model

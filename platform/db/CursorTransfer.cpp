@@ -6,6 +6,7 @@
 #include "platform/db/internal/CursorOps.h"
 #include "platform/db/internal/FieldCodec.h"
 #include "platform/db/internal/TagKey.h"
+#include "platform/db/locks/LockManager.h"
 #include "platform/text/Big5.h"
 #include "platform/text/StringFunctions.h"
 
@@ -186,12 +187,14 @@ AppendReport Cursor::appendFrom(const Cursor& source) {
 }
 
 namespace {
-DbResult maintenance(CursorState& s, const std::string& what) {
+DbResult maintenance(CursorState& s, const std::string& what, bool tableLockSuffices = false) {
     if (s.kind != Cursor::Kind::Table) return DbResult::failure(DbCode::Error, s.alias + ": not a table");
     if (!s.edits.empty()) return DbResult::failure(DbCode::Error, s.alias + ": changes are pending");
-    // other workstations read the rows and tags these operations replace
+    // other workstations read the rows and tags these operations replace; tags rebuilt in one
+    // transaction change no row, so the table's lock keeps every writer out long enough
     const AttachedFile* file = s.core->attachedBySchema(s.schema);
-    if (!file || !s.core->holdsExclusive(*file))
+    const bool tableHeld = tableLockSuffices && file && s.core->locks().holdsTable(file->lockFile, s.tableDef.name);
+    if (!file || (!tableHeld && !s.core->holdsExclusive(*file)))
         return DbResult::failure(DbCode::InUse, s.tableDef.name + ": " + what + " needs " +
                                                     (file && file->freeTable ? "the table" : "its container") +
                                                     " opened exclusively");
@@ -221,7 +224,7 @@ DbResult Cursor::zap() {
 
 DbResult Cursor::reindex() {
     CursorState& s = *state_;
-    if (auto r = maintenance(s, "reindex"); !r) return r;
+    if (auto r = maintenance(s, "reindex", true); !r) return r;
     DbResult r = s.core->atomically([&]() -> DbResult {
         for (const TagDef& tag : s.tableDef.tags) {
             TagKey key(tag, s.tableDef.fields);

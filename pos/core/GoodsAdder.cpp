@@ -253,7 +253,9 @@ void GoodsAdder::display(const Order& order, const text::Decimal& total) {
     const bool poleUsable = c_.pole && portTest(*c_.pole, c_.pdispport);
     if (mode == QStringLiteral("1") && poleUsable) {
         PoleInput input{current->goodname2, current->tradeqty, lineAmount(*current, c_.env.amountDecimals()), total};
-        sendToPole(*c_.pole, c_.pdispport, poleTexts(c_.env, input));
+        // A layout without texts sends nothing, not even the clear byte.
+        const std::vector<QByteArray> texts = poleTexts(c_.env, input);
+        if (!texts.empty()) sendToPole(*c_.pole, c_.pdispport, texts);
     } else if (mode == QStringLiteral("2") && c_.screen) {
         c_.screen->writeSummary(SecondScreen::summaryOf(c_.env, *current, c_.controls.box(QStringLiteral("stextbox8")).toLong(), total));
     }

@@ -1,13 +1,10 @@
 #include "pos/core/ProcessGoods.h"
 
-#include <QDir>
-#include <filesystem>
-
 #include "platform/db/Cursor.h"
 #include "platform/text/Big5.h"
 #include "platform/text/StringFunctions.h"
-#include "platform/text/TempNameGenerator.h"
 #include "pos/core/ButtonStyle.h"
+#include "pos/core/WorkTable.h"
 
 namespace orlex::pos {
 namespace {
@@ -43,22 +40,8 @@ std::optional<ProcessBundle> addProcessBundle(OrderingContext& c, Order& order, 
     if (!steps || !def) return std::nullopt;
 
     // P1. The working table in the temporary folder, erased on every way out.
-    const QString folder = c.env.host._xtemppath.isEmpty() ? QDir::tempPath() : c.env.host._xtemppath;
-    const std::string alias = text::TempNameGenerator::process().next();
-    const std::filesystem::path file = std::filesystem::path(folder.toStdString()) / (alias + ".db");
-    const std::string selected = session.selectedAlias();
-    struct CleanUp {
-        db::DataSession& session;
-        std::string alias, selected;
-        std::filesystem::path file;
-        ~CleanUp() {
-            session.close(alias);
-            std::error_code ignored;
-            std::filesystem::remove(file, ignored);
-            if (!selected.empty()) session.select(selected);
-        }
-    } cleanUp{session, alias, selected, file};
-    db::Cursor* work = session.createFreeTable(file, *def, alias);
+    const WorkTable table(session, c.env, *def);
+    db::Cursor* work = table.cursor();
     if (!work) return std::nullopt;
     for (const db::Record& step : *steps) {
         const auto process = local.row({"makei", {{"mkno", step.get("mkno"), 10}}, {}, {}});
@@ -76,8 +59,8 @@ std::optional<ProcessBundle> addProcessBundle(OrderingContext& c, Order& order, 
 
     // P2, P3. The dialog over the working table.
     ProcessChoice choice;
-    choice.cTaliasprbitem = QString::fromStdString(alias);
-    choice.cTfileprbitem = QString::fromStdString(file.string());
+    choice.cTaliasprbitem = QString::fromStdString(table.alias());
+    choice.cTfileprbitem = QString::fromStdString(table.file().string());
     if (goods.keypadDialog) c.dialogs.prbom1k(choice);
     else c.dialogs.prbom1(choice);
     // P4. Abandoned: nothing changes.
@@ -89,7 +72,7 @@ std::optional<ProcessBundle> addProcessBundle(OrderingContext& c, Order& order, 
     };
     std::vector<Step> chosen;
     QString pklist1;
-    work = session.cursor(alias);
+    work = table.reopened();
     if (work) work->goTop();
     for (; work && !work->eof(); work->skip()) {
         if (work->value("chomk").number().toLongLong() != 1) continue;

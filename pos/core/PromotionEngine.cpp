@@ -1,13 +1,10 @@
 #include "pos/core/PromotionEngine.h"
 
-#include <QDir>
-#include <filesystem>
-
 #include "platform/db/DataSession.h"
 #include "platform/text/Big5.h"
-#include "platform/text/TempNameGenerator.h"
 #include "pos/core/ButtonStyle.h"
 #include "pos/core/ServerProcedures.h"
+#include "pos/core/WorkTable.h"
 
 namespace orlex::pos {
 namespace {
@@ -229,7 +226,7 @@ bool PromotionEngine::quantityPromotion(Order& order, int goodsIndex, const db::
     dialog.lnRet_gqty = 1;
     dialog.lnRet_ok = 0;
     if (toReach.sign() > 0 && toReach <= counted) {
-        dialog.touchedName = touched.mkdname;
+        dialog.touchedName = touched.goodname2;
         dialog.goodno = granted.goodno;
         dialog.goodname = granted.goodname2;
         dialog.cost = cost;
@@ -269,21 +266,9 @@ bool PromotionEngine::matchingPromotion(Order& order, int goodsIndex, const db::
                             FieldDef::C("goodname2", 40), FieldDef::C("mkdname", 40), FieldDef::N("saleprice", 12, 2),
                             FieldDef::N("chkmark", 1), FieldDef::N("selqty", 12, 2)},
                            {}};
-    const QString folder = env_.host._xtemppath.isEmpty() ? QDir::tempPath() : env_.host._xtemppath;
-    const std::string bare = text::TempNameGenerator::process().next();
-    const std::filesystem::path file = std::filesystem::path(folder.toStdString()) / (bare + ".db");
-    const std::string selected = session_.selectedAlias();
-    db::Cursor* choice = session_.createFreeTable(file, def, bare);
-    const auto cleanUp = [&] {
-        session_.close(bare);
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-        if (!selected.empty()) session_.select(selected);
-    };
-    if (!choice) {
-        cleanUp();
-        return true;  // no list: as a cancelled dialog
-    }
+    WorkTable work(session_, env_, def);
+    db::Cursor* choice = work.cursor();
+    if (!choice) return true;  // no list: as a cancelled dialog
     std::vector<MenuGoods> matching;
     for (const db::Record& source : *list) {
         const MenuGoods menu = menuGoods(textOf(source, "tsmno2"), long(numberOf(source, "gpkno2").toLongLong()));
@@ -303,8 +288,10 @@ bool PromotionEngine::matchingPromotion(Order& order, int goodsIndex, const db::
         choice->replace("selqty", db::Value::numeric(numberOf(source, "tradeqty2")));
         choice->tableUpdate();
     }
-    dialogs_.gettsmenui2(QString::fromStdString(file.string()), QString::fromStdString(bare));
-    choice = session_.cursor(bare);
+    // The dialog gets the list at its first row.
+    choice->goTop();
+    dialogs_.gettsmenui2(QString::fromStdString(work.file().string()), QString::fromStdString(work.alias()));
+    choice = work.reopened();
     std::size_t index = 0;
     if (choice) choice->goTop();
     for (; choice && !choice->eof(); choice->skip(), ++index) {
@@ -315,7 +302,6 @@ bool PromotionEngine::matchingPromotion(Order& order, int goodsIndex, const db::
                                   long(choice->value("gpkno2").number().toLongLong()), choice->value("selqty").number(),
                                   choice->value("promprice").number(), goodsCost(menu.goodno)));
     }
-    cleanUp();
     return true;
 }
 

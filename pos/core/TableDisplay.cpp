@@ -61,6 +61,9 @@ std::optional<QTime> startTime(const QString& intime) {
 long elapsedMinutes(const QTime& start, const QTime& now) {
     const QTime from(start.hour(), start.minute(), 0);
     long seconds = from.secsTo(now);
+    // A start a little ahead of this clock was written by a station whose clock runs
+    // ahead: the meal has just begun. Further ahead, it began the day before.
+    if (seconds < 0 && seconds > -kClockSkewMinutes * 60L) return 0;
     if (seconds < 0) seconds += 24L * 3600;
     return seconds / 60;
 }

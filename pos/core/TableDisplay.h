@@ -49,7 +49,10 @@ int ownColour(const TableColours& c, long tbcolor);
 
 // "HH:MM" as a time of day; nullopt for a blank or unreadable text.
 std::optional<QTime> startTime(const QString& intime);
-// Whole minutes from the start to now; a start later than the clock began the day before.
+// How far another station's clock may run ahead of this one.
+inline constexpr int kClockSkewMinutes = 5;
+// Whole minutes from the start to now; a start less than kClockSkewMinutes later than the
+// clock is now (0), one further ahead began the day before.
 long elapsedMinutes(const QTime& start, const QTime& now);
 
 struct TimeBar {

@@ -404,9 +404,13 @@ bool TileTouch::touch(const QString& pgoodno) {
         // C11. Goods the host handles itself.
         if (r_.hostHandled && numberOf(*goods, "pgmark").toLongLong() == 1) {
             order.current = touched;
-            c_.buffer.commit(order);
+            // The host's action sees the sale as the touch has it, without a commit: the
+            // views are written once, at the end, so a later failure leaves them as they were.
+            const Order committed = c_.buffer.order();
+            c_.buffer.edit() = order;
             c_.dialogs.shape48();
             order = c_.buffer.order();
+            c_.buffer.edit() = committed;
             touched = indexOfKey(order, touchedKey);
         }
         // C12. Component lines of an assembled goods.

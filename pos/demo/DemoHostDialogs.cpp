@@ -2,6 +2,8 @@
 
 #include <QInputDialog>
 
+#include "platform/db/Cursor.h"
+#include "pos/demo/TickTableDialog.h"
 #include "pos/testing/OptionDialogStandIn.h"
 
 namespace orlex::pos::demo {
@@ -32,6 +34,60 @@ void DemoHostDialogs::tqtyadd(int, int, text::Decimal& lnTradeqty) {
     const int answer = QInputDialog::getInt(nullptr, QStringLiteral("數量"), QStringLiteral("數量"),
                                             int(lnTradeqty.toLongLong()), 0, 999, 1, &ok);
     if (ok) lnTradeqty = answer;
+}
+
+void DemoHostDialogs::getitemg(GrantedGoods& granted) {
+    const int most = std::max(int(granted.lnMaxqty.toLongLong()), 1);
+    bool ok = false;
+    const int answer = QInputDialog::getInt(nullptr, QStringLiteral("贈品"),
+                                            granted.touchedName.trimmed() + QStringLiteral(" 的贈品: ") +
+                                                granted.goodname.trimmed() + QStringLiteral("\n數量"),
+                                            std::min(int(granted.lnRet_gqty.toLongLong()), most), 0, most, 1, &ok);
+    if (!ok) return;
+    granted.lnRet_gqty = answer;
+    granted.lnRet_ok = 1;
+}
+
+void DemoHostDialogs::gettsmenui2(const QString&, const QString& alias) {
+    db::Cursor* choice = session_.cursor(alias.toStdString());
+    if (!choice) return;
+    TickTableDialog dialog(QStringLiteral("搭配促銷"), *choice,
+                           {"chkmark", "selqty", {"goodname2", "mkdname", "promprice"},
+                            {QStringLiteral("選"), QStringLiteral("品名"), QStringLiteral("類別"), QStringLiteral("促銷價"),
+                             QStringLiteral("數量")}});
+    dialog.choose();
+}
+
+void DemoHostDialogs::prbom1(ProcessChoice& choice) {
+    db::Cursor* steps = session_.cursor(choice.cTaliasprbitem.toStdString());
+    if (!steps) return;
+    TickTableDialog dialog(QStringLiteral("加工"), *steps,
+                           {"chomk", {}, {"mkname", "addprice"},
+                            {QStringLiteral("選"), QStringLiteral("加工"), QStringLiteral("加價")}});
+    if (!dialog.choose()) return;
+    // One unit at the sum of the ticked steps' prices.
+    text::Decimal amount;
+    for (steps->goTop(); !steps->eof(); steps->skip()) {
+        if (steps->value("chomk").number().toLongLong() == 1) amount += steps->value("addprice").number();
+    }
+    steps->goTop();
+    choice.lnCancelmk = 1;
+    choice.lnPrtradeqty = choice.lnTradeqty;
+    choice.lnPramount = amount;
+}
+
+void DemoHostDialogs::peopleadd(int, int, int, text::Decimal& lnPeopkeqty) {
+    bool ok = false;
+    const int answer = QInputDialog::getInt(nullptr, QStringLiteral("人數"), QStringLiteral("人數"), 1, 0, 99, 1, &ok);
+    if (ok) lnPeopkeqty = answer;
+}
+
+text::Decimal DemoHostDialogs::readweight(const QString&, const QString&) {
+    // The demo's scale: the cashier types what it would read.
+    bool ok = false;
+    const double weight = QInputDialog::getDouble(nullptr, QStringLiteral("磅秤"), QStringLiteral("重量"), 0.5, 0, 99, 3, &ok);
+    if (!ok) return {};
+    return text::Decimal::parse(QString::number(weight, 'f', 3).toStdString()).value_or(text::Decimal());
 }
 
 }  // namespace orlex::pos::demo

@@ -1,6 +1,8 @@
 // The demo's host dialogs: the option dialogs are the stand-ins shown modally, the
-// quantity dialogs a number prompt; every other component is absent from the demo and
-// leaves the caller's variables as they came.
+// quantity, granted-goods, people and weight dialogs a number prompt, the matching
+// promotion's choice and the process dialog a ticked list over the table they are
+// handed; every other component is absent from the demo and leaves the caller's
+// variables as they came.
 #pragma once
 
 #include "platform/db/DataSession.h"
@@ -28,12 +30,12 @@ public:
     void tqtyadd(int, int, text::Decimal& lnTradeqty) override;
     void mtqtyadd(int top, int left, text::Decimal& lnTradeqty) override { tqtyadd(top, left, lnTradeqty); }
     void qtyadd(int top, int left, int, text::Decimal& lnTradeqty) override { tqtyadd(top, left, lnTradeqty); }
-    void getitemg(GrantedGoods&) override {}
-    void gettsmenui2(const QString&, const QString&) override {}
-    void prbom1(ProcessChoice&) override {}
-    void prbom1k(ProcessChoice&) override {}
-    void peopleadd(int, int, int, text::Decimal&) override {}
-    text::Decimal readweight(const QString&, const QString&) override { return {}; }
+    void getitemg(GrantedGoods& granted) override;
+    void gettsmenui2(const QString& file, const QString& alias) override;
+    void prbom1(ProcessChoice& choice) override;
+    void prbom1k(ProcessChoice& choice) override { prbom1(choice); }
+    void peopleadd(int, int, int, text::Decimal& lnPeopkeqty) override;
+    text::Decimal readweight(const QString&, const QString&) override;
     void output4(int, int, const QString&, const QString&, const QString&, const QString&, int) override {}
     void class2(StaffCheck&) override {}
     void class3(StaffCheck&) override {}

@@ -6,7 +6,12 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTime>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
+#include <map>
+#include <memory>
 
 #include "platform/db/Cursor.h"
 #include "platform/ui/SystemClock.h"
@@ -21,6 +26,10 @@
 #include "pos/testing/TableStandIn.h"
 #include "pos/testing/fixture/PosCatalogue.h"
 #include "pos/testing/fixture/PosTables.h"
+#include "pos/widgets/ClickSurface.h"
+#include "pos/widgets/TableHost.h"
+#include "pos/widgets/kvtablebtn.h"
+#include "pos/widgets/tablebtn.h"
 
 namespace orlex::pos::demo {
 namespace {
@@ -43,15 +52,32 @@ public:
         initial.pgtotbtn = 10;
         testing::OrderingStandIn host(env_, session_, ordering_, procedures_, initial);
         host.start();
+        // The table's order as the order form left it, when the table has one.
+        TableStore store(session_, env_.server, false, lite_);
+        const TableRows held = store.orderOf(tableNo);
+        QString tradeno = held.first() ? rowText(*held.first(), "tradeno") : QString();
+        if (const auto kept = orders_.find(tradeno); !tradeno.isEmpty() && kept != orders_.end()) {
+            host.orderBuffer().commit(kept->second);
+            host.refreshGrid();
+            host.setBox(QStringLiteral("getkey6"),
+                        QString::fromStdString(orderAmount(kept->second, env_.amountDecimals()).toString()));
+        }
         layout->addWidget(host.form1());
         auto* done = new QPushButton(QStringLiteral("完成"), &dialog);
         QObject::connect(done, &QPushButton::clicked, &dialog, &QDialog::accept);
         layout->addWidget(done);
         dialog.resize(900, 640);
         dialog.exec();
-        const text::Decimal amount = orderAmount(host.orderBuffer().order(), env_.amountDecimals());
-        // The order form's own work: the table's state in its record.
-        TableStore store(session_, env_.server, false, lite_);
+        const Order& order = host.orderBuffer().order();
+        const text::Decimal amount = orderAmount(order, env_.amountDecimals());
+        // The order form's own work: the order kept under its number, the table's order
+        // record (what a change of table moves) and the table's state in its record.
+        if (tradeno.isEmpty() && !order.lines.empty()) {
+            tradeno = QStringLiteral("D") + QString::number(++lastOrder_).rightJustified(5, QLatin1Char('0'));
+            store.insert("toutp", {"tradeno", "deskno"},
+                         {db::Value::character(tradeno.toStdString()), db::Value::character(tableNo.toStdString())});
+        }
+        if (!tradeno.isEmpty()) orders_[tradeno] = order;
         if (lite_) {
             const long n = tableNo.mid(1).toLong();
             const TableRows row = store.areaRow(area);
@@ -116,13 +142,81 @@ public:
     void shape9() override {}
     void shape48() override {}
 
+    // An order already taken for a table, as a dining table's order form left it.
+    void keepOrder(const QString& tradeno, const Order& order) { orders_[tradeno] = order; }
+
 private:
     PosEnvironment& env_;
     db::DataSession& session_;
     bool lite_;
+    std::map<QString, Order> orders_;  // by the order number of the table's order record
+    long lastOrder_ = 0;
     DemoHostDialogs ordering_;
     HostProcedures procedures_;
 };
+
+// A01 is dining with an order of two goods, so its order shows again when it is touched
+// and a change of table has an order to move.
+void seedDiningTable(PosEnvironment& env, db::DataSession& session, TableDemoDialogs& dialogs) {
+    Order order;
+    const struct {
+        const char* goodno;
+        const char* name;
+        long gpkno;
+        int quantity, price;
+    } goods[] = {{"G031", "牛肉麵", 31, 1, 150}, {"G032", "陽春麵", 32, 2, 60}};
+    for (const auto& g : goods) {
+        OrderLine line;
+        line.pkno = order.takeLineKey();
+        line.bpkno = order.takeBundle();
+        line.line_no = line.pkno;
+        line.goodno = QString::fromLatin1(g.goodno);
+        line.goodname2 = QString::fromUtf8(g.name);
+        line.tsmno = QStringLiteral("M01");
+        line.tskno = 2;
+        line.tsgno = g.gpkno;
+        line.tradeqty = g.quantity;
+        line.saleprice = line.saleprice2 = g.price;
+        order.append(line);
+    }
+    TableStore store(session, env.server, false);
+    const QString start = QTime::currentTime().addSecs(-40 * 60).toString(QStringLiteral("HH:mm"));
+    store.update("tstable",
+                 {db::FieldAssignment::set("nowcond", db::Value::character(kDining.toStdString())),
+                  db::FieldAssignment::set("intime", db::Value::character(start.toStdString())),
+                  db::FieldAssignment::set("inpeople", db::Value::numeric(2)),
+                  db::FieldAssignment::set("tamount", db::Value::numeric(orderAmount(order, env.amountDecimals())))},
+                 "LTRIM(RTRIM(tableno)) = ?", {db::Value::character("A01")});
+    store.insert("toutp", {"tradeno", "deskno"}, {db::Value::character("D00000"), db::Value::character("A01")});
+    dialogs.keepOrder(QStringLiteral("D00000"), order);
+}
+
+// After every touch on a table, once its operation has ended, the floor plan shows every
+// table from its record again (a change of table alters two), as the timer would later.
+// The repaint lives as long as the result is kept.
+std::shared_ptr<std::function<void()>> repaintAfterTouches(framework::stdforms& host, bool lite) {
+    auto* tables = dynamic_cast<TableHost*>(&host);
+    if (!tables) return nullptr;
+    auto repaint = std::make_shared<std::function<void()>>();
+    *repaint = [tables, lite, weak = std::weak_ptr<std::function<void()>>(repaint)] {
+        QWidget* plan = tables->tablectn();
+        for (ClickSurface* surface : plan->findChildren<ClickSurface*>()) {
+            if (surface->property("repaintsPlan").toBool()) continue;
+            surface->setProperty("repaintsPlan", true);
+            // Connected after the button's own touch, so it runs once the operation ended.
+            QObject::connect(surface, &ClickSurface::clicked, plan, [weak] {
+                if (auto again = weak.lock()) QTimer::singleShot(0, [again] { (*again)(); });
+            });
+        }
+        if (lite) {
+            for (kvtablebtn* b : plan->findChildren<kvtablebtn*>(Qt::FindDirectChildrenOnly)) b->refresh(*tables);
+        } else {
+            for (tablebtn* b : plan->findChildren<tablebtn*>(Qt::FindDirectChildrenOnly)) refreshTable(*tables, *b);
+        }
+    };
+    (*repaint)();
+    return repaint;
+}
 
 }  // namespace
 
@@ -169,7 +263,9 @@ int runTableDemo(QApplication& app, const QStringList& args) {
     std::unique_ptr<framework::stdforms> host;
     if (lite) host = std::make_unique<testing::LiteTableStandIn>(env, session, dialogs, initial);
     else host = std::make_unique<testing::TableStandIn>(env, session, dialogs, initial);
+    if (!lite) seedDiningTable(env, session, dialogs);
     host->start();
+    const auto repainting = repaintAfterTouches(*host, lite);
     layout->addWidget(host->form1());
     window.resize(900, 640);
     window.show();

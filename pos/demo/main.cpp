@@ -2,10 +2,13 @@
 // goods, the pagers turn pages, and a goods touch opens the stand-in option dialog of a
 // goods with sizes, seasonings or set-meal items and adds the goods to the order, whose
 // grid and totals the window shows, with a panel for the pole display's texts.
-// `--sales` shows the sales-entry stand-in with picture tiles instead, `--lite` the lite
-// ordering stand-in (menus, items and tastes). `--workdir DIR` names the working folder
-// (else a temporary one); `--server` reads the catalogue over ODBC. `--tables` shows the
-// floor plan of the table stand-in instead (pos/demo/TableDemo.h).
+// `--sales` shows the sales-entry stand-in with tiles and points tiles instead, `--tiles
+// KIND` choosing the tiles: picture (the default), process, scale or server (which reads
+// over ODBC); `--lite` the lite ordering stand-in (menus, items and tastes). `--workdir
+// DIR` names the working folder (else a temporary one); `--server` reads the catalogue
+// over ODBC. `--tables` shows the floor plan of the table stand-in instead
+// (pos/demo/TableDemo.h). The catalogue carries customers (C001 with a discount, C002 a
+// dealer), promotions and process and weighed goods (pos/demo/DemoRows.h), switched on.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,6 +18,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/SystemClock.h"
 #include "platform/ui/SystemHostIdentity.h"
 #include "platform/ui/desktop/BeepSoundService.h"
@@ -22,6 +26,7 @@
 #include "platform/ui/desktop/StatusWindow.h"
 #include "platform/text/Big5.h"
 #include "pos/demo/DemoHostDialogs.h"
+#include "pos/demo/DemoRows.h"
 #include "pos/demo/TableDemo.h"
 #include "platform/text/StringFunctions.h"
 #include "pos/testing/OrderingStandIn.h"
@@ -62,12 +67,16 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt's own buttons and dialogs in Traditional Chinese, as in the main program.
+    ui::QtTranslations::apply(false);
     const QStringList args = app.arguments();
     if (args.contains(QStringLiteral("--tables"))) return demo::runTableDemo(app, args);
     QTemporaryDir temporary;
     const qsizetype at = args.indexOf(QStringLiteral("--workdir"));
     const QString workdir = at >= 0 && at + 1 < args.size() ? args[at + 1] : temporary.path();
-    const bool server = args.contains(QStringLiteral("--server"));
+    const qsizetype tilesAt = args.indexOf(QStringLiteral("--tiles"));
+    const QString tileKind = tilesAt >= 0 && tilesAt + 1 < args.size() ? args[tilesAt + 1] : QStringLiteral("picture");
+    const bool server = args.contains(QStringLiteral("--server")) || tileKind == QStringLiteral("server");
     QDir().mkpath(workdir + QStringLiteral("/jpg"));
     for (const char* picture : {"kvback.bmp", "kvnext.bmp"}) {
         const QString name = QString::fromLatin1(picture);
@@ -93,6 +102,11 @@ int main(int argc, char** argv) {
         }
         env.server = &link;
     }
+    if (!demo::DemoRows::add(session, server ? &link : nullptr, &error)) {
+        qCritical("posdemo: %s", error.c_str());
+        return 1;
+    }
+    demo::DemoRows::switchOn(env);
     env.lcFont_Default_mark = QStringLiteral("1");
     TabKeyWatcher tab;
     env.tabPressed = [&tab] { return tab.pressed(); };
@@ -115,7 +129,12 @@ int main(int argc, char** argv) {
     initial.pgtotbtn = 10;
     const bool sales = args.contains(QStringLiteral("--sales"));
     std::unique_ptr<testing::OrderingStandIn> made;
-    if (sales) made = std::make_unique<testing::SalesStandIn>(env, session, dialogs, procedures, 9);
+    using Tiles = testing::SalesStandIn::Tiles;
+    const Tiles tiles = tileKind == QStringLiteral("process") ? Tiles::Process
+                        : tileKind == QStringLiteral("scale") ? Tiles::Scale
+                        : tileKind == QStringLiteral("server") ? Tiles::Server
+                                                               : Tiles::Picture;
+    if (sales) made = std::make_unique<testing::SalesStandIn>(env, session, dialogs, procedures, 9, tiles);
     else if (args.contains(QStringLiteral("--lite"))) made = std::make_unique<testing::LiteStandIn>(env, session, dialogs, procedures, initial);
     else made = std::make_unique<testing::OrderingStandIn>(env, session, dialogs, procedures, initial);
     testing::OrderingStandIn& host = *made;
@@ -123,7 +142,8 @@ int main(int argc, char** argv) {
     if (auto* salesHost = dynamic_cast<testing::SalesStandIn*>(&host)) {
         salesHost->nPshowipicx = true;
         salesHost->pictureFolder = QStringLiteral(ORLEX_POS_DIST_DIR "/jpg");
-        // The first goods of the catalogue on the tiles, the first points on the points tiles.
+        // The first goods of the catalogue on the tiles (the last one the process or the
+        // weighed goods on those tiles), goods for points on the points tiles.
         int n = 0;
         for (const auto& row : testing::PosCatalogue::csvRows("goods")) {
             if (++n > 9) break;
@@ -134,6 +154,21 @@ int main(int argc, char** argv) {
                 if (field == "listprice") tile->pprice = text::val(value);
             }
             tile->Refresh();
+        }
+        if (tiles == Tiles::Process || tiles == Tiles::Scale) {
+            thobj* last = salesHost->tile(9);
+            const bool process = tiles == Tiles::Process;
+            last->pgoodno = QString::fromLatin1(process ? demo::DemoRows::processGoods() : demo::DemoRows::weighedGoods());
+            last->pgoodname = process ? QStringLiteral("切盤") : QStringLiteral("秤重滷味");
+            last->pprice = process ? 80 : 200;
+            last->Refresh();
+        }
+        for (int k = 1; k <= 3; ++k) {
+            thobjmp* points = salesHost->pointsTile(k);
+            points->pgoodno = QStringLiteral("G0%1").arg(k + 10);
+            points->pgoodname = QStringLiteral("餐點%1").arg(k + 10);
+            points->ppoint = 100 * k;
+            points->Refresh();
         }
     }
     auto* layout = new QVBoxLayout(&window);

@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -94,6 +95,14 @@ QWidget* OrderingStandIn::orderPanel() {
                                          QStringLiteral("單價"), QStringLiteral("類"), QStringLiteral("備註")});
     xbrowse1->verticalHeader()->hide();
     xbrowse1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A row the cashier selects becomes the order's current line (the views' record
+    // pointer with it), so a taste or the keypad acts on that line.
+    connect(xbrowse1, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (movingGrid_ || row < 0 || row >= int(buffer_.order().lines.size()) || row == buffer_.order().current) return;
+        Order order = buffer_.order();
+        order.current = row;
+        buffer_.commit(std::move(order));
+    });
     layout->addWidget(xbrowse1, 1);
     auto* boxes = new QFormLayout;
     const auto field = [&](const char* name, const char* caption) {
@@ -105,6 +114,9 @@ QWidget* OrderingStandIn::orderPanel() {
     getkey6 = field("getkey6", "金額");
     getkey7 = field("getkey7", "稅額");
     getkey11 = field("getkey11", "發票");
+    // The cashier types the customer, the tax and the invoice kind in any state.
+    fgetkey2->Text1->setEntryRule(framework::EntryRule::Always);
+    for (framework::getkey* f : {getkey7, getkey11}) f->Text1->setEntryRule(framework::EntryRule::Always);
     for (int n = 1; n <= 10; ++n) {
         auto* box = new framework::stextbox(*this, panel, QStringLiteral("stextbox%1").arg(n));
         box->setReadOnly(true);
@@ -135,6 +147,7 @@ QString OrderingStandIn::box(const QString& name) const {
 }
 
 void OrderingStandIn::refreshGrid() {
+    const QScopedValueRollback moving(movingGrid_, true);
     const Order& order = buffer_.order();
     xbrowse1->setRowCount(int(order.lines.size()));
     for (int r = 0; r < int(order.lines.size()); ++r) {
@@ -166,12 +179,14 @@ text::Decimal OrderingStandIn::readweight(const QString& setting) {
 }
 
 void OrderingStandIn::focusGrid(int column) {
+    const QScopedValueRollback moving(movingGrid_, true);
     pActivecol = column;
     xbrowse1->setFocus();
     if (xbrowse1->currentRow() >= 0) xbrowse1->setCurrentCell(xbrowse1->currentRow(), column - 1);
 }
 
 void OrderingStandIn::activateNextRow() {
+    const QScopedValueRollback moving(movingGrid_, true);
     ++pActiverow;
     const int row = xbrowse1->currentRow() + 1;
     if (row < xbrowse1->rowCount()) xbrowse1->setCurrentCell(row, pActivecol - 1);

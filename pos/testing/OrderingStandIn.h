@@ -73,6 +73,8 @@ private:
     OrderingState state_;
     OrderBuffer buffer_;
     db::DataSession& session_;
+    // Set while the host itself moves the grid's cursor, which is not a cashier's choice.
+    bool movingGrid_ = false;
     SecondScreen screen_;
 };
 

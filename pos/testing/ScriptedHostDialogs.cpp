@@ -1,5 +1,8 @@
 #include "pos/testing/ScriptedHostDialogs.h"
 
+#include "platform/db/Cursor.h"
+#include "platform/db/DataSession.h"
+
 namespace orlex::pos::testing {
 namespace {
 
@@ -35,6 +38,20 @@ void readResults(const QVariantMap& m, OptionResults& r) {
 
 void ScriptedHostDialogs::answer(const QString& dialog, const QString& variable, const QVariant& value) {
     expect(dialog, [variable, value](const Call&, QVariantMap& variables) { variables[variable] = value; });
+}
+
+void ScriptedHostDialogs::tickChoices(db::DataSession& session, std::vector<Tick> ticks, long* rowAtOpen) {
+    expect(QStringLiteral("gettsmenui2"), [&session, ticks, rowAtOpen](const Call& call, QVariantMap&) {
+        db::Cursor* choice = session.cursor(call.arguments.value(1).toString().toStdString());
+        if (rowAtOpen) *rowAtOpen = choice && !choice->eof() ? long(choice->recno()) : 0;
+        if (!choice) return;
+        for (const Tick& t : ticks) {
+            if (!choice->goRecord(t.row)) continue;
+            choice->replace("chkmark", db::Value::numeric(1));
+            choice->replace("selqty", db::Value::numeric(t.quantity));
+            choice->tableUpdate();
+        }
+    });
 }
 
 QStringList ScriptedHostDialogs::names() const {

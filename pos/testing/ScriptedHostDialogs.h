@@ -9,8 +9,12 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <vector>
 
+#include "platform/text/Decimal.h"
 #include "pos/core/HostDialogs.h"
+
+namespace orlex::db { class DataSession; }
 
 namespace orlex::pos::testing {
 
@@ -27,6 +31,15 @@ public:
     void expect(const QString& dialog, Answer answer) { answers_[dialog.toLower()].append(std::move(answer)); }
     // Answers the next call of the dialog by setting one variable.
     void answer(const QString& dialog, const QString& variable, const QVariant& value);
+
+    // Answers the next gettsmenui2 as a cashier does: ticks the rows of the choice table it
+    // is handed (1-based, in table order) and sets their quantities. `rowAtOpen` gets the
+    // row the table stood on when the dialog opened (0 when none).
+    struct Tick {
+        int row = 0;
+        text::Decimal quantity;
+    };
+    void tickChoices(db::DataSession& session, std::vector<Tick> ticks, long* rowAtOpen = nullptr);
 
     const QList<Call>& calls() const { return calls_; }
     QStringList names() const;

@@ -89,6 +89,13 @@ TEST_F(CustomerDisplayTest, ThePoleDisplayReceivesTheLineAndTheTotal) {
     EXPECT_EQ(order().lines.size(), 2u);
     EXPECT_EQ(host_->box(QStringLiteral("stextbox3")), QStringLiteral("252"));
     EXPECT_TRUE(pty.read(1, 5).isEmpty());
+
+    // An unknown Chinese layout sends nothing: not even the clear byte that blanks the display.
+    host_->kvmscom_.devices[1] = pty.slaveName();
+    setMark("7", 367, "9");
+    click(QStringLiteral("G031"), 120);
+    EXPECT_EQ(order().lines.size(), 3u);
+    EXPECT_TRUE(pty.read(1, 5).isEmpty());
 }
 
 TEST_F(CustomerDisplayTest, TheSendingSequenceRestoresHandshaking) {

@@ -132,6 +132,7 @@ TEST_F(HostDialogsTest, TheGenericButtonRunsItsProcedure) {
     EXPECT_EQ(button->text(), QStringLiteral("Command1"));
 
     auto* missing = new udfbtn(host.form1(), QStringLiteral("other"));
+    missing->move(button->x(), button->geometry().bottom() + 8);
     missing->show();
     messages.expect(QLatin1Char('W'), QStringLiteral("^程式檔other_click未建立,請先建立!$"), 1);
     FormDriver::click(missing);

@@ -6,6 +6,7 @@
 #include "pos/testing/LiteTableStandIn.h"
 #include "pos/testing/fixture/PosTables.h"
 #include "pos/tests/PosTestFixture.h"
+#include "pos/tests/TouchHold.h"
 
 namespace orlex::pos::testing {
 namespace {
@@ -135,6 +136,8 @@ TEST_P(LiteTableTest, ClearingAndSetUpSelection) {
     EXPECT_TRUE(button(2)->click());
     EXPECT_EQ(button(1)->border(), TableBorder::None);
     EXPECT_EQ(button(2)->border(), TableBorder::Setup);
+    EXPECT_EQ(borderPainted(button(2)), QColor(255, 0, 0));
+    EXPECT_EQ(borderPainted(button(3)), QColor(0, 0, 255));
     EXPECT_EQ(host_->tables().pprepkno, 2);
 }
 

@@ -13,6 +13,7 @@
 #include "pos/core/LitePlans.h"
 #include "pos/testing/LiteStandIn.h"
 #include "pos/tests/PosTestFixture.h"
+#include "pos/tests/TouchHold.h"
 #include "pos/tests/PseudoTerminal.h"
 #include "pos/widgets/ClickSurface.h"
 #include "pos/widgets/Pager.h"
@@ -69,7 +70,7 @@ protected:
     }
     void touchMenu(const QString& tsmno) {
         for (int n = 1; n <= 6; ++n) {
-            if (menuSlot(n)->ptsmenuno.trimmed() == tsmno) { FormDriver::click(menuSlot(n)->surface); return; }
+            if (menuSlot(n)->ptsmenuno.trimmed() == tsmno) { EXPECT_TRUE(touchCaption(menuSlot(n))); return; }
         }
         ADD_FAILURE() << "no menu " << tsmno.toStdString();
     }
@@ -81,11 +82,11 @@ protected:
         g->pgoodname = QString::fromUtf8(name);
         g->pimgmk = picture;
         g->show();
-        FormDriver::click(g->surface);
+        EXPECT_TRUE(touchCaption(g));
     }
     void touchTaste(const char* tasteno) {
         for (int n = 1; n <= 6; ++n) {
-            if (tasteSlot(n)->ptasteno.trimmed() == QLatin1String(tasteno)) { FormDriver::click(tasteSlot(n)->surface); return; }
+            if (tasteSlot(n)->ptasteno.trimmed() == QLatin1String(tasteno)) { EXPECT_TRUE(touchCaption(tasteSlot(n))); return; }
         }
         ADD_FAILURE() << "no taste " << tasteno;
     }

@@ -7,6 +7,7 @@
 #include "platform/ui/forms/testing/FormDriver.h"
 #include "pos/testing/OrderingStandIn.h"
 #include "pos/tests/PosTestFixture.h"
+#include "pos/tests/TouchHold.h"
 #include "pos/widgets/ClickSurface.h"
 #include "pos/widgets/Pager.h"
 #include "pos/widgets/gmenubtn.h"
@@ -146,8 +147,8 @@ TEST_P(MenuPanelTest, GoodsPagesTurnByTheRule) {
     EXPECT_TRUE(goodsShown().isEmpty());
     EXPECT_TRUE(goods->isHidden());
     EXPECT_EQ(state().ptsgpagen, 6);
-    // ppmode 0 only refreshes.
-    state().ptsgpagen = 1;
+    // ppmode 0 only refreshes (the hidden pager shown again by a kind touch).
+    touch(slot("kindctn", "kbtn", 1));
     FormDriver::click(goods->nextbtn);
     goods->ppmode = 0;
     FormDriver::click(goods->nextbtn);
@@ -213,13 +214,33 @@ TEST_P(MenuPanelTest, StylesComeFromTheCatalogueOnlyUnderTheMark) {
     EXPECT_EQ(g2->gname->font().family(), env.lcFont_Default_name);
 }
 
-TEST_P(MenuPanelTest, ACaptionTouchOnlySinksTheButton) {
+TEST_P(MenuPanelTest, ATouchOnTheCaptionActsAsOneAnywhereOnTheButton) {
     open();
+    // The caption of a menu button fills the kind and goods pages.
     PanelSlot* lunch = slot("menuctn", "mbtn", 1);
-    FormDriver::click(lunch->gname);
-    EXPECT_TRUE(lunch->sunken());
-    EXPECT_TRUE(state().ptsmenuno.isEmpty());
-    EXPECT_TRUE(shown("kindctn", "kbtn", 5).isEmpty());
+    EXPECT_EQ(FormDriver::widgetDrawnAt(lunch, centreOf(lunch->gname)), lunch->surface);
+    EXPECT_TRUE(FormDriver::clickAt(lunch, centreOf(lunch->gname)));
+    EXPECT_EQ(state().ptsmenuno, QStringLiteral("M01"));
+    EXPECT_EQ(shown("kindctn", "kbtn", 5).size(), 4);
+    EXPECT_FALSE(lunch->sunken());
+    // The caption of a kind button fills its goods; its centre does the same.
+    PanelSlot* second = slot("kindctn", "kbtn", 2);
+    const QStringList firstKindGoods = goodsShown();
+    FormDriver::clickAt(second, centreOf(second->gname));
+    EXPECT_EQ(state().ptskno, 2);
+    EXPECT_NE(goodsShown(), firstKindGoods);
+    FormDriver::click(slot("kindctn", "kbtn", 1));
+    EXPECT_EQ(state().ptskno, 1);
+    EXPECT_EQ(goodsShown(), firstKindGoods);
+
+    // A held touch shows the button sunken; it rises when the touch ends, and acts then.
+    PanelSlot* drinks = slot("menuctn", "mbtn", 2);
+    TouchHold held(drinks, centreOf(drinks->gname));
+    EXPECT_TRUE(drinks->sunken());
+    EXPECT_EQ(state().ptsmenuno, QStringLiteral("M01"));
+    held.release();
+    EXPECT_FALSE(drinks->sunken());
+    EXPECT_EQ(state().ptsmenuno, QStringLiteral("M02"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, MenuPanelTest, ::testing::Values(false, true),

@@ -11,6 +11,7 @@
 #include "pos/core/OptionSelector.h"
 #include "pos/testing/OptionDialogStandIn.h"
 #include "pos/tests/PosTestFixture.h"
+#include "pos/tests/TouchHold.h"
 #include "pos/widgets/ClickSurface.h"
 #include "pos/widgets/GroupButton.h"
 #include "pos/widgets/Pager.h"
@@ -64,7 +65,7 @@ protected:
         }
         return list;
     }
-    void touch(PanelSlot* s) { FormDriver::click(s->surface); }
+    void touch(PanelSlot* s) { EXPECT_TRUE(touchCaption(s)); }
     static QString key(const char* group, long pkno) { return optionKey(QString::fromLatin1(group), pkno); }
     static QStringList names(const char* stem, int from, int to) {
         QStringList list;

@@ -7,6 +7,7 @@
 #include "platform/ui/forms/testing/FormDriver.h"
 #include "pos/testing/OrderingStandIn.h"
 #include "pos/tests/PosTestFixture.h"
+#include "pos/tests/TouchHold.h"
 #include "pos/widgets/ClickSurface.h"
 #include "pos/widgets/gmenubtn.h"
 
@@ -39,7 +40,7 @@ protected:
         gmenubtn* g = goods(goodno);
         if (!g) return;
         if (tilePrice >= 0) g->pprice = tilePrice;
-        ui::testing::FormDriver::click(g->surface);
+        EXPECT_TRUE(touchCaption(g));
     }
     const Order& order() { return host_->orderBuffer().order(); }
     void startOrder(long imaxno = 0, long bmaxno = 0) {

@@ -1,6 +1,9 @@
 // Goods touches on the ordering stand-in: the lines a touch makes (sizes, seasonings,
 // set meals, stops and cancels, the keypad), the promotions and the tax, and whole
 // clicks that fail or are refused, in both modes.
+#include "framework/TextBox.h"
+#include "framework/fgetkey.h"
+#include "framework/getkey.h"
 #include "pos/core/OptionKeys.h"
 #include "pos/core/PromotionRules.h"
 #include "pos/tests/OrderingFixture.h"
@@ -119,6 +122,25 @@ TEST_P(OrderingTest, GoodsClicksMakeTheirLines) {
     EXPECT_EQ(order().header.imaxno, 7);
 }
 
+TEST_P(OrderingTest, TheCashierPicksTheLineAndTypesTheCustomerTaxAndInvoiceKind) {
+    touchSlot("kindctn", "kbtn", 2);
+    click(QStringLiteral("G031"), 120);
+    click(QStringLiteral("G032"), 120);
+    ASSERT_EQ(order().lines.size(), 2u);
+    EXPECT_EQ(order().current, 1);
+    EXPECT_TRUE(ui::testing::FormDriver::clickCell(host_->xbrowse1, 0, 1));
+    EXPECT_EQ(order().current, 0);
+    for (framework::TextBox* box : {host_->getkey7->Text1, host_->getkey11->Text1}) {
+        ui::testing::FormDriver::click(box);
+        ui::testing::FormDriver::type(box == host_->getkey7->Text1 ? QStringLiteral("12") : QStringLiteral("三聯"));
+    }
+    ui::testing::FormDriver::click(host_->fgetkey2->Text1);
+    ui::testing::FormDriver::type(QStringLiteral("C001"));
+    EXPECT_EQ(host_->taxBox(), 12);
+    EXPECT_EQ(host_->invoiceKind(), QStringLiteral("三聯"));
+    EXPECT_EQ(host_->customerNumber(), QStringLiteral("C001"));
+}
+
 TEST_P(OrderingTest, TheKeypadOpensForItsGoodsExceptInMobileOrdering) {
     setMenuGoods(32, "kbmark", 1);
     touchSlot("kindctn", "kbtn", 2);
@@ -209,6 +231,7 @@ TEST_P(OrderingTest, TheQuantityPromotionGrantsOnTheThirdUnit) {
     EXPECT_TRUE(dialogs.names().filter(QStringLiteral("getitemg")).isEmpty());
     dialogs.expect(QStringLiteral("getitemg"), [](const auto& call, QVariantMap& v) {
         EXPECT_EQ(call.variables.value(QStringLiteral("lnMaxqty")).toString(), QStringLiteral("1"));
+        EXPECT_EQ(call.variables.value(QStringLiteral("touchedName")).toString(), QStringLiteral("牛肉麵"));
         v[QStringLiteral("lnRet_ok")] = 1;
     });
     click(QStringLiteral("G031"), 103);
@@ -220,6 +243,42 @@ TEST_P(OrderingTest, TheQuantityPromotionGrantsOnTheThirdUnit) {
     // The next unit starts a new count.
     click(QStringLiteral("G031"), 103);
     EXPECT_EQ(dialogs.names().count(QStringLiteral("getitemg")), 1);
+}
+
+TEST_P(OrderingTest, TheMatchingPromotionAddsTheTickedRows) {
+    touchSlot("kindctn", "kbtn", 2);
+    setMark("8", 366, "1");
+    // Two units of G031 open the choice: G004 at 20, or G001 at half its price of 104.
+    addRow("promotion5", promotion(31, {{"promno", "P5"}, {"line_no", "1"}, {"tsmno2", "M01"}, {"gpkno2", "1"},
+                                        {"tradeqty", "2"}, {"tradeqty2", "1"}, {"promprice", "20"}}));
+    addRow("promotion5", promotion(31, {{"promno", "P5"}, {"line_no", "2"}, {"tsmno2", "M01"}, {"gpkno2", "4"},
+                                        {"tradeqty", "2"}, {"tradeqty2", "2"}, {"promdis", "50"}}));
+    click(QStringLiteral("G031"), 103);
+    EXPECT_TRUE(dialogs.names().filter(QStringLiteral("gettsmenui2")).isEmpty());
+    long rowAtOpen = -1;
+    dialogs.tickChoices(session, {{2, 3}}, &rowAtOpen);
+    click(QStringLiteral("G031"), 103);
+    ASSERT_EQ(dialogs.names().count(QStringLiteral("gettsmenui2")), 1);
+    EXPECT_EQ(rowAtOpen, 1);  // the list reaches the dialog at its first row
+    ASSERT_EQ(order().lines.size(), 3u);
+    const OrderLine& added = order().lines[2];
+    EXPECT_EQ(added.goodno.trimmed(), QStringLiteral("G004"));
+    EXPECT_EQ(added.goodname2, QStringLiteral("餐點04"));
+    EXPECT_EQ(added.tradeqty, 3);
+    EXPECT_EQ(added.saleprice, 52);
+    EXPECT_EQ(added.saleprice2, 52);
+    EXPECT_EQ(added.okind, kinds::promoted);
+    EXPECT_EQ(added.line_no, 3);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(order().lines[std::size_t(i)].gnote15, QStringLiteral("Y"));
+    EXPECT_EQ(tempFilesLeft(), QStringList());  // the choice table's files are erased
+
+    // Nothing ticked: no line, nothing marked.
+    startOrder(10, 10);
+    dialogs.tickChoices(session, {});
+    click(QStringLiteral("G031"), 103);
+    click(QStringLiteral("G031"), 103);
+    EXPECT_EQ(order().lines.size(), 2u);
+    EXPECT_TRUE(order().lines[0].gnote15.isEmpty());
 }
 
 TEST_P(OrderingTest, TheFullAmountCountsTheOtherLinesOnly) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "platform/db/DataSession.h"
@@ -39,6 +40,9 @@ protected:
         env.host.marks.normalise();
         env.host._xtoday = *text::Date::make(2026, 12, 28);
         env.host._xnowuser = QStringLiteral("A01");
+        // Work tables go to a folder of the test, where what is left behind shows.
+        env.host._xtemppath = dir.path() + QStringLiteral("/temp/");
+        QDir().mkpath(env.host._xtemppath);
         env.ui = {&messages, &messages, &clock, &host, &messages, nullptr};
         env.pauseBetweenTries = [] {};
         std::string error;
@@ -54,6 +58,8 @@ protected:
     }
 
     void setMark(const QString& k, int position, const QString& value) { env.host.marks.setMark(k, position, value); }
+    // The files in the temporary folder: a work table's data and lock files until erased.
+    QStringList tempFilesLeft() const { return QDir(env.host._xtemppath).entryList(QDir::Files); }
 
     QTemporaryDir dir;
     ui::ScriptedMessageService messages;

@@ -54,6 +54,7 @@ TEST(TableDisplayRules, TimeBarAndLights) {
         {"12:00", QTime(14, 15), 90, "0", "1.5", 150, true, false},    // no second threshold: never
         {"12:00", QTime(14, 15), 90, "0.9", "1.5", 150, true, true},
         {"23:30", QTime(0, 30), 60, "0", "1", 100, true, false},       // begun the day before: 60 minutes
+        {"12:03", QTime(12, 0), 90, "0.9", "0", 0, false, false},      // another station's clock ahead: a new meal
     };
     for (const Case& k : cases) {
         s.secondWarn = dec(k.second);
@@ -65,6 +66,9 @@ TEST(TableDisplayRules, TimeBarAndLights) {
         EXPECT_EQ(bar->secondLight, k.secondLight);
     }
     EXPECT_EQ(elapsedMinutes(QTime(23, 30), QTime(0, 30)), 60);
+    // A start less than five minutes ahead is now; five or more, the day before.
+    EXPECT_EQ(elapsedMinutes(QTime(12, 4), QTime(12, 0, 1)), 0);
+    EXPECT_EQ(elapsedMinutes(QTime(12, 5), QTime(12, 0)), 1435);
     EXPECT_FALSE(timeBar(s, QString(), QTime(12, 0), 90, 100));
     EXPECT_FALSE(timeBar(s, QStringLiteral("12:00"), QTime(13, 0), 0, 100));
 }

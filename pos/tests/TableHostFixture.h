@@ -7,6 +7,7 @@
 #include "platform/ui/forms/testing/FormDriver.h"
 #include "pos/testing/TableStandIn.h"
 #include "pos/tests/TableFixture.h"
+#include "pos/tests/TouchHold.h"
 #include "pos/widgets/ClickSurface.h"
 
 namespace orlex::pos::testing {

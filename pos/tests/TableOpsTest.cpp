@@ -34,14 +34,19 @@ TEST_P(TableOpsTest, SetUpModeFillsTheFieldsAndMovesTheRedBorder) {
     open();
     for (long k : {1L, 2L}) button(k)->prunmode = 1;
     host_->timer1()->stop();
-    touch(1);
+    const QColor plain = borderPainted(button(1));
+    // A touch on the table's name is a touch on the table.
+    EXPECT_TRUE(ui::testing::FormDriver::clickAt(button(1), centreOf(button(1)->tbname)));
     EXPECT_EQ(host_->setupField(7)->text(), QStringLiteral("A01"));
     EXPECT_EQ(host_->setupField(3)->text(), QStringLiteral("140"));
     EXPECT_EQ(host_->setupField(6)->text(), QStringLiteral("Noto Sans CJK TC,11,"));
     EXPECT_EQ(button(1)->border(), TableBorder::Setup);
+    EXPECT_EQ(borderPainted(button(1)), QColor(255, 0, 0));
     touch(2);
     EXPECT_EQ(button(1)->border(), TableBorder::None);
+    EXPECT_EQ(borderPainted(button(1)), plain);
     EXPECT_EQ(button(2)->border(), TableBorder::Setup);
+    EXPECT_EQ(borderPainted(button(2)), QColor(255, 0, 0));
     EXPECT_EQ(state().pprepkno, 2);
     state().ptablemove = true;
     touch(1);
@@ -193,7 +198,10 @@ TEST_P(TableOpsTest, ClearOnAMergeHeadSelectsHeadAndMembersOnce) {
     EXPECT_EQ(state().ppklist, QStringLiteral(",2"));
     EXPECT_TRUE(click(1));
     EXPECT_EQ(state().ppklist, QStringLiteral(",2,1,3"));
-    for (long k : {1L, 2L, 3L}) EXPECT_EQ(button(k)->border(), TableBorder::Selected);
+    for (long k : {1L, 2L, 3L}) {
+        EXPECT_EQ(button(k)->border(), TableBorder::Selected);
+        EXPECT_EQ(borderPainted(button(k)), QColor(0, 0, 255)) << k;
+    }
     expectMessage('W', "本桌已選入,不必重覆選取");
     EXPECT_TRUE(click(1));
     EXPECT_EQ(state().ppklist, QStringLiteral(",2,1,3"));
@@ -227,6 +235,7 @@ TEST_P(TableOpsTest, MergeHeadAndMembers) {
         EXPECT_TRUE(click(1));  // the head again joins as a member
         EXPECT_EQ(state().ppklist, mode == 5 ? QStringLiteral(",1") : QStringLiteral(",2,1"));
         EXPECT_EQ(button(1)->border(), TableBorder::Member);
+        EXPECT_EQ(borderPainted(button(1)), QColor(0, 255, 0));
         EXPECT_EQ(state().pcmdtype, mode);
         EXPECT_FALSE(timerOn());
     }
@@ -341,6 +350,7 @@ TEST_P(TableOpsTest, SplitIntoThreeTablesAndRestore) {
     EXPECT_EQ(button(1)->tbnowcond->text(), kDining);
     EXPECT_EQ(state().pcmdtype, 0);
     EXPECT_TRUE(timerOn());
+    EXPECT_EQ(tempFilesLeft(), QStringList());  // the split's work table is erased
 
     // Restore: a son asks for the mother, a dining mother or son refuses.
     state().pcmdtype = 4;

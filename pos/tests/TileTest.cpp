@@ -249,6 +249,39 @@ TEST_F(TileTest, RaisedLinesComponentsBreaksAndPromotions) {
     EXPECT_EQ(sale().header.imaxno, keys + 2);
 }
 
+TEST_F(TileTest, TheTouchCommitsOnceAtItsEnd) {
+    // A goods for the host's own handling that is also assembled, read from the server.
+    host_->ordering().psqlquery = true;
+    setMark("7", 84, "1");
+    std::string error;
+    ASSERT_TRUE(PosCatalogue::insertServer(odbc, "goods", {{"goodno", "H1"}, {"goodname", "手"}, {"listprice", "50"},
+                                                           {"pgmark", "1"}, {"cobmk", "1"}}, &error)) << error;
+    std::size_t linesSeen = 0;
+    QString currentSeen;
+    dialogs.expect(QStringLiteral("shape48"), [&](const auto&, QVariantMap&) {
+        linesSeen = sale().lines.size();
+        currentSeen = sale().lines.empty() ? QString() : sale().lines[std::size_t(sale().current)].goodno.trimmed();
+    });
+    // The bill of materials cannot be read after the host's action: nothing of the touch stays.
+    faulty.failTable = "st_bom";
+    messages.expect(QLatin1Char('S'), QStringLiteral("^無法建立通道,請重新進入系統$"), 1);
+    touch(tile(1, "H1"));
+    EXPECT_EQ(linesSeen, 1u);  // the host's action saw the touched line, current
+    EXPECT_EQ(currentSeen, QStringLiteral("H1"));
+    EXPECT_TRUE(sale().lines.empty());
+    db::Cursor* lines = session.cursor("opitem_v");
+    ASSERT_TRUE(lines);
+    lines->goTop();
+    EXPECT_TRUE(lines->eof());
+    // Read as it should, the touch ends with the line in the sale and in its view.
+    faulty.failTable.clear();
+    dialogs.expect(QStringLiteral("shape48"), [](const auto&, QVariantMap&) {});
+    touch(tile(1, "H1"));
+    ASSERT_EQ(sale().lines.size(), 1u);
+    lines->goTop();
+    EXPECT_FALSE(lines->eof());
+}
+
 TEST_F(TileTest, TaxAndTheSecondScreen) {
     goods("A1", {{"listprice", "105"}});
     goods("Z1", {{"listprice", "100"}, {"zmark", "1"}});

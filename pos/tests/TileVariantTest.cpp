@@ -1,7 +1,8 @@
 // The process-goods tile and the scale tile on the sales stand-in, in local and server
 // mode: the shared refresh, process bundles through the process dialog and its working
 // table, bundle numbers and English texts, weights read from a scale at a
-// pseudo-terminal, the people count, the fixed tax rate and the single-value display.
+// pseudo-terminal, the people count, the fixed tax rate and the single-value display;
+// the pole display and the keypad step of the process, points and server tiles.
 #include <QDir>
 #include <filesystem>
 
@@ -173,6 +174,7 @@ TEST_P(TileVariantTest, AProcessGoodsAddsItsBundleThroughTheProcessDialog) {
     EXPECT_EQ(box("stextbox3"), QStringLiteral("220"));
     EXPECT_FALSE(workingFile.isEmpty());
     EXPECT_FALSE(std::filesystem::exists(workingFile.toStdString()));
+    EXPECT_EQ(tempFilesLeft(), QStringList());
     // No keypad after a process goods.
     EXPECT_FALSE(dialogs.names().contains(QStringLiteral("shape9")));
 
@@ -188,6 +190,7 @@ TEST_P(TileVariantTest, AProcessGoodsAddsItsBundleThroughTheProcessDialog) {
     EXPECT_EQ(box("getkey6"), QStringLiteral("0"));
     EXPECT_FALSE(workingFile.isEmpty());
     EXPECT_FALSE(std::filesystem::exists(workingFile.toStdString()));
+    EXPECT_EQ(tempFilesLeft(), QStringList());
 
     // mark7 26 other than "0" opens prbom1k; accepted with no step chosen: the main line alone.
     setMark("7", 26, "1");
@@ -341,3 +344,57 @@ TEST_P(TileVariantTest, TheScaleTileFeedsTheSingleValueDisplayAndThePole) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, TileVariantTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Server" : "Local"; });
+
+TEST_P(TileVariantTest, TheProcessPointsAndServerTilesFeedThePoleAndTheKeypad) {
+    PseudoTerminal pole;
+    ASSERT_FALSE(pole.slaveName().isEmpty());
+    goods("N1", {{"listprice", "50"}, {"pointqty", "10"}});
+    struct Case {
+        const char* name;
+        SalesStandIn::Tiles kind;
+        bool points;
+        const char *poleK, *layoutK;
+        int poleAt, layoutAt;
+        const char* keypadK;  // nullptr: the tile has no keypad step
+        int keypadAt;
+    };
+    const Case cases[] = {
+        {"process", SalesStandIn::Tiles::Process, false, "6", "6", 64, 67, "6", 377},
+        {"points", SalesStandIn::Tiles::Picture, true, "4", "4", 67, 70, nullptr, 0},
+        {"server", SalesStandIn::Tiles::Server, false, "4", "6", 80, 377, "4", 81},
+    };
+    for (const Case& c : cases) {
+        host_.reset();
+        open(c.kind);
+        host_->kvmscom_.devices[1] = pole.slaveName();
+        setMark(c.poleK, c.poleAt, "1");
+        setMark(c.layoutK, c.layoutAt, "1");
+        setMark("6", 376, "1");  // the server tile's display type
+        setMark("7", 255, "1");  // the picture tile's keypad mark, which these tiles do not read
+        if (c.keypadK) setMark(c.keypadK, c.keypadAt, "1");
+        const int keypads = int(dialogs.names().count(QStringLiteral("shape9")));
+        if (c.points) {
+            thobjmp* t = host_->pointsTile(1);
+            t->pgoodno = QStringLiteral("N1");
+            t->Refresh();
+            FormDriver::click(t->Shape1);
+        } else {
+            touch("N1");
+        }
+        ASSERT_EQ(sale().lines.size(), 1u) << c.name;
+        const QByteArray sent = pole.read(20);
+        ASSERT_FALSE(sent.isEmpty()) << c.name;
+        EXPECT_EQ(sent.front(), char(12)) << c.name;
+        EXPECT_GT(sent.size(), 1) << c.name;
+        pole.read(1000, 2);  // the rest of the texts
+        EXPECT_EQ(dialogs.names().count(QStringLiteral("shape9")), keypads + (c.keypadK ? 1 : 0)) << c.name;
+        // The pole switched off: nothing sent.
+        setMark(c.poleK, c.poleAt, "0");
+        if (c.points) FormDriver::click(host_->pointsTile(1)->Shape1);
+        else touch("N1");
+        EXPECT_TRUE(pole.read(1, 3).isEmpty()) << c.name;
+        for (const char* k : {"4", "6"}) {
+            for (int at : {64, 67, 70, 80, 81, 376, 377}) setMark(k, at, " ");
+        }
+    }
+}

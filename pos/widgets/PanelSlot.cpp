@@ -1,8 +1,5 @@
 #include "pos/widgets/PanelSlot.h"
 
-#include <QEvent>
-#include <QMouseEvent>
-
 #include "framework/slabel.h"
 #include "pos/widgets/ClickSurface.h"
 
@@ -17,12 +14,14 @@ PanelSlot::PanelSlot(QWidget* parent, const QString& name, const QString& surfac
     setLineWidth(3);
     setAutoFillBackground(true);
     setMinimumSize(80, 56);
-    surface = new ClickSurface(this, surfaceName);
     gname = new framework::slabel(this);
     gname->setObjectName(QStringLiteral("gname"));
     gname->setWordWrap(true);
     gname->setAlignment(Qt::AlignCenter);
-    gname->installEventFilter(this);
+    // The surface is made last, so it lies over every member: a touch anywhere on the
+    // button reaches it.
+    surface = new ClickSurface(this, surfaceName);
+    surface->setSinksButton(true);
     connect(surface, &ClickSurface::clicked, this, [this] { touch(); });
 }
 
@@ -51,23 +50,12 @@ void PanelSlot::applyStyle(const SlotStyle& style) {
     gname->setFont(font);
 }
 
-bool PanelSlot::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == gname && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        setFrameShadow(QFrame::Sunken);
-        Refresh();
-        update();
-        return true;
-    }
-    return QFrame::eventFilter(watched, event);
-}
-
 QRect PanelSlot::captionRect() const { return rect().adjusted(4, 4, -4, -(height() / 3)); }
 
 void PanelSlot::placeMembers() {
     surface->setGeometry(rect());
     gname->setGeometry(captionRect());
-    surface->lower();
+    surface->raise();
 }
 
 void PanelSlot::resizeEvent(QResizeEvent* event) {

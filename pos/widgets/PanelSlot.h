@@ -1,6 +1,7 @@
 // The common body of the panel buttons: a container with its caption label gname and a
-// click surface over it; a touch on the caption only shows the button sunken. Slots
-// are cleared, filled and refreshed by the page they belong to.
+// click surface over the whole button, so a touch anywhere on it (the caption too) acts;
+// the button shows sunken while the touch is held. Slots are cleared, filled and
+// refreshed by the page they belong to.
 #pragma once
 
 #include <QFrame>
@@ -38,7 +39,6 @@ protected:
     // The touch on the click surface.
     virtual bool touch() = 0;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Rectangle of the caption within the button.
     virtual QRect captionRect() const;
     virtual void placeMembers();

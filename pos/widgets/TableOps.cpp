@@ -1,20 +1,18 @@
 #include "pos/widgets/TableOps.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QTimer>
-#include <filesystem>
 
 #include "framework/slabel.h"
 #include "framework/stextbox.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DataSession.h"
 #include "platform/host/ProgramLauncher.h"
-#include "platform/text/TempNameGenerator.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/HostIdentity.h"
 #include "pos/core/SecondScreen.h"
 #include "pos/core/TableRecords.h"
+#include "pos/core/WorkTable.h"
 #include "pos/widgets/TableHost.h"
 #include "pos/widgets/tablebtn.h"
 
@@ -467,22 +465,13 @@ bool TableOps::divide(const db::Record& mother) {
 
     // The dialog's working table: the fields of the table record, no rows.
     QString lcWork_mark = QStringLiteral("1");
-    const QString folder = env.host._xtemppath.isEmpty() ? QDir::tempPath() : env.host.resolvedTempPath();
-    const std::string bare = text::TempNameGenerator::process().next();
-    const std::filesystem::path file = std::filesystem::path(folder.toStdString()) / (bare + ".db");
-    const std::string selectedAlias = session.selectedAlias();
-    db::Cursor* work = session.createFreeTable(file, tableRowDef(), bare);
-    auto cleanUp = [&] {
-        session.close(bare);
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-        if (!selectedAlias.empty()) session.select(selectedAlias);
-    };
-    host_.dialogs().sptable(motherNo, area, motherPk, QString::fromStdString(file.string()), QString::fromStdString(bare),
+    const WorkTable table(session, env, tableRowDef());
+    host_.dialogs().sptable(motherNo, area, motherPk, QString::fromStdString(table.file().string()),
+                            QString::fromStdString(table.alias()),
                             lcWork_mark);
     st.pcmdtype = 0;
+    db::Cursor* work = table.cursor() ? table.reopened() : nullptr;
     if (lcWork_mark == QStringLiteral("0") || !work) {
-        cleanUp();
         env.msgbox(QStringLiteral("W放棄拆桌作業"));
         timerOn();
         return true;
@@ -499,7 +488,6 @@ bool TableOps::divide(const db::Record& mother) {
     std::string error;
     auto fail = [&](const std::string& why) {
         failedWrite(why);
-        cleanUp();
         timerOn();
         return true;
     };
@@ -572,7 +560,6 @@ bool TableOps::divide(const db::Record& mother) {
         }
         setUpForSplit(host_, *b, t);
     }
-    cleanUp();
     env.msgbox(QStringLiteral("W") + motherNo + QStringLiteral("拆桌作業完成!"));
     timerOn();
     return true;

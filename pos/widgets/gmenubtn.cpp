@@ -77,7 +77,7 @@ void gmenubtn::placeMembers() {
     gname->setGeometry(rect().adjusted(4, 4, -4, -(h / 2)));
     gnote->setGeometry(4, h / 2, width() / 3, h / 2 - 4);
     gprice->setGeometry(width() / 3, h / 2, width() * 2 / 3 - 4, h / 2 - 4);
-    surface->lower();
+    surface->raise();
 }
 
 }  // namespace orlex::pos

@@ -139,8 +139,8 @@ void tgmenubtn::placeMembers() {
     gname->setGeometry(rect().adjusted(4, 4, -4, -(h / 2)));
     gnote->setGeometry(4, h / 2, width() / 3, h / 2 - 4);
     gprice->setGeometry(width() / 3, h / 2, width() * 2 / 3 - 4, h / 2 - 4);
-    surface->lower();
     Image1->lower();
+    surface->raise();
 }
 
 // ---- tamenubtn
@@ -216,8 +216,8 @@ void tamenubtn::placeMembers() {
     gname->setGeometry(rect().adjusted(4, 4, -4, -(h / 3)));
     gprice->setGeometry(width() / 3, h * 2 / 3, width() * 2 / 3 - 4, h / 3 - 4);
     selimg->setGeometry(4, h * 2 / 3, 20, h / 3 - 4);
-    surface->lower();
     Image1->lower();
+    surface->raise();
 }
 
 }  // namespace orlex::pos

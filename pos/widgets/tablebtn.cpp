@@ -86,12 +86,9 @@ tablebtn::tablebtn(framework::stdforms& form, QWidget* parent, const QString& na
     setBorder(TableBorder::None);
 }
 
-void showBorder(QWidget* execbtn, TableBorder border) {
+void showBorder(ClickSurface* execbtn, TableBorder border) {
     const BorderLook look = borderLook(border);
-    execbtn->setStyleSheet(look.style == 0 ? QStringLiteral("border: none;")
-                                           : QStringLiteral("border: %1px solid rgb(%2,%3,%4);")
-                                                 .arg(look.width).arg(look.red).arg(look.green).arg(look.blue));
-    execbtn->setAttribute(Qt::WA_StyledBackground, true);
+    execbtn->setBorder(QColor(look.red, look.green, look.blue), look.style == 0 ? 0 : look.width);
 }
 
 TableFace buildTableFace(framework::stdforms& form, QWidget* button) {

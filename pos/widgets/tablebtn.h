@@ -39,7 +39,7 @@ struct TableFace {
     framework::stextbox* tbnowcond = nullptr;
 };
 TableFace buildTableFace(framework::stdforms& form, QWidget* button);
-void showBorder(QWidget* execbtn, TableBorder border);
+void showBorder(ClickSurface* execbtn, TableBorder border);
 
 class tablebtn : public QFrame {
     Q_OBJECT

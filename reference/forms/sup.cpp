@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <iterator>
+#include <string_view>
 
 #include "framework/DialogWindow.h"
 #include "platform/text/Big5.h"
@@ -85,7 +87,9 @@ void sup::createMembers() {
     grid->addWidget(Fgetkey1, 0, 0);
 
     int row = 1, column = 0;
-    for (const FieldRow& r : kFields) {
+    QHBoxLayout* pair = nullptr;  // a number and its second number ("/") share one cell
+    for (std::size_t n = 0; n < std::size(kFields); ++n) {
+        const FieldRow& r = kFields[n];
         auto* f = new framework::getkey(*this, form1(), QStringLiteral("Getkey_") + QString::fromLatin1(r.field));
         f->setProperty("orlexField", QString::fromLatin1(r.field));
         f->Label1->setText(QString::fromUtf16(r.label));
@@ -109,7 +113,19 @@ void sup::createMembers() {
             column = 0;
             continue;
         }
-        grid->addWidget(f, row, column);
+        const bool second = std::u16string_view(r.label) == u"/";
+        const bool hasSecond = n + 1 < std::size(kFields) && std::u16string_view(kFields[n + 1].label) == u"/";
+        if (second && pair) {
+            pair->addWidget(f, 1);
+            pair = nullptr;
+        } else if (hasSecond) {
+            pair = new QHBoxLayout;
+            pair->addWidget(f, 1);
+            grid->addLayout(pair, row, column);
+            continue;
+        } else {
+            grid->addWidget(f, row, column);
+        }
         column = column == 0 ? 2 : 0;
         if (column == 0) ++row;
     }

@@ -157,6 +157,7 @@ TEST_F(ClassificationImportTest, TheSampleFileHoldsTheHeaderOnly) {
     state._xtemppath = dir.filePath(QStringLiteral("temp")) + QLatin1Char('/');
     asnoin window(environment);
     window.start();
+    FormDriver::showActive(window.form1());
     EXPECT_EQ(window.Getkey1->Text1->text(), dir.filePath(QStringLiteral("temp/asno.csv")));
     messages.expect(QLatin1Char('S'), QRegularExpression::escape(QStringLiteral("範例檔存放路徑") + window.samplePath()), 1);
     FormDriver::click(window.Samplebtn);
@@ -171,6 +172,7 @@ TEST_F(ClassificationImportTest, TheSampleFileHoldsTheHeaderOnly) {
     state.workdir = dir.filePath(QStringLiteral("work"));
     asnoin unset(environment);
     unset.start();
+    FormDriver::showActive(unset.form1());
     EXPECT_EQ(unset.Getkey1->Text1->text(), dir.filePath(QStringLiteral("work/temp/asno.csv")));
     messages.expect(QLatin1Char('S'), QRegularExpression::escape(QStringLiteral("範例檔存放路徑") + unset.samplePath()), 1);
     FormDriver::click(unset.Samplebtn);

@@ -79,6 +79,20 @@ TEST_F(SupplierFormTest, NewSupplierWithAPickedAddressIsSavedAndABlankCodeRefuse
     dialogs.verifyAllConsumed();
 }
 
+// Each second number ("/") sits on the row of its first, right after it.
+TEST_F(SupplierFormTest, SecondPhoneAndFaxSitBesideTheFirst) {
+    auto form = open();
+    for (const auto& [first, second] : {std::pair{"tel1", "tel2"}, std::pair{"fax1", "fax2"}}) {
+        const QWidget* a = form->field(QString::fromLatin1(first));
+        const QWidget* b = form->field(QString::fromLatin1(second));
+        ASSERT_TRUE(a && b);
+        const QRect ra(a->mapTo(form->form1(), QPoint()), a->size()), rb(b->mapTo(form->form1(), QPoint()), b->size());
+        EXPECT_EQ(ra.top(), rb.top()) << second;
+        EXPECT_GE(rb.left(), ra.right()) << second;
+        EXPECT_LT(rb.left() - ra.right(), 40) << second << " right after " << first;
+    }
+}
+
 TEST_F(SupplierFormTest, AddressPickerComposesLevelsAndCharacters) {
     insert("addr", {{"serno", c("00001")}, {"fatherno", c("")}, {"name", c("臺北市")}});
     insert("addr", {{"serno", c("00002")}, {"fatherno", c("")}, {"name", c("新竹縣")}});

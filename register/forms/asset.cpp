@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "core/common/DocumentNumbers.h"
 #include "core/common/Messages.h"
@@ -301,8 +302,9 @@ void asset::createFields(QWidget* page) {
 
     Getimage1 = new framework::getimage(*this, page, QStringLiteral("Getimage1"));
     Getimage2 = new framework::getimage(*this, page, QStringLiteral("Getimage2"));
-    for (auto [picture, field] : {std::pair{Getimage1, "picpath1"}, std::pair{Getimage2, "picpath2"}}) {
-        picture->Getkey1->Label1->setText(QStringLiteral("檔名"));
+    for (auto [picture, field, caption] : {std::tuple{Getimage1, "picpath1", QStringLiteral("照片檔案文件一")},
+                                           std::tuple{Getimage2, "picpath2", QStringLiteral("照片檔案文件二")}}) {
+        picture->Getkey1->Label1->setText(caption);
         picture->Getkey1->Text1->setSource(source(field));
         picture->Scmdbtn1->setText(QStringLiteral("瀏灠"));
         picture->Scmdbtn1->setToolTip(QStringLiteral("可開啟檔案管理視窗,選入檔案名稱"));

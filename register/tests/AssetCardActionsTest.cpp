@@ -161,6 +161,19 @@ TEST(PhotoTransformTest, EightTurnsMoveTheCorners) {
     }
 }
 
+// Both photos show on a desktop-sized screen without scrolling, each under its label.
+TEST_F(AssetCardActionsTest, BothPhotosShowWithTheirLabels) {
+    auto card = open();
+    EXPECT_EQ(card->Getimage1->Getkey1->Label1->text(), QStringLiteral("照片檔案文件一"));
+    EXPECT_EQ(card->Getimage2->Getkey1->Label1->text(), QStringLiteral("照片檔案文件二"));
+    for (framework::getimage* photo : {card->Getimage1, card->Getimage2}) {
+        QWidget* image = photo->Image1;
+        EXPECT_EQ(FormDriver::widgetDrawnAt(image, image->rect().center()), image) << photo->objectName().toStdString();
+        EXPECT_EQ(FormDriver::widgetDrawnAt(photo->Getkey1->Text1, photo->Getkey1->Text1->rect().center()),
+                  photo->Getkey1->Text1);
+    }
+}
+
 TEST_F(AssetCardActionsTest, PhotoViewerChangesThePathOnlyWhileTheCardIsEdited) {
     const QString old = dir.filePath(QStringLiteral("old.jpg"));
     const QString chosen = dir.filePath(QStringLiteral("new.jpg"));

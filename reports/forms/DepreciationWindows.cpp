@@ -42,7 +42,7 @@ passetlist::passetlist(const framework::FormEnvironment& environment, const fram
 std::vector<std::pair<QString, QString>> passetlist::tablesRead() const {
     return {{qs("asdpitem"), qs("asdpitem")}, {qs("asdep"), qs("asdepn")},    {qs("asset"), qs("assetn")},
             {qs("company"), qs("companyn")},  {qs("dept"), qs("deptn")},      {qs("keeper"), qs("keepern")},
-            {qs("astkind"), qs("kindn")},     {qs("usecond"), qs("condn")},   {qs("items"), qs("itemno")}};
+            {qs("astkind"), qs("kindn")},     {qs("usecond"), qs("condn")},   {qs("items"), qs("itemsn")}};
 }
 
 void passetlist::declareCriteria() {

@@ -13,7 +13,7 @@ std::vector<std::pair<QString, QString>> passet1::tablesRead() const {
     return {{QStringLiteral("asset"), QStringLiteral("assetn")},   {QStringLiteral("keeper"), QStringLiteral("keepern")},
             {QStringLiteral("dept"), QStringLiteral("deptn")},     {QStringLiteral("company"), QStringLiteral("companyn")},
             {QStringLiteral("astkind"), QStringLiteral("kindn")},  {QStringLiteral("usecond"), QStringLiteral("condn")},
-            {QStringLiteral("items"), QStringLiteral("itemno")},   {QStringLiteral("asdep"), QStringLiteral("asdepn")},
+            {QStringLiteral("items"), QStringLiteral("itemsn")},   {QStringLiteral("asdep"), QStringLiteral("asdepn")},
             {QStringLiteral("asdpitem"), QStringLiteral("asdpitem")}};
 }
 
@@ -57,6 +57,20 @@ RegisterCriteria passet1::criteria() const {
     c.sort = Sort->value();
     c.purchaseOrder = textOf(Pono->Text1);
     return c;
+}
+
+// A month is read in the posting slips' code; one the postings could not hold is refused
+// here rather than printing every month figure as 0.
+bool passet1::accepted() {
+    const std::string typed = textOf(Monthno->Text1);
+    if (isBlank(typed)) return true;
+    const std::string code = postingMonthCode(typed, state().getmark(31, 1) == QStringLiteral("0"));
+    if (code.empty()) {
+        messages().msgbox(QStringLiteral("S 提列月份格式輸入錯誤，請確認"));
+        return false;
+    }
+    Monthno->Text1->setText(QString::fromStdString(code));
+    return true;
 }
 
 QString passet1::layout() const {

@@ -35,6 +35,7 @@ protected:
     void declareCriteria() override;
     ReportQuery query() override { return registerQuery(criteria()); }
     std::vector<db::FieldDef> columnTypes() const override { return registerColumnTypes(); }
+    bool accepted() override;
     QString layout() const override;
     void addVariables(report::ReportVariables& variables) override;
 };

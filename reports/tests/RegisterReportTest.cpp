@@ -9,6 +9,7 @@
 #include "accounting/forms/getlgitemno.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 #include "reports/RegisterReport.h"
+#include "reports/forms/DepreciationWindows.h"
 #include "reports/forms/passet1.h"
 #include "reports/tests/ReportFixture.h"
 
@@ -198,6 +199,27 @@ TEST_F(RegisterWindowTest, StartValuesPickersAndShortCodes) {
     EXPECT_EQ(window->Itemno->xbeginno->text().trimmed(), QStringLiteral("1201"));
 }
 
+// Accounts added out of code order: the account range still ends at the highest code,
+// so the register keeps every asset.
+TEST_F(RegisterWindowTest, AccountRangeEndsAtTheHighestCodeWhateverTheStoredOrder) {
+    insert("items", {{"itemno", c("8101")}, {"itemname", c("其他")}});
+    insert("items", {{"itemno", c("1102")}, {"itemname", c("土地改良")}});
+    insert("items", {{"itemno", c("1501")}, {"itemname", c("房屋")}});
+    asset("A4", {{"itemno", c("1501")}, {"totcost", n(36000000)}, {"getdate", d(2023, 3, 1)}});
+    auto window = open();
+    EXPECT_EQ(window->Itemno->xbeginno->text().trimmed(), QString());
+    EXPECT_EQ(window->Itemno->xendno->text().trimmed(), QStringLiteral("8101"));
+    FormDriver::click(window->Prtseter2->prvbtn);
+    ASSERT_EQ(previewer.texts.size(), 1);
+    EXPECT_TRUE(previewer.texts.first().contains(QStringLiteral("資產A4")));
+    EXPECT_TRUE(previewer.texts.first().contains(QStringLiteral("36,000,000")));
+
+    passetlist statistics(environment, services);
+    statistics.start();
+    FormDriver::showActive(statistics.form1());
+    EXPECT_EQ(statistics.Itemno->xendno->text().trimmed(), QStringLiteral("8101"));
+}
+
 TEST_F(RegisterWindowTest, RegisterPrintsPagesInNumberOrderWithTotals) {
     long long cost = 0;
     for (int k = 1; k <= 60; ++k) {
@@ -224,10 +246,22 @@ TEST_F(RegisterWindowTest, RegisterPrintsPagesInNumberOrderWithTotals) {
     EXPECT_TRUE(text.contains(QStringLiteral("管理部")));
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(QLatin1Char(' ')).toStdString();
 
-    insert("asdep", {{"tradeno", c("S1")}, {"monthno", c("11202")}});
+    insert("asdep", {{"tradeno", c("S1")}, {"monthno", c("011202")}});
     insert("asdpitem", {{"tradeno", c("S1")}, {"astno", c("B01")}, {"secno", n(1)}, {"depcost", n(4321)}});
-    window->Monthno->Text1->setText(QStringLiteral("11202"));
+    // A month the postings cannot hold is refused; under the ROC year the usual five-digit
+    // form is read as the postings store it.
+    setMark(31, QStringLiteral("0"));
+    FormDriver::focus(window->Monthno->Text1);
+    FormDriver::type(QStringLiteral("11213"));
+    messages.expect(QLatin1Char('S'), QStringLiteral("^提列月份格式輸入錯誤，請確認$"), 1);
     FormDriver::click(window->Prtseter2->prvbtn);
+    messages.verifyAllConsumed();
+    ASSERT_EQ(previewer.texts.size(), 1);
+    FormDriver::focus(window->Monthno->Text1);
+    window->Monthno->Text1->selectAll();
+    FormDriver::type(QStringLiteral("11202"));
+    FormDriver::click(window->Prtseter2->prvbtn);
+    EXPECT_EQ(window->Monthno->Text1->text().trimmed(), QStringLiteral("011202"));
     ASSERT_EQ(previewer.texts.size(), 2);
     EXPECT_TRUE(previewer.texts.last().contains(QStringLiteral("本月折舊"))) << "rpasset11";
     EXPECT_TRUE(previewer.texts.last().contains(QStringLiteral("4,321")));

@@ -34,7 +34,7 @@ TEST_F(ReportMenuTest, RegisterPrintsTwoPagesInNumberOrderWithTotalsAndMonthFigu
             cost += k * 100;
         }
         ASSERT_TRUE(db::insertRows(data, "asset", {"astno", "astname", "totcost", "tdepcost", "getdate"}, rows).ok());
-        ASSERT_TRUE(db::insertRows(data, "asdep", {"tradeno", "monthno"}, {{c("S1"), c("11202")}}).ok());
+        ASSERT_TRUE(db::insertRows(data, "asdep", {"tradeno", "monthno"}, {{c("S1"), c("011202")}}).ok());
         ASSERT_TRUE(db::insertRows(data, "asdpitem", {"tradeno", "astno", "secno", "depcost"},
                                    {{c("S1"), c("B01"), n(1), n(4321)}})
                         .ok());

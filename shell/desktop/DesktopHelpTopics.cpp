@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <algorithm>
 
 #include "core/common/AppState.h"
 #include "platform/ui/desktop/DialogOwner.h"
@@ -66,12 +67,15 @@ void DesktopHelpTopics::showTopic(const QString& topic) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->verticalHeader()->hide();
     list->horizontalHeader()->setStretchLastSection(true);
-    int current = 0;
+    // The topic asked by its number, else by its title (a form's caption).
+    int current = -1, byTitle = -1;
     for (int row = 0; row < static_cast<int>(topics.size()); ++row) {
         list->setItem(row, 0, new QTableWidgetItem(topics[size_t(row)].number));
         list->setItem(row, 1, new QTableWidgetItem(topics[size_t(row)].title));
-        if (topics[size_t(row)].number.compare(topic.trimmed(), Qt::CaseInsensitive) == 0) current = row;
+        if (current < 0 && topics[size_t(row)].number.compare(topic.trimmed(), Qt::CaseInsensitive) == 0) current = row;
+        if (byTitle < 0 && !topic.trimmed().isEmpty() && topics[size_t(row)].title.trimmed() == topic.trimmed()) byTitle = row;
     }
+    if (current < 0) current = std::max(byTitle, 0);
     auto* text = new QTextBrowser(&window);
     text->setObjectName(QStringLiteral("text"));
     const auto showText = [text, &topics](int row) {

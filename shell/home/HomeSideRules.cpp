@@ -57,6 +57,10 @@ QString designerCaption(const QString& makerCaption) {
 }
 
 bool openWebAddress(const QString& address, host::ProgramLauncher* launcher, core::Messages& messages) {
+    if (address.trimmed().isEmpty()) {
+        messages.msgbox(QStringLiteral("W尚未設定網址"));
+        return false;
+    }
     if (launcher && core::DesktopOpener(*launcher).openAddress(address).ok()) return true;
     messages.msgbox(kNetworkFailure);
     return false;
@@ -64,7 +68,11 @@ bool openWebAddress(const QString& address, host::ProgramLauncher* launcher, cor
 
 bool mailTo(const QString& address, core::AppState& state, core::Messages& messages, const ui::UiServices& services,
             host::ProgramLauncher* launcher, db::DataSession* session) {
-    if (launcher && !address.trimmed().isEmpty() &&
+    if (address.trimmed().isEmpty()) {
+        messages.msgbox(QStringLiteral("W尚未設定電子郵件信箱"));
+        return false;
+    }
+    if (launcher &&
         core::MailProcedures(state, messages, services, *launcher, session).kvmail(address.trimmed(), {}, {}, {}).ok())
         return true;
     messages.msgbox(QStringLiteral("W") + QString::fromUtf8(office::kMailClientIncomplete));

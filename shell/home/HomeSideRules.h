@@ -42,13 +42,13 @@ QString customPicturePath(const core::AppState& state, HomePicture which);
 // "設計:" while the maker's caption still begins with the maker's name, else "公司:".
 QString designerCaption(const QString& makerCaption);
 
-// The web link: opens the address in the browser; a blank address, no launcher or a
-// failure shows the network message.
+// The web link: opens the address in the browser; a blank address says that none is set,
+// no launcher or a failure shows the network message.
 bool openWebAddress(const QString& address, host::ProgramLauncher* launcher, core::Messages& messages);
 
 // The mail link: a new mail to the address in the workstation's mail client, with empty
-// subject, text and attachment; a blank address or a failure shows the mail client's
-// message. The current folder and the selected work area are the same afterwards.
+// subject, text and attachment; a blank address says that none is set, a failure shows
+// the mail client's message. The current folder and the selected work area are the same afterwards.
 bool mailTo(const QString& address, core::AppState& state, core::Messages& messages, const ui::UiServices& services,
             host::ProgramLauncher* launcher, db::DataSession* session);
 

@@ -2,7 +2,9 @@
 // sessions let go of the data folder around the form, so maintenance, a structure update
 // from the backup and the sample load all succeed; another process in the data is still
 // refused. The sample load keeps the users and their rights.
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QDirIterator>
 #include <QMap>
 #include <QFile>
@@ -139,13 +141,17 @@ TEST_F(ProgramRunTest, OpenFormsAreClosedFirstAndOneInTheMiddleOfAnEntryKeepsThe
         FormDriver::click(form.Gendbc1->Scmdbtn3);
     });
     int openAfterRefusal = -1;
+    bool homeAfterRefusal = false;
     loop.script = [&] {
+        const bool homeBefore = program.shell().homeForm() != nullptr;
         QMdiSubWindow* editing = program.shell().opener().open(QStringLiteral("probe"), std::nullopt);
         auto* probe = qobject_cast<FormSetWindow*>(editing->widget());
         probe->formSet().setPCondflag(int(framework::EditState::Edit));
         messages.expect(QLatin1Char('W'), QStringLiteral("^請先存檔或放棄下列視窗中的編輯"), kOk);
         program.shell().menu()->action(QStringLiteral("系統資料索引"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         openAfterRefusal = int(window.workspace().subWindowList().size());
+        homeAfterRefusal = homeBefore && program.shell().homeForm() != nullptr;
 
         probe->formSet().setPCondflag(int(framework::EditState::Browse));
         program.shell().opener().open(QStringLiteral("probe"), std::nullopt);
@@ -153,9 +159,11 @@ TEST_F(ProgramRunTest, OpenFormsAreClosedFirstAndOneInTheMiddleOfAnEntryKeepsThe
         program.shell().menu()->action(QStringLiteral("系統資料索引"))->trigger();
     };
     EXPECT_EQ(program.run(), StartupSequence::Ending::Ended);
-    EXPECT_EQ(openAfterRefusal, 1) << "the form in the middle of an entry stayed open";
+    EXPECT_EQ(openAfterRefusal, 2) << "the form in the middle of an entry and the home form stayed open";
+    EXPECT_TRUE(homeAfterRefusal) << "the refusal keeps the home form";
     EXPECT_TRUE(formRan) << "the forms in browse let go of their sessions";
     EXPECT_EQ(loop.quits, 1);
+
 }
 
 TEST_F(ProgramRunTest, VersionUpdateThatLeavesNoUsableDataEndsTheStartUp) {

@@ -26,6 +26,7 @@
 #include "maintenance/forms/setmark.h"
 #include "maintenance/forms/settitle.h"
 #include "platform/report/widgets/DesktopReportEnvironment.h"
+#include "platform/ui/forms/DialogServices.h"
 #include "reference/forms/ReferenceDialogs.h"
 #include "reference/forms/ReferenceResultLists.h"
 #include "reference/forms/asno.h"
@@ -91,9 +92,14 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
         return nullptr;
     });
     reference::registerReferenceDialogs(desktop.pickLists(), desktop.environment(), desktop.printSetter());
-    forms.add(QStringLiteral("sup"), formSetFactory([](const FormRequest& request) {
-                  return std::make_unique<reference::sup>(*request.environment);
-              }));
+    // The supplier master is modal: it ends before the opener goes on.
+    forms.add(QStringLiteral("sup"), [](const FormRequest& request) -> QWidget* {
+        if (!request.environment) return nullptr;
+        reference::sup form(*request.environment);
+        form.start(request.pair ? QVariantList{request.pair->first, request.pair->second} : QVariantList{});
+        form.exec();
+        return nullptr;
+    });
     forms.add(QStringLiteral("phrase"), formSetFactory([](const FormRequest& request) {
                   return std::make_unique<reference::phrase>(*request.environment);
               }));
@@ -309,6 +315,12 @@ void registerProgramForms(FormRegistry& forms, DesktopFormServices& desktop) {
               }));
     // Nothing of the system opens the help-topic search; registered by name only.
     maintenance::registerHelpLists(desktop.pickLists(), desktop.environment());
+    // The help bar: the help window over the help table, at its first topic.
+    forms.add(QStringLiteral("helpkv"), [](const FormRequest& request) -> QWidget* {
+        const ui::DialogServices* dialogs = request.environment ? request.environment->ui.dialogs : nullptr;
+        if (dialogs && dialogs->help) dialogs->help->showTopic(QString());
+        return nullptr;
+    });
     forms.add(QStringLiteral("helpsfmt"), [](const FormRequest& request) -> QWidget* {
         if (!request.environment) return nullptr;
         maintenance::helpsfmt window(*request.environment);

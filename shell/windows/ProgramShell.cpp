@@ -191,7 +191,6 @@ void ProgramShell::releaseHomeForm() {
 }
 
 bool ProgramShell::closeWorkForms() {
-    if (home::fmenu* home = homeForm()) home->release();
     QMdiArea& workspace = parts_.window->workspace();
     QStringList editing;
     for (QMdiSubWindow* window : workspace.subWindowList()) {
@@ -204,6 +203,8 @@ bool ProgramShell::closeWorkForms() {
                                 editing.join(QLatin1Char('\r')));
         return false;
     }
+    // Only once nothing is refused: a refusal leaves the home form where it was.
+    if (home::fmenu* home = homeForm()) home->release();
     for (QMdiSubWindow* window : workspace.subWindowList()) {
         if (auto* form = qobject_cast<FormSetWindow*>(window->widget())) {
             form->formSet().release();

@@ -26,6 +26,12 @@ ProgramWiring::ProgramWiring(const QString& workdir, const ui::UiServices& servi
     messages_ = std::make_unique<core::Messages>(state_, services_);
     temp_ = std::make_unique<core::TempFiles>(state_);
     console_ = std::make_unique<ConsoleWindowRunner>(*messages_, services_);
+    // A form asking for an order its table lacks would show its rows in record order
+    // and its range ends from the wrong rows: say so instead of going on quietly.
+    previousUnknownTag_ = db::Cursor::setUnknownTagHandler([this](const std::string& table, const std::string& tag) {
+        messages_->msgbox(QStringLiteral("S資料表 %1 沒有索引 %2,資料將依輸入順序顯示")
+                              .arg(QString::fromStdString(table), QString::fromStdString(tag)));
+    });
     changeLog_ = std::make_unique<CoreChangeLog>(state_, *messages_, services_);
 
     core::StartupFacilities facilities;
@@ -109,7 +115,7 @@ ProgramWiring::ProgramWiring(const QString& workdir, const ui::UiServices& servi
                                                   changeLog_.get(), dist);
 }
 
-ProgramWiring::~ProgramWiring() = default;
+ProgramWiring::~ProgramWiring() { db::Cursor::setUnknownTagHandler(std::move(previousUnknownTag_)); }
 
 StartupSequence::Ending ProgramWiring::run() { return sequence_->run(); }
 

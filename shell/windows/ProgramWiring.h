@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/common/AppState.h"
+#include "platform/db/Cursor.h"
 #include "platform/ui/UiServices.h"
 #include "shell/StartupSequence.h"
 
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<DesktopFormServices> desktop_;
     std::unique_ptr<data::ScriptCommandRunner> maintenanceCommands_;
     std::unique_ptr<StartupSequence> sequence_;
+    db::Cursor::UnknownTagHandler previousUnknownTag_;
 };
 
 }  // namespace orlex::shell

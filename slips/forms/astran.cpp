@@ -108,7 +108,8 @@ void astran::createMembers() {
 }
 
 // Typing or picking into a cell: an asset brings its department and custodian as the old
-// ones; a new custodian fills a blank new department with the custodian's.
+// ones and its present condition into a blank condition; a new custodian fills a blank
+// new department with the custodian's.
 void astran::lineWritten(int, const QString& field) {
     db::Cursor* lines = session().cursor(kLines);
     if (!lines) return;
@@ -117,6 +118,8 @@ void astran::lineWritten(int, const QString& field) {
         if (!nameOf("asset", "astno", "astno", astno).isEmpty()) {
             lines->replace("odeptno", db::Value::character(nameOf("asset", "astno", "deptno", astno).toStdString()));
             lines->replace("okeeperno", db::Value::character(nameOf("asset", "astno", "keeperno", astno).toStdString()));
+            if (lines->value("condno").text().empty())
+                lines->replace("condno", db::Value::character(nameOf("asset", "astno", "condno", astno).toStdString()));
         }
     } else if (field == QStringLiteral("nkeeperno")) {
         const QString keeper = QString::fromStdString(lines->value("nkeeperno").text());

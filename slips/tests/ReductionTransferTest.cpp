@@ -119,16 +119,16 @@ protected:
     }
 };
 
-TEST_F(TransferTest, LinesWriteTheirValuesAndBlankDepartmentOrCustodianKeepsTheAsset) {
+TEST_F(TransferTest, LinesWriteTheirValuesAndBlankDepartmentCustodianOrConditionKeepsTheAsset) {
     const SlipResult saved = save({line(1, "A1", "", "K02", "二樓", "C1"),     // custodian alone
-                                   line(2, "A2", "", "", "", "C2"),            // neither; location cleared
+                                   line(2, "A2", "", "", "", ""),              // none; location cleared
                                    line(0, "A3", "D03", "K03", "三樓", "C3"),  // never numbered
                                    line(4, "", "D09", "K09", "x", "x"),        // no asset: dropped
                                    line(3, "A1", "D04", "", "四樓", "C4")});   // later line wins
     ASSERT_TRUE(saved.done());
     EXPECT_EQ(saved.tradeno, "T00001");
     EXPECT_EQ(where("A1"), "D04/K02/四樓/C4");
-    EXPECT_EQ(where("A2"), "D01/K01//C2");
+    EXPECT_EQ(where("A2"), "D01/K01//C0") << "a blank condition keeps the asset's";
     EXPECT_EQ(where("A3"), "D03/K03/三樓/C3");
     EXPECT_EQ(count("SELECT COUNT(*) FROM astitem WHERE tradeno = 'T00001'"), 4);
     EXPECT_EQ(number("SELECT line_no FROM astitem WHERE astno = 'A3'"), text::Decimal(4)) << "after the highest number";

@@ -34,14 +34,8 @@ TEST_F(AllocationMenuTest, MenuOpensTheRatioFormThatStoresSharesAndTheReportThat
         FormDriver::type(QStringLiteral("M1"));
         QTableView* grid = form->Xbrowse1->Grid1;
         FormDriver::focus(grid);
-        grid->setCurrentIndex(grid->model()->index(0, 0));
-        form->giveLineNumber();
-        for (const auto& [column, text] : {std::pair{2, QStringLiteral("D1")}, std::pair{4, QStringLiteral("100")}}) {
-            grid->setCurrentIndex(grid->model()->index(0, column));
-            grid->edit(grid->currentIndex());
-            FormDriver::type(text);
-            FormDriver::press(Qt::Key_Return);
-        }
+        for (const auto& [column, text] : {std::pair{2, QStringLiteral("D1")}, std::pair{4, QStringLiteral("100")}})
+            EXPECT_TRUE(FormDriver::typeIntoCell(grid, 0, column, text)) << column;
         FormDriver::click(form->Cmdmenu1->savebtn);
         EXPECT_EQ(form->pCondflag(), 2);
         const auto value = [&](const char* sql) {

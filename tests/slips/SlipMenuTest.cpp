@@ -35,11 +35,7 @@ protected:
     }
     static void typeInCell(QTableView* grid, int row, int column, const QString& typed) {
         FormDriver::focus(grid);
-        grid->setCurrentIndex(grid->model()->index(row, column));
-        grid->edit(grid->currentIndex());
-        FormDriver::press(Qt::Key_A, Qt::ControlModifier);
-        FormDriver::type(typed);
-        FormDriver::press(Qt::Key_Return);
+        EXPECT_TRUE(FormDriver::typeIntoCell(grid, row, column, typed)) << row << ", " << column;
     }
     // Runs `inModal` with the form set of the modal window that the next action opens (looked
     // for again until it is there, since a click may run the pending timers before it).
@@ -66,7 +62,7 @@ protected:
                 FormDriver::doubleClickCell(list.Showgrid1->Grid1, row, column);
                 return;
             }
-            list.Showgrid1->Grid1->setCurrentIndex(list.Showgrid1->Grid1->model()->index(row, column));
+            FormDriver::clickCell(list.Showgrid1->Grid1, row, column);
             FormDriver::click(list.Showgrid1->Command1);
         });
     }

@@ -52,7 +52,7 @@ protected:
         FormDriver::type(text);
         FormDriver::press(Qt::Key_Tab);
     }
-    // New, the dates, the category, 讀入資料, the model and 整理傳票資料.
+    // New, the dates, the category, 讀入資料, the model on the second page and 整理傳票資料.
     static void makeSlip(astacc& form) {
         FormDriver::click(form.Cmdmenu1->newbtn);
         typeInto(form.Getkey1->Text1, QStringLiteral("2024/03/15"));
@@ -60,6 +60,7 @@ protected:
         typeInto(form.Getkey3->Text1, QStringLiteral("2024/03/31"));
         typeInto(form.Fgetkey2->Text1, QStringLiteral("K1"));
         FormDriver::click(form.Load1);
+        FormDriver::clickTab(form.Pageframe1, 1);
         typeInto(form.Fgetkey4->Text1, QStringLiteral("M01"));
         FormDriver::click(form.Build1);
     }
@@ -142,13 +143,8 @@ TEST_F(TransferMenuTest, MenuOpensTheModelFormThatStoresAModel) {
         EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("01"));
         typeInto(form->Getkey1->Text1, QStringLiteral("提列折舊"));
         QTableView* grid = form->Xbrowse1->Grid1;
-        FormDriver::focus(grid);
-        for (auto [column, text] : {std::pair{1, "6120-001"}, {3, "1"}, {5, "2"}}) {
-            grid->setCurrentIndex(grid->model()->index(0, column));
-            grid->edit(grid->currentIndex());
-            FormDriver::type(QString::fromLatin1(text));
-            FormDriver::press(Qt::Key_Return);
-        }
+        for (auto [column, text] : {std::pair{1, "6120-001"}, {3, "1"}, {5, "2"}})
+            EXPECT_TRUE(FormDriver::typeIntoCell(grid, 0, column, QString::fromLatin1(text))) << column;
         FormDriver::press(Qt::Key_F3);
         EXPECT_EQ(form->pCondflag(), 2);
         EXPECT_EQ(column(data, "SELECT modelno || ' ' || mname FROM model"), "01 提列折舊;");

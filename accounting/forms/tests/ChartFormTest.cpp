@@ -54,6 +54,12 @@ protected:
         FormDriver::showActive(form->form1());
         return form;
     }
+    // A box's text typed over, as a user selects it and types.
+    static void retype(QLineEdit* box, const QString& text) {
+        FormDriver::focus(box);
+        FormDriver::press(Qt::Key_A, Qt::ControlModifier);
+        FormDriver::type(text);
+    }
     static void editRange(items& form, const QString& first, const QString& last, bool cancel = false) {
         whenShown<itemsqry>([=](itemsqry& window) {
             EXPECT_EQ(window.form1()->windowTitle(), QStringLiteral("請選擇欲查詢之科目代號"));
@@ -262,10 +268,12 @@ TEST_F(ChartFormTest, AddWindowRefusesAnAgreeingCodeAndAddsTheOthers) {
         expectMessage(QStringLiteral("S此科目代號已存在無法新增,請修正!"));
         FormDriver::click(window.Okbtn);
         EXPECT_EQ(window.Code->Text1->text(), QStringLiteral("2101")) << "the window keeps its input";
-        window.Code->Text1->setText(QStringLiteral("2105-000"));
-        window.Side->Text1->setText(QStringLiteral("- "));
-        window.Kind->setCurrentIndex(window.Kind->findData(QStringLiteral("21")));
-        FormDriver::focus(window.Kind);
+        retype(window.Code->Text1, QStringLiteral("2105-000"));
+        retype(window.Side->Text1, QStringLiteral("-"));
+        // The kind chosen from the list its click opens.
+        FormDriver::click(window.Kind);
+        ASSERT_TRUE(window.Kind->view()->isVisible());
+        FormDriver::clickCell(window.Kind->view(), window.Kind->findData(QStringLiteral("21")), 0);
         FormDriver::focus(window.Dept->Text1);
         EXPECT_EQ(window.KindName->Text1->text(), QStringLiteral("流動負債"));
         FormDriver::type(QStringLiteral("D1"));
@@ -276,7 +284,7 @@ TEST_F(ChartFormTest, AddWindowRefusesAnAgreeingCodeAndAddsTheOthers) {
         FormDriver::click(window.Okbtn);
         EXPECT_EQ(window.Code->Text1->text(), QString()) << "Yes clears the fields";
         EXPECT_EQ(window.Kind->currentIndex(), 0);
-        window.Code->Text1->setText(QStringLiteral("3101-000"));
+        retype(window.Code->Text1, QStringLiteral("3101-000"));
         expectMessage(QStringLiteral("Y存檔完成,是否繼續新增?"), int(ui::MessageButton::No));
         FormDriver::click(window.Okbtn);
     });

@@ -3,6 +3,7 @@
 // query and browse windows, and the model print read back from a PDF file.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QTableView>
 
 #include "accounting/ModelNumbers.h"
@@ -156,6 +157,34 @@ TEST_F(ModelFormTest, NewModelWithLinesIsSavedUnderTheTakenCode) {
     FormDriver::click(form->Cmdmenu1->delbtn);
     messages.verifyAllConsumed();
     EXPECT_EQ(column("SELECT count(*) FROM model") + column("SELECT count(*) FROM modeli"), "0;0;");
+}
+
+// The sources are drop-downs of the amount sources; a number outside them is refused at
+// the cell, and picking an entry of the list stores its number.
+TEST_F(ModelFormTest, SourcesAreDropDownsOfTheAmountSources) {
+    auto form = open();
+    FormDriver::click(form->Cmdmenu1->newbtn);
+    QTableView* grid = form->Xbrowse1->Grid1;
+    FormDriver::focus(grid);
+    FormDriver::typeIntoCell(grid, 0, 1, QStringLiteral("6120-001"));
+    messages.expect(QLatin1Char('W'), QStringLiteral("^此資料不在檔內$"), 1);
+    EXPECT_TRUE(FormDriver::typeIntoCell(grid, 0, 3, QStringLiteral("7")));
+    messages.verifyAllConsumed();
+    EXPECT_EQ(FormDriver::cellText(grid, 0, 3).trimmed(), QStringLiteral("0")) << "the refused source is not kept";
+
+    FormDriver::clickCell(grid, 0, 5);
+    grid->edit(grid->currentIndex());
+    auto* list = qobject_cast<QComboBox*>(FormDriver::focused());
+    ASSERT_NE(list, nullptr) << "a drop-down opens in the source cell";
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("1 折舊額"), QStringLiteral("2 累積折舊"), QStringLiteral("3 單別總額"),
+                                  QStringLiteral("4 其他")}));
+    FormDriver::press(Qt::Key_Down);
+    FormDriver::press(Qt::Key_Down);
+    FormDriver::press(Qt::Key_Return);
+    EXPECT_EQ(FormDriver::cellText(grid, 0, 5).trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(FormDriver::cellText(grid, 0, 6), QStringLiteral("累積折舊"));
 }
 
 TEST_F(ModelFormTest, TypedCodesAreRefusedWhenTaken) {

@@ -169,6 +169,8 @@ TEST_F(TransferFormTest, RowsAndVoucherLinesAreCorrectedInTheirCells) {
     EXPECT_EQ(column("SELECT accno || ' ' || tpricea FROM acc"), strings{"2024031501 1200.0"});
     EXPECT_EQ(column("SELECT memo FROM acitem ORDER BY line_no"), (strings{"三月折舊", "三月折舊"}));
     EXPECT_EQ(column("SELECT astno || ' ' || accmark FROM aspitem ORDER BY astno"), (strings{"A0001 1", "A0002 0"}));
+    EXPECT_EQ(column("SELECT astno || ' ' || depdate FROM aspitem ORDER BY astno"), (strings{"A0001 20240320", "A0002 20240331"}))
+        << "the typed date is written back to its schedule row";
 }
 
 TEST_F(TransferFormTest, LoadCriteriaAndConditions) {

@@ -231,11 +231,10 @@ TEST_F(TransferWindowsTest, PickListsChooseFromTheirFirstColumnsAndHelpCloses) {
     EXPECT_EQ(keys(pick), (QStringList{QStringLiteral("T2"), QStringLiteral("T3")})) << "from the start value on";
     ASSERT_EQ(pick.Showgrid1->Grid1->model()->columnCount(), 4);
     for (int column : {2, 3}) {
-        const QModelIndex cell = pick.Showgrid1->Grid1->model()->index(0, column);
-        Q_EMIT pick.Showgrid1->Grid1->doubleClicked(cell);
+        FormDriver::doubleClickCell(pick.Showgrid1->Grid1, 0, column);
         EXPECT_FALSE(pick.releasing()) << "column " << column + 1 << " chooses nothing";
     }
-    Q_EMIT pick.Showgrid1->Grid1->doubleClicked(pick.Showgrid1->Grid1->model()->index(1, 1));
+    FormDriver::doubleClickCell(pick.Showgrid1->Grid1, 1, 1);
     EXPECT_EQ(pick.pKeyvalue, QStringLiteral("T3") + blanks(8));
 
     PickListForm kinds(environment, seekastk());
@@ -246,6 +245,7 @@ TEST_F(TransferWindowsTest, PickListsChooseFromTheirFirstColumnsAndHelpCloses) {
 
     astacchelp help(environment);
     help.start();
+    FormDriver::showActive(help.form1());
     EXPECT_EQ(help.form1()->windowTitle(), QStringLiteral("說明視窗"));
     EXPECT_TRUE(help.Label1->text().startsWith(QStringLiteral("讀入資料：")));
     FormDriver::click(help.Command1);

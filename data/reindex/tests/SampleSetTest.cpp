@@ -3,6 +3,8 @@
 // a consistent company. Runs over the installed set, so it keeps holding as the set grows.
 #include "data/reindex/tests/MaintenanceFixture.h"
 
+#include "core/common/DocumentNumbers.h"
+#include "core/common/SettingsStore.h"
 #include "data/reindex/ContainerPlan.h"
 #include "data/reindex/SavedTableSource.h"
 
@@ -92,6 +94,48 @@ TEST_F(SampleSet, RowsAgreeAcrossTables) {
               0);
     EXPECT_EQ(count(session, "select count(*) from \"st\".addr where fatherno = ''"), 22);
     EXPECT_EQ(count(session, "select count(*) from \"st\".addr where fatherno <> ''"), 368);
+}
+
+// After the sample is loaded, the settings are those its rows were made with: the next
+// number of every document kind follows the sample's own, and its four-digit account codes
+// fit the chart's code rule.
+TEST_F(SampleSet, ItsSettingsContinueItsNumbersAndCodes) {
+    script.expect(QLatin1Char('Y'), QStringLiteral("^載入範例"), kYes);
+    script.expect(QLatin1Char('S'), QStringLiteral("^資料結構更新完成$"), kOk);
+    ASSERT_TRUE(engine().loadSample().succeeded);
+    core::AppState stored;
+    stored.workdir = state.workdir;
+    stored.marks.declare();
+    ASSERT_TRUE(core::SettingsStore::restore(stored, nullptr).ok());
+    stored.marks.normalise();
+    EXPECT_EQ(stored._xtitle.trimmed(), QStringLiteral("範例科技股份有限公司"));
+    EXPECT_EQ(stored.getmark(348, 1), QStringLiteral("1")) << "account codes without the xxxx-xxx mask";
+
+    db::DataSession session;
+    ASSERT_TRUE(session.attachContainer(dataFolder(), "as"));
+    // (counter field, table and number field of the documents, the mark of its letter)
+    const struct {
+        const char* counter;
+        const char* table;
+        const char* number;
+        int letterMark;
+    } kinds[] = {{"astno", "asset", "astno", 301},         {"dessetno", "desset", "tradeno", 303},
+                 {"asidprino", "asidpri", "tradeno", 305}, {"astranno", "astran", "tradeno", 307},
+                 {"asmoveno", "asmove", "tradeno", 309},   {"asdepno", "asdep", "tradeno", 311},
+                 {"broutno", "as_brout", "broutno", 315},  {"bkinno", "as_bkin", "bkinno", 317},
+                 {"riskseqno", "as_risk", "rtradeno", 319}, {"asfixno", "as_asfix", "tradeno", 321},
+                 {"chkasno", "chkas", "tradeno", 323},     {"astaseqno", "astacc", "astaccno", 341}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.counter);
+        const auto counter = session.queryValue(std::string("SELECT ") + kind.counter + " FROM \"as\".asseqno");
+        const auto highest = session.queryValue(std::string("SELECT max(") + kind.number + ") FROM \"as\"." + kind.table);
+        ASSERT_TRUE(counter && highest);
+        const QString next = core::DocumentNumbers::nextNumber(QString::fromStdString(counter->text()),
+                                                               stored.getmark(kind.letterMark, 1));
+        EXPECT_GT(next.toStdString(), highest->text()) << "sorts after the sample's own";
+        EXPECT_EQ(next.left(1), QString::fromStdString(highest->text()).left(1)) << "with the sample's letter";
+        EXPECT_EQ(next.size(), qsizetype(highest->text().size()));
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "depreciation/ScheduleExtension.h"
 #include "depreciation/forms/PlanLists.h"
+#include "depreciation/forms/PlanRecords.h"
 #include "depreciation/forms/aspricesfmt.h"
 #include "depreciation/forms/paddasp.h"
 #include "depreciation/forms/paspricef.h"
@@ -328,6 +329,47 @@ TEST_F(PlanFormTest, PeriodPostedMeanwhileKeepsItsMarkThroughAResave) {
     EXPECT_EQ(value("SELECT depcost FROM aspitem WHERE astno = 'A2' AND secno = 2"), "100");
     EXPECT_EQ(count("SELECT depmark FROM aspitem WHERE astno = 'A2' AND secno = 2"), 1);
     EXPECT_EQ(count("SELECT donesec FROM asprice WHERE astno = 'A2'"), 2);
+}
+
+// A posted period's cells take no typing, and a save never writes a posted row's figures,
+// whatever the rows handed to it hold.
+TEST_F(PlanFormTest, PostedPeriodsAreReadOnlyAndNeverWritten) {
+    {
+        auto form = open();
+        planA2(*form);
+    }
+    ASSERT_EQ(db::updateWhere(session, "aspitem", {db::FieldAssignment::set("depmark", num(1))}, "astno = 'A2' AND secno = 1")
+                  .rows,
+              1);
+    auto form = open();
+    FormDriver::click(form->Cmdmenu1->editbtn);
+    QTableView* grid = form->Xbrowse1->Grid1;
+    EXPECT_FALSE(FormDriver::typeIntoCell(grid, 0, 5, QStringLiteral("1"))) << "posted charge";
+    EXPECT_FALSE(FormDriver::typeIntoCell(grid, 0, 1, QStringLiteral("20230301"))) << "posted start date";
+    EXPECT_TRUE(FormDriver::typeIntoCell(grid, 1, 5, QStringLiteral("90"))) << "open charge";
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(value("SELECT depcost FROM aspitem WHERE astno = 'A2' AND secno = 1"), "100");
+    EXPECT_EQ(text("SELECT bdepdate FROM aspitem WHERE astno = 'A2' AND secno = 1"), "2023/01/01");
+    EXPECT_EQ(value("SELECT depcost FROM aspitem WHERE astno = 'A2' AND secno = 2"), "90");
+
+    db::Cursor* stored = session.query("SELECT * FROM aspitem WHERE astno = 'A2'", {}, "_rows");
+    ASSERT_NE(stored, nullptr);
+    std::vector<ScheduleRow> rows = readScheduleRows(*stored);
+    session.close("_rows");
+    db::Cursor* plans = session.query("SELECT * FROM asprice WHERE astno = 'A2'", {}, "_plan");
+    ASSERT_NE(plans, nullptr);
+    plans->goTop();
+    const Plan plan = readPlanRow(*plans);
+    session.close("_plan");
+    for (ScheduleRow& r : rows) {
+        r.depcost = text::Decimal(1);
+        r.bdepdate = *text::Date::make(2030, 1, 1);
+    }
+    ASSERT_TRUE(storePlan(session, plan, rows, std::nullopt, false).ok());
+    EXPECT_EQ(value("SELECT depcost FROM aspitem WHERE astno = 'A2' AND secno = 1"), "100");
+    EXPECT_EQ(text("SELECT bdepdate FROM aspitem WHERE astno = 'A2' AND secno = 1"), "2023/01/01");
+    EXPECT_EQ(value("SELECT depcost FROM aspitem WHERE astno = 'A2' AND secno = 2"), "1") << "open rows are written";
 }
 
 TEST_F(PlanFormTest, QueryWindowCriteria) {

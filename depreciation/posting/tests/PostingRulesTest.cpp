@@ -181,6 +181,22 @@ TEST_F(PostingTest, NothingIsPostedTwice) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(PostingTest, ARefusalNamesTheFirstPeriodsAndCountsTheRest) {
+    std::vector<PostingLine> lines;
+    std::string shown;
+    for (int n = 1; n <= 13; ++n) {
+        PostingLine line;
+        line.astno = "B" + std::to_string(100 + n);
+        line.secno = text::Decimal(1);
+        lines.push_back(line);
+        lines.push_back(line);
+        if (n <= 10) shown += "\n" + line.astno + " 期別 1";
+    }
+    const PostingResult r = checkPostingLines(lines);
+    EXPECT_EQ(r.outcome, PostingOutcome::Refused);
+    EXPECT_EQ(r.message, std::string(postingmessages::kPostedTwice) + shown + "\n其餘 3 筆");
+}
+
 TEST_F(PostingTest, AFailedWriteOrCommitChangesNothing) {
     const std::vector<PostingLine> lines = march();
     ASSERT_TRUE(save("00001", lines, true).done());

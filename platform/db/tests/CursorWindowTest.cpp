@@ -147,8 +147,16 @@ TEST_F(CursorWindowTest, WalksCountsAndSeeksAgreeWithTheReferenceAcrossWindowEdg
     ASSERT_NE(t, nullptr) << r.message;
     EXPECT_EQ(t->order(), "kindn");
     walk(t, byKey_, 0, {0, 200, -100});
+    std::vector<std::string> unknown;
+    const Cursor::UnknownTagHandler before = Cursor::setUnknownTagHandler(
+        [&](const std::string& table, const std::string& tag) { unknown.push_back(table + "." + tag); });
     EXPECT_EQ(session_.useInOrder("astkind", "nosuch", "other", &r), nullptr);
     EXPECT_EQ(r.code, DbCode::NotFound);
+    EXPECT_FALSE(t->setOrder("kindno"));
+    EXPECT_EQ(t->order(), "kindn") << "a failed order keeps the one in force";
+    Cursor::setUnknownTagHandler(before);
+    EXPECT_EQ(unknown, (std::vector<std::string>{"astkind.nosuch", "astkind.kindno"}));
+    EXPECT_DEATH(t->setOrder("kindno"), "table astkind has no tag kindno");
 
     // equal keys come in record order
     const Value first = Value::character(byKey_.front().kindno);

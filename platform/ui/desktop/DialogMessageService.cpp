@@ -4,8 +4,11 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include "platform/ui/desktop/DialogOwner.h"
 
@@ -59,6 +62,13 @@ int DialogMessageService::ask(const MessageRequest& request) {
     box.setWindowTitle(request.title);
     box.setText(QString(request.text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     box.setIcon(boxIcon(request.icon));
+    // A short text would make the box too narrow for its title, which the window frame
+    // then cuts to "...": the box is kept as wide as the title and the frame's buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int titleWidth = QFontMetrics(box.font()).horizontalAdvance(request.title) + 160;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     QList<QPair<QAbstractButton*, int>> buttons;
     for (MessageButton b : request.buttons) {
         buttons.append({box.addButton(standardButton(b)), static_cast<int>(b)});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -25,6 +26,7 @@ QApplication& application() {
 struct SeenBox {
     QWidget* parent = nullptr;
     QWindow* transientParent = nullptr;
+    int width = 0;
 };
 
 // Asks one OK box and records, while it shows, whose child it is.
@@ -38,11 +40,13 @@ SeenBox askOnce(DialogMessageService& service) {
         poll.stop();
         seen.parent = box->parentWidget();
         seen.transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+        seen.width = box->width();
         box->button(QMessageBox::Ok)->click();
     });
     poll.start();
     MessageRequest request;
     request.kind = QLatin1Char('S');
+    request.title = QStringLiteral("訊息視窗");
     request.text = QStringLiteral("完成");
     request.buttons = {MessageButton::Ok};
     request.escapeAnswer = int(MessageButton::Ok);
@@ -75,6 +79,16 @@ TEST(DialogMessageService, BoxOpensOverTheModalWindowThatIsUp) {
     EXPECT_EQ(askOnce(service).parent, &hub);
     hub.hide();
     EXPECT_EQ(askOnce(service).parent, &main);
+}
+
+// A two-character text still gives a box wide enough for its whole title.
+TEST(DialogMessageService, AShortTextKeepsTheTitleWhole) {
+    application();
+    QWidget main;
+    main.show();
+    DialogMessageService service(&main);
+    const SeenBox seen = askOnce(service);
+    EXPECT_GE(seen.width, QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("訊息視窗")) + 160);
 }
 
 }  // namespace

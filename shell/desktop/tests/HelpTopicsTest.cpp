@@ -69,6 +69,9 @@ TEST_F(HelpTopicsTest, ListsTheTopicsByNumberAndShowsTheAskedOnesText) {
                                   QStringLiteral("CH07 公告欄")}));
     EXPECT_EQ(current, 2);
     EXPECT_EQ(texts, (QStringList{QStringLiteral("公告欄的操作:\n按新增輸入公告。"), QStringLiteral("基本資料\n\n本主題尚無說明內容")}));
+
+    help.showTopic(QStringLiteral("異動作業"));  // a form's caption finds its topic by title
+    EXPECT_EQ(current, 1);
 }
 
 }  // namespace

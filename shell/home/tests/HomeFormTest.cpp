@@ -199,9 +199,9 @@ TEST_F(HomeFormTest, LaunchersLinksAndCustomPictures) {
     EXPECT_EQ(QDir::currentPath(), own);
     EXPECT_TRUE(launcher.calls().empty());
 
-    messages.expect(QLatin1Char('W'), QStringLiteral("^網路無法連接或網路未設定完成,請洽硬體管理人員$"), 1);
+    messages.expect(QLatin1Char('W'), QStringLiteral("^尚未設定網址$"), 1);
     FormDriver::click(home->serviceLink());
-    messages.expect(QLatin1Char('W'), QStringLiteral("^電子郵件服務程式未安裝完整,請洽硬體資訊人員$"), 1);
+    messages.expect(QLatin1Char('W'), QStringLiteral("^尚未設定電子郵件信箱$"), 1);
     FormDriver::click(home->mailLink());
     messages.verifyAllConsumed();
 

@@ -254,15 +254,15 @@ TEST_F(SideRulesTest, CustomPicturesComeFromTheFolderAndNamesOfTheSettings) {
 }
 
 TEST_F(SideRulesTest, WebAndMailLinksTellTheirFailures) {
+    messages.expect(QLatin1Char('W'), QStringLiteral("^尚未設定網址$"), 1);
+    EXPECT_FALSE(openWebAddress(QString(), &launcher, msg)) << "an empty address is no network fault";
     messages.expect(QLatin1Char('W'), QStringLiteral("^網路無法連接或網路未設定完成,請洽硬體管理人員$"), 1);
-    EXPECT_FALSE(openWebAddress(QString(), &launcher, msg)) << "an empty address";
-    messages.expect(QLatin1Char('W'), QStringLiteral("^網路無法連接"), 1);
     EXPECT_FALSE(openWebAddress(QStringLiteral("https://example.org"), &launcher, msg)) << "no opener";
     launcher.addProgram(QStringLiteral("xdg-open"), QStringLiteral("/usr/bin/xdg-open"));
     EXPECT_TRUE(openWebAddress(QStringLiteral("https://example.org"), &launcher, msg));
     EXPECT_EQ(launcher.calls().back().arguments, QStringList{QStringLiteral("https://example.org")});
 
-    messages.expect(QLatin1Char('W'), QStringLiteral("^電子郵件服務程式未安裝完整,請洽硬體資訊人員$"), 1);
+    messages.expect(QLatin1Char('W'), QStringLiteral("^尚未設定電子郵件信箱$"), 1);
     EXPECT_FALSE(mailTo(QString(), state, msg, services, &launcher, nullptr));
     messages.verifyAllConsumed();
 }

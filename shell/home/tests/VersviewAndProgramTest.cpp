@@ -84,7 +84,7 @@ TEST_F(VersviewTest, FailingLinksLeaveTheFolderAndTheSelectedAliasAsTheyWere) {
     FormDriver::click(about->mailLink());
     EXPECT_EQ(session.selectedAlias(), "picked");
     EXPECT_EQ(QDir::currentPath(), own);
-    messages.expect(QLatin1Char('W'), QStringLiteral("^網路無法連接或網路未設定完成,請洽硬體管理人員$"), 1);
+    messages.expect(QLatin1Char('W'), QStringLiteral("^尚未設定網址$"), 1);
     FormDriver::click(about->webLink());
     EXPECT_FALSE(about->releasing()) << "the window stays open";
     messages.verifyAllConsumed();
@@ -115,6 +115,9 @@ TEST_F(VersviewTest, PictureMapZonesRouteLikeTheHomeFormsAndItsBarFollowsTheMark
     messages.expect(QLatin1Char('S'), QStringLiteral("^使用權限不足,不可使用此功能$"), 1);
     FormDriver::click(map.zones()->zones()[0]);  // asset: no rights row
     EXPECT_EQ(opened, (QStringList{QStringLiteral("pasdep()"), QStringLiteral("pasdep(4,3)")}));
+    messages.expect(QLatin1Char('W'), QStringLiteral("^尚未設定網址$"), 1);
+    FormDriver::click(map.browserZone(0));
+    map.pgov_url = QStringLiteral("https://example.org");
     messages.expect(QLatin1Char('W'), QStringLiteral("^網路無法連接或網路未設定完成,請洽硬體管理人員$"), 1);
     FormDriver::click(map.browserZone(0));
     FormDriver::click(map.closingZone());

@@ -49,6 +49,7 @@ TEST_F(TransferFormTest, TypedLinesTakeTheAssetsOldValuesAndSaveIntoTheAssets) {
     QTableView* grid = form->Xbrowse1->Grid1;
     FormDriver::focus(grid);
     typeCell(grid, 0, astran::Astno - 1, QStringLiteral("A1"));
+    EXPECT_EQ(cell(*form, 1, astran::Condno), QStringLiteral("C0")) << "the asset's present condition";
     EXPECT_EQ(cell(*form, 1, astran::Odeptno), QStringLiteral("D01"));
     EXPECT_EQ(cell(*form, 1, astran::Okeeperno), QStringLiteral("K01"));
     typeCell(grid, 0, astran::Nkeeperno - 1, QStringLiteral("K02"));
@@ -69,7 +70,7 @@ TEST_F(TransferFormTest, TypedLinesTakeTheAssetsOldValuesAndSaveIntoTheAssets) {
     messages.verifyAllConsumed();
     EXPECT_EQ(form->pCondflag(), 2);
     EXPECT_EQ(where("A1"), "D02/K02/三樓/C1");
-    EXPECT_EQ(where("A2"), "D09/K02//") << "a cleared location and condition are written";
+    EXPECT_EQ(where("A2"), "D09/K02//C0") << "a cleared location is written, the condition kept";
     EXPECT_EQ(number("SELECT COUNT(*) FROM astitem WHERE tradeno = 'T00001'"), "2");
     EXPECT_EQ(number("SELECT line_no FROM astitem WHERE astno = 'A2'"), "2");
     EXPECT_EQ(form->Xbrowse1->Grid1->model()->rowCount(), 2);

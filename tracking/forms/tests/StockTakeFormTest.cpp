@@ -46,18 +46,12 @@ protected:
         return form;
     }
     static void typeCell(framework::xbrowse* lines, int row, int column, const QString& text) {
-        QTableView* grid = lines->Grid1;
-        if (!grid->hasFocus()) FormDriver::focus(grid);
-        grid->setCurrentIndex(grid->model()->index(row, column));
-        grid->edit(grid->currentIndex());
-        if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) box->selectAll();
-        FormDriver::type(text);
-        FormDriver::press(Qt::Key_Tab);
+        EXPECT_TRUE(FormDriver::typeIntoCell(lines->Grid1, row, column, text, Qt::Key_Tab)) << row << ", " << column;
     }
+    // Down from the line above adds a line.
     static void newLine(framework::xbrowse* lines, int row) {
-        QTableView* grid = lines->Grid1;
-        grid->setCurrentIndex(grid->model()->index(row - 1, 1));
-        FormDriver::press(Qt::Key_Down, Qt::NoModifier, grid);
+        FormDriver::clickCell(lines->Grid1, row - 1, 1);
+        FormDriver::press(Qt::Key_Down);
     }
     void saveNew(chkas& form) {
         messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完畢!是否繼續"), kNo);
@@ -127,33 +121,35 @@ TEST_F(StockTakeFormTest, GridLinesKeysAndBookQuantities) {
     typeCell(form->Xbrowse1, 0, 6, QStringLiteral("4"));
     typeCell(form->Xbrowse1, 0, 1, QStringLiteral("B2"));
     EXPECT_EQ(buffered(*form), "B2:4/3/-1 ");
-    // A second line added without entering its first cell, and a blank third one.
+    // A second line added by Down, which lands on its 項次 cell and gives it key 1, and a
+    // blank third one (key 2, used up when the save drops the line). The new slip's
+    // first line, whose 項次 cell was current from the start, gets key 3 at the save.
     newLine(form->Xbrowse1, 1);
     typeCell(form->Xbrowse1, 1, 1, QStringLiteral("B1"));
     newLine(form->Xbrowse1, 2);
     saveNew(*form);
     EXPECT_EQ(stored("C00001"), "B2:4/3/-1 B1:2/0/-2");
-    EXPECT_EQ(column("SELECT pkno FROM chkaitem WHERE tradeno = 'C00001' ORDER BY line_no"), "1 2");
+    EXPECT_EQ(column("SELECT pkno FROM chkaitem WHERE tradeno = 'C00001' ORDER BY line_no"), "3 1");
     EXPECT_EQ(text("SELECT datadate FROM chkaitem WHERE tradeno = 'C00001' LIMIT 1"), "2024/03/15");
 
-    // Insert after the first line and copy the first: keys 3 and 4, positions renumbered.
+    // Insert after the first line and copy the first: keys 4 and 5, positions renumbered.
     FormDriver::click(form->Cmdmenu1->editbtn);
     ASSERT_EQ(form->pCondflag(), 3);
-    form->Xbrowse1->Grid1->setCurrentIndex(form->Xbrowse1->Grid1->model()->index(0, 1));
+    FormDriver::clickCell(form->Xbrowse1->Grid1, 0, 1);
     FormDriver::click(form->Xbrowse1->Scmdbtn1);
-    EXPECT_EQ(imaxno(*form), "3");
-    // The inserted line's asset picked from the list takes its book quantity too.
-    form->Xbrowse1->Grid1->setCurrentIndex(form->Xbrowse1->Grid1->model()->index(1, 1));
-    dialogs.expectPick(QStringLiteral("seekasset"), QStringLiteral("B1"));
-    FormDriver::press(Qt::Key_F2, Qt::NoModifier, form->Xbrowse1->Grid1);
-    EXPECT_EQ(buffered(*form), "B2:4/3/-1 B1:2/0/-2 B1:2/0/-2 ");
-    form->Xbrowse1->Grid1->setCurrentIndex(form->Xbrowse1->Grid1->model()->index(0, 1));
-    FormDriver::click(form->Xbrowse1->Scmdbtn3);
     EXPECT_EQ(imaxno(*form), "4");
+    // The inserted line's asset picked from the list takes its book quantity too.
+    FormDriver::clickCell(form->Xbrowse1->Grid1, 1, 1);
+    dialogs.expectPick(QStringLiteral("seekasset"), QStringLiteral("B1"));
+    FormDriver::press(Qt::Key_F2);
+    EXPECT_EQ(buffered(*form), "B2:4/3/-1 B1:2/0/-2 B1:2/0/-2 ");
+    FormDriver::clickCell(form->Xbrowse1->Grid1, 0, 1);
+    FormDriver::click(form->Xbrowse1->Scmdbtn3);
+    EXPECT_EQ(imaxno(*form), "5");
     messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完畢!是否繼續"), kNo);
     FormDriver::click(form->Cmdmenu1->savebtn);
     messages.verifyAllConsumed();
-    EXPECT_EQ(column("SELECT pkno FROM chkaitem WHERE tradeno = 'C00001' ORDER BY line_no"), "1 3 2 4");
+    EXPECT_EQ(column("SELECT pkno FROM chkaitem WHERE tradeno = 'C00001' ORDER BY line_no"), "3 4 1 5");
     EXPECT_EQ(column("SELECT line_no FROM chkaitem WHERE tradeno = 'C00001' ORDER BY line_no"), "1 2 3 4");
     EXPECT_EQ(stored("C00001"), "B2:4/3/-1 B1:2/0/-2 B1:2/0/-2 B2:4/3/-1");
 
@@ -168,7 +164,7 @@ TEST_F(StockTakeFormTest, GridLinesKeysAndBookQuantities) {
     messages.verifyAllConsumed();
     form->session().setFaultInjection({});
     EXPECT_EQ(stored("C00001"), "B2:4/3/-1 B1:2/0/-2 B1:2/0/-2 B2:4/3/-1");
-    EXPECT_EQ(number("SELECT imaxno FROM chkas WHERE tradeno = 'C00001'"), "4");
+    EXPECT_EQ(number("SELECT imaxno FROM chkas WHERE tradeno = 'C00001'"), "5");
 }
 
 TEST_F(StockTakeFormTest, BarcodeEntry) {
