@@ -79,6 +79,7 @@ void Init::createFolders() {
     for (const QString& folder : folders) {
         if (!QDir().mkpath(folder)) messages_.msgbox(QStringLiteral("W無法建立資料夾(%1)").arg(folder));
     }
+    TempFiles::removeDeadWorkFiles(state_.resolvedTempPath());
 }
 
 Init::Result Init::start(bool fullStart) {

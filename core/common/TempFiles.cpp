@@ -1,6 +1,10 @@
 // Temporary names over the platform's unique-name function.
 #include "core/common/TempFiles.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
+#include "platform/db/locks/LockManager.h"
 #include "platform/text/TempNameGenerator.h"
 
 namespace orlex::core {
@@ -14,6 +18,29 @@ QString TempFiles::tempfile(const QString& kind) {
     state_._xalias = names_();
     if (kind == QStringLiteral("F")) return state_.resolvedTempPath() + state_._xalias;
     return state_._xalias;
+}
+
+QStringList TempFiles::removeDeadWorkFiles(const QString& folder) {
+    QDir dir(folder);
+    QStringList removed;
+    const QStringList locks = dir.entryList({QStringLiteral("*.lck")}, QDir::Files);
+    // Only names tempfile() makes: the folder may be set to one that holds other tables.
+    static const QRegularExpression workName(QStringLiteral("^_[a-z0-9]+$"));
+    for (const QString& lock : locks) {
+        if (!workName.match(lock.section(u'.', 0, 0)).hasMatch()) continue;
+        const std::string lockPath = dir.filePath(lock).toStdString();
+        {
+            // A live session keeps its work table open, so the exclusive open is refused.
+            db::LockManager probe;
+            if (probe.openExclusive(lockPath) != db::LockResult::Acquired) continue;
+            const QString stem = lock.section(u'.', 0, 0);
+            for (const QString& file : dir.entryList({stem + QStringLiteral(".*")}, QDir::Files))
+                if (file != lock && dir.remove(file)) removed << file;
+            probe.closeExclusive(lockPath);
+        }
+        if (dir.remove(lock)) removed << lock;
+    }
+    return removed;
 }
 
 }  // namespace orlex::core

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "core/common/AppState.h"
@@ -19,6 +20,11 @@ public:
     explicit TempFiles(AppState& state, NameSource names = {});
 
     QString tempfile(const QString& kind);
+
+    // Removes from `folder` the work tables of sessions that are no longer running: a
+    // temporary name's lock file that no process holds open, with every file of that name. Files
+    // without a lock file (exports the user was shown) stay. Gives the names removed.
+    static QStringList removeDeadWorkFiles(const QString& folder);
 
 private:
     AppState& state_;

@@ -2,6 +2,9 @@
 #include "core/tests/CoreFixture.h"
 
 #include <QDir>
+#include <QFile>
+
+#include "platform/db/locks/LockManager.h"
 
 namespace orlex::core::testing {
 namespace {
@@ -39,6 +42,27 @@ TEST_F(InitTest, StartOnAnEmptyFolderGivesDefaultsAndFolders) {
     EXPECT_TRUE(state.switches.unlimitedLockRetry);
     EXPECT_FALSE(state.switches.exclusiveOpens);
     EXPECT_EQ(state.switches.minimumDecimals, 5);
+}
+
+TEST_F(InitTest, StartRemovesTheWorkTablesOfSessionsThatAreGone) {
+    // A killed run leaves its work table and a lock file that nobody holds; a running
+    // one holds its lock file open.
+    const QDir temp(dir.filePath(QStringLiteral("temp")));
+    ASSERT_TRUE(QDir().mkpath(temp.path()));
+    const QStringList files = {QStringLiteral("_dead00001.db"), QStringLiteral("_dead00001.db.lck"),
+                               QStringLiteral("_live00001.db"), QStringLiteral("_live00001.db.lck"),
+                               QStringLiteral("_rawcsv001.csv"), QStringLiteral("as.db"), QStringLiteral("as.db.lck")};
+    for (const QString& name : files) {
+        QFile f(temp.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    db::LockManager running;
+    ASSERT_EQ(running.openShared(temp.filePath(QStringLiteral("_live00001.db.lck")).toStdString()), db::LockResult::Acquired);
+
+    ASSERT_EQ(startUp(), Init::Result::Ready);
+    EXPECT_EQ(temp.entryList(QDir::Files, QDir::Name),
+              QStringList({QStringLiteral("_live00001.db"), QStringLiteral("_live00001.db.lck"), QStringLiteral("_rawcsv001.csv"),
+                           QStringLiteral("as.db"), QStringLiteral("as.db.lck")}));
 }
 
 TEST_F(InitTest, StoredValuesReplaceStartValuesAndSessionValuesAreIgnored) {

@@ -80,7 +80,7 @@ function printArgox() {
     for (cursor.goTop(); !cursor.eof(); cursor.skip(1)) {
         var copies = cursor.value('nusey');
         if (copies < 1) continue;
-        A_Prn_Barcode(20, 120, 1, 'E', 0, 0, 20, 'B', 1, alltrim(cursor.value('astno')));
+        A_Prn_Barcode(20, 120, 1, 'E', 2, 6, 20, 'B', 1, alltrim(cursor.value('astno')));
         A_Prn_Text_TrueType(20, 60, 30, 'Arial', 1, 400, 0, 0, 0, 'AA', alltrim(cursor.value('astname')), 1);
         A_Prn_Text_TrueType(20, 20, 30, 'Arial', 1, 400, 0, 0, 0, 'AB', alltrim(cursor.value('keepname')), 1);
         A_Print_Out(1, 1, copies, 1);

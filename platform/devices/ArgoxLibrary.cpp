@@ -19,7 +19,19 @@ char codeOf(const QVariant& v, char fallback) {
 QByteArray digits(int value, int width) { return QByteArray::number(qMax(0, value)).rightJustified(width, '0').right(width); }
 }  // namespace
 
-QByteArray ArgoxLibrary::position(int y, int x) { return digits(y, 4) + digits(x, 4); }
+// One record of a PPLA label format, a line of fixed fields then the data:
+//   a     1  rotation: 1 none, 2 90, 3 180, 4 270 degrees
+//   b     1  type: 0..9 a font, a letter a barcode symbology (E Code 128 ...), Y a stored picture
+//   c     1  text and pictures: horizontal multiplier; barcodes: wide bar width in dots
+//   d     1  text and pictures: vertical multiplier; barcodes: narrow bar width in dots
+//   eee   3  text: font size (font 9 only, else 000); barcodes: height in dots; pictures: 000
+//   rrrr  4  row (y) in dots from the label's bottom edge
+//   cccc  4  column (x) in dots
+//   data     the text, the barcode's data or the stored picture's name; CR LF ends the record
+QByteArray ArgoxLibrary::formatRecord(int rotation, char type, int c, int d, int eee, int y, int x, const QByteArray& data) {
+    return digits(rotation, 1) + QByteArray(1, type) + digits(c, 1) + digits(d, 1) + digits(eee, 3) + digits(y, 4) +
+           digits(x, 4) + data + "\r\n";
+}
 
 int ArgoxLibrary::A_CreatePrn(int, const QString& filename) {
     downloads_.clear();
@@ -32,7 +44,7 @@ int ArgoxLibrary::placePicture(int x, int y, const QString& name, const QByteArr
     if (!portOpen() || bmp.isEmpty()) return -1;
     const QByteArray id = name.trimmed().isEmpty() ? QByteArray("P") + QByteArray::number(++pictures_) : big5(name.trimmed());
     downloads_ += kStx + QByteArray("IAB") + id + "\r\n" + bmp;
-    format_ += "1Y1100" + position(y, x) + id + "\r\n";
+    format_ += formatRecord(1, 'Y', 1, 1, 0, y, x, id);
     return 0;
 }
 
@@ -49,16 +61,14 @@ int ArgoxLibrary::A_Prn_Text_TrueType_W(int x, int y, int fheight, int, const QS
 int ArgoxLibrary::A_Prn_Text(int x, int y, int ori, int font, int, int horFactor, int verFactor, const QVariant&, int,
                              const QString& data) {
     if (!portOpen()) return -1;
-    format_ += digits(ori, 1) + digits(font, 1) + digits(horFactor, 1) + digits(verFactor, 1) + "000" + position(y, x) +
-               big5(data) + "\r\n";
+    format_ += formatRecord(ori, digits(font, 1).at(0), horFactor, verFactor, 0, y, x, big5(data));
     return 0;
 }
 
 int ArgoxLibrary::A_Prn_Barcode(int x, int y, int ori, const QVariant& type, int narrow, int width, int height,
                                 const QVariant&, int, const QString& data) {
     if (!portOpen()) return -1;
-    format_ += digits(ori, 1) + QByteArray(1, codeOf(type, 'E')) + digits(width, 1) + digits(narrow, 1) + digits(height, 3) +
-               position(y, x) + big5(data) + "\r\n";
+    format_ += formatRecord(ori, codeOf(type, 'E'), width, narrow, height, y, x, big5(data));
     return 0;
 }
 

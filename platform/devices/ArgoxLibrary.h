@@ -31,7 +31,7 @@ public:
     Q_INVOKABLE void A_ClosePrn();
 
 private:
-    static QByteArray position(int y, int x);
+    static QByteArray formatRecord(int rotation, char type, int c, int d, int eee, int y, int x, const QByteArray& data);
     int placePicture(int x, int y, const QString& name, const QByteArray& bmp);
     QByteArray downloads_;
     QByteArray format_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include "platform/db/TableWrites.h"
 #include "reports/forms/DepartmentListWindows.h"
@@ -13,6 +14,13 @@ namespace orlex::reports {
 namespace {
 
 using ui::testing::FormDriver;
+
+// `word` stands on the page between blanks or line ends: "300" is not read out of
+// "3,000", a page number or "300.00".
+bool printedWord(const QString& text, const QString& word) {
+    const QRegularExpression whole(QStringLiteral("(^|\\s)") + QRegularExpression::escape(word) + QStringLiteral("(\\s|$)"));
+    return whole.match(text).hasMatch();
+}
 
 class ListReportMenuTest : public testing::ReportMenuFixture {
 protected:
@@ -101,13 +109,65 @@ TEST_F(ListReportMenuTest, EveryListBarOpensItsWindowAndPrintsItsStartValues) {
                     EXPECT_TRUE(text.isEmpty()) << k.bar << " printed " << text.toStdString();
                 }
                 for (const char* part : k.expected)
-                    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << k.bar << ": " << part << "\n" << text.toStdString();
+                    EXPECT_TRUE(printedWord(text, QString::fromUtf8(part))) << k.bar << ": " << part << "\n" << text.toStdString();
                 FormDriver::click(window->Prtseter2->exitbtn);
             });
             messages.verifyAllConsumed();
         }
     });
     EXPECT_TRUE(reportTablesLeft().isEmpty()) << reportTablesLeft().join(QLatin1Char(' ')).toStdString();
+}
+
+// Each list's layout printed under the ROC and the Gregorian date setting with no and
+// with two amount decimals (mark 201): its dates and amounts as printed, each a whole
+// word of the page so that no page number or longer figure stands in for it.
+TEST_F(ListReportMenuTest, DatesAndAmountsPrintInTheSettingsForm) {
+    struct Case {
+        int pad;
+        const char* bar;
+        std::vector<const char*> roc0;        // date type "0", mark 201 "0"
+        std::vector<const char*> gregorian2;  // date type "2", mark 201 "2"
+    };
+    const std::vector<Case> cases = {
+        {8, "部門資產清冊表", {"112.03.15", "112.05.01"}, {"2023/03/15", "2023/05/01"}},
+        {8, "資產存放明細表", {"112.03.15", "10,000", "5,000", "15,000"}, {"2023/03/15", "10,000.00", "5,000.00", "15,000.00"}},
+        {8, "資產折舊統計表", {"112.03.15", "15,000", "300", "3,000", "1,500", "12,000"},
+         {"2023/03/15", "15,000.00", "300.00", "3,000.00", "1,500.00", "12,000.00"}},
+        {8, "資產減損明細表", {"113.01.10", "300", "1,000"}, {"2024/01/10", "300.00", "1,000.00"}},
+        {8, "資產移轉明細表", {"113.01.10"}, {"2024/01/10"}},
+        {8, "資產異動明細表", {"113.01.10"}, {"2024/01/10"}},
+        {8, "資產增減值明細", {"113.01.12", "100", "50", "20", "150"}, {"2024/01/12", "100.00", "50.00", "20.00", "150.00"}},
+        {8, "資產增減值總計", {"113.01.12", "150", "20"}, {"2024/01/12", "150.00", "20.00"}},
+        {8, "資產保險明細表", {"113.01.10", "113.01.15", "8,000", "120"}, {"2024/01/10", "2024/01/15", "8,000.00", "120.00"}},
+        {8, "資產歸還明細表", {"113.01.15"}, {"2024/01/15"}},
+        {8, "資產維修明細表", {"113.01.15", "1,500"}, {"2024/01/15", "1,500.00"}},
+        {8, "資產保固明細表", {"112.05.01", "112.04.01", "5,000"}, {"2023/05/01", "2023/04/01", "5,000.00"}},
+        {4, "期間資產提列折舊報表", {"113.01.31", "112.03.15", "10,000", "200", "2,400", "1,000"},
+         {"2024/01/31", "2023/03/15", "10,000.00", "200.00", "2,400.00", "1,000.00"}},
+    };
+    bool first = true;
+    for (const bool gregorian : {false, true}) {
+        writeSettings({{31, QString::fromLatin1(gregorian ? "2" : "0")}, {201, QString::fromLatin1(gregorian ? "2" : "0")}});
+        run([&](shell::ProgramShell& program, QMdiArea& workspace) {
+            if (first) slips(program.session());
+            first = false;
+            for (const Case& k : cases) {
+                openBar(program, workspace, k.pad, QString::fromUtf8(k.bar), [&](framework::stdforms& form) {
+                    auto* window = qobject_cast<ReportWindow*>(&form);
+                    ASSERT_NE(window, nullptr) << k.bar;
+                    const QString text = printKindOne(*window->Prtseter2);
+                    for (const char* word : gregorian ? k.gregorian2 : k.roc0) {
+                        EXPECT_TRUE(printedWord(text, QString::fromUtf8(word))) << k.bar << (gregorian ? " gregorian, 2: " : " roc, 0: ") << word
+                                                                  << "\n" << text.toStdString();
+                    }
+                    EXPECT_FALSE(text.contains(QRegularExpression(gregorian ? QStringLiteral("\\b1\\d\\d\\.\\d\\d\\.\\d\\d\\b")
+                                                                            : QStringLiteral("\\b20\\d\\d/\\d\\d/\\d\\d\\b"))))
+                        << k.bar << ": a date of the other setting\n" << text.toStdString();
+                    FormDriver::click(window->Prtseter2->exitbtn);
+                });
+            }
+        });
+    }
 }
 
 TEST_F(ListReportMenuTest, VariantLayoutsAndASecondPage) {
@@ -147,7 +207,7 @@ TEST_F(ListReportMenuTest, VariantLayoutsAndASecondPage) {
             const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
             ASSERT_EQ(pages.size(), 2) << text.toStdString();
             for (const QString& page : pages) EXPECT_TRUE(page.contains(QStringLiteral("存放地點"))) << "the column header";
-            EXPECT_TRUE(pages[1].contains(QStringLiteral("65"))) << "the quantity total on the last page";
+            EXPECT_TRUE(printedWord(pages[1], QStringLiteral("65"))) << "the quantity total on the last page";
             FormDriver::click(window->Prtseter2->exitbtn);
         });
     });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "accounting/forms/getlgitemno.h"
@@ -240,7 +241,7 @@ TEST_F(RegisterWindowTest, RegisterPrintsPagesInNumberOrderWithTotals) {
     EXPECT_FALSE(text.contains(QStringLiteral("資產A1"))) << "below the range start";
     const QLocale english(QLocale::English);
     EXPECT_TRUE(text.contains(english.toString(cost))) << "cost total " << cost;
-    EXPECT_TRUE(text.contains(QStringLiteral("600"))) << "depreciation total";
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\s)600(\\s|$)")))) << "depreciation total";
     EXPECT_TRUE(text.contains(english.toString(cost - 600))) << "book value total";
     EXPECT_TRUE(text.contains(QStringLiteral("管理部")));
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(QLatin1Char(' ')).toStdString();

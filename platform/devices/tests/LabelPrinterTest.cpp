@@ -75,6 +75,20 @@ TEST_F(LabelPrinterTest, ArgoxLabelIsPpla) {
     argox.A_ClosePrn();
     EXPECT_TRUE(reports.isEmpty());
     expectGolden(written(), "argox.prn");
+
+    // Each format record read by the printer's fixed fields: rotation, type, two
+    // multipliers or bar widths, size or height (3), row (4), column (4), data.
+    const QByteArray stream = written();
+    const QList<QByteArray> lines = stream.mid(stream.indexOf("\x02L\r\n")).split('\n');
+    QStringList records;
+    for (const QByteArray& line : lines)
+        if (!line.isEmpty() && line.at(0) >= '1' && line.at(0) <= '4') {
+            const QByteArray r = line.trimmed();
+            records << QString::fromLatin1(r.left(2) + '|' + r.mid(2, 2) + '|' + r.mid(4, 3) + '|' + r.mid(7, 4) + '|' +
+                                           r.mid(11, 4) + '|' + r.mid(15));
+        }
+    EXPECT_EQ(records, QStringList({QStringLiteral("19|11|000|0200|0020|ASSET"), QStringLiteral("1E|22|040|0120|0020|A0001"),
+                                    QStringLiteral("1Y|11|000|0060|0020|AA")}));
 }
 
 TEST_F(LabelPrinterTest, GodexLabelIsEzpl) {

@@ -149,7 +149,7 @@ ExpressionOutcome BuiltinExpressionEvaluator::call(const ExpressionNode& node, c
     }
     if (node.name == "dtoc") {
         if (!needs(1, 1)) return failure(QStringLiteral("dtoc() takes 1 argument"));
-        return valueOf(ReportValue::text(dateDisplay(args[0].asDate())));
+        return valueOf(ReportValue::text(dateDisplay(args[0].asDate(), context.dateFormat)));
     }
     return failure(QStringLiteral("unknown function %1()").arg(fn));
 }

@@ -20,6 +20,7 @@ struct EvaluationContext {
     const ReportVariables* variables = nullptr;  // may be null
     int pageNumber = 1;                        // _pageno: the number printed on the page
     int pageTotal = 0;                         // _pagetotal: pages of the whole report
+    text::DateFormat dateFormat = text::DateFormat::YearMonthDay;  // how dtoc() shows dates
 };
 
 struct ExpressionOutcome {

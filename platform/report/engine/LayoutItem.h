@@ -18,6 +18,7 @@ struct LayoutItem {
     std::string expression;   // Field, Barcode: the value; Picture: the file name when set
     std::string printWhen;    // empty, or an expression that must be true for the item to print
     std::string mask;         // Field: the display mask ("999,999.99", "@Z 9,999")
+    std::string decimals;     // Field: empty, or an expression giving the mask's decimal places
     QString file;             // Picture: a fixed file name
     FontSpec font;
     HorizontalAlign align = HorizontalAlign::Left;

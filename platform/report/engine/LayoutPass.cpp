@@ -38,12 +38,13 @@ void forEachExpression(const Layout& layout, F&& f) {
         for (const LayoutItem& item : band.items) {
             if (!item.printWhen.empty()) f(item.printWhen);
             if (!item.expression.empty()) f(item.expression);
+            if (!item.decimals.empty()) f(item.decimals);
         }
     });
 }
 
-QString displayText(const ReportValue& value, const std::string& mask) {
-    std::string text = ValueFormatter::format(value, mask);
+QString displayText(const ReportValue& value, const std::string& mask, text::DateFormat dates) {
+    std::string text = ValueFormatter::format(value, mask, dates);
     const size_t end = text.find_last_not_of(' ');
     text.erase(end == std::string::npos ? 0 : end + 1);
     if (value.type() == ValueType::Number) text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
@@ -76,7 +77,7 @@ public:
 
 private:
     ReportValue evaluate(const std::string& expression, long row) {
-        EvaluationContext context{&pass_.source_, row, &variables_, pageNumber_, pageTotal_};
+        EvaluationContext context{&pass_.source_, row, &variables_, pageNumber_, pageTotal_, pass_.dateFormat_};
         ExpressionOutcome outcome = pass_.evaluator_.evaluate(expression, context);
         if (!outcome.ok() && error_.isEmpty()) error_ = outcome.error;
         return outcome.value;
@@ -215,9 +216,23 @@ private:
     QString itemText(const LayoutItem& item, long row, ReportValue* valueOut) {
         if (item.kind == ItemKind::Text) return item.text;
         ReportValue value = evaluate(item.expression, row);
-        QString text = displayText(value, item.mask);
+        QString text = displayText(value, maskOf(item, row), pass_.dateFormat_);
         if (valueOut) *valueOut = std::move(value);
         return text;
+    }
+
+    // The item's mask with the decimal places its `decimals` expression gives; a blank
+    // or non-numeric answer keeps the mask as written.
+    std::string maskOf(const LayoutItem& item, long row) {
+        if (item.decimals.empty()) return item.mask;
+        const ReportValue places = evaluate(item.decimals, row);
+        if (places.type() == ValueType::Text) {
+            const auto parsed = text::Decimal::parse(places.asText());
+            if (!parsed) return item.mask;
+            return ValueFormatter::withDecimals(item.mask, int(parsed->toLongLong()));
+        }
+        if (places.type() != ValueType::Number) return item.mask;
+        return ValueFormatter::withDecimals(item.mask, int(places.asNumber().toLongLong()));
     }
 
     void emitBand(const LayoutBand& band, long row, int left, int top, int height) {

@@ -24,6 +24,8 @@ public:
 
     // Folders in which picture items' relative file names are looked up.
     void setPictureFolders(QStringList folders) { pictureFolders_ = std::move(folders); }
+    // How dates print, in fields and through dtoc(); the session's date setting.
+    void setDateFormat(text::DateFormat format) { dateFormat_ = format; }
 
     // Lays out every row; a layout expression that does not parse or names an unknown
     // field fails the run, and `document` is then left empty.
@@ -39,6 +41,7 @@ private:
     ExpressionEvaluator& evaluator_;
     const ReportVariables* variables_;
     QStringList pictureFolders_;
+    text::DateFormat dateFormat_ = text::DateFormat::YearMonthDay;
 };
 
 }  // namespace orlex::report

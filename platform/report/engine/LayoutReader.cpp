@@ -269,6 +269,7 @@ private:
         item.printWhen = attr(u"printWhen").toStdString();
         item.expression = attr(u"expression").toStdString();
         item.mask = attr(u"mask").toStdString();
+        item.decimals = attr(u"decimals").toStdString();
         item.file = attr(u"file");
         item.penWidth = number(u"pen", 20);
         item.color = color(u"color", item.color);

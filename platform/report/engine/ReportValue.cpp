@@ -1,8 +1,6 @@
 // Conversions between the kinds of report values.
 #include "platform/report/engine/ReportValue.h"
 
-#include <cstdio>
-
 namespace orlex::report {
 
 ReportValue ReportValue::text(std::string utf8) {
@@ -33,11 +31,9 @@ ReportValue ReportValue::logical(bool b) {
     return v;
 }
 
-std::string dateDisplay(text::Date d) {
-    if (d.isEmpty()) return std::string(10, ' ');
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d", d.year(), d.month(), d.day());
-    return buffer;
+std::string dateDisplay(text::Date d, text::DateFormat format) {
+    const std::string shown = text::dtoc(d, format);
+    return d.isEmpty() ? std::string(shown.size(), ' ') : shown;
 }
 
 std::string ReportValue::asText() const {

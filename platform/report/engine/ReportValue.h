@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "platform/text/Date.h"
+#include "platform/text/DateFunctions.h"
 #include "platform/text/Decimal.h"
 
 namespace orlex::report {
@@ -38,7 +39,8 @@ private:
     std::variant<std::monostate, std::string, text::Decimal, text::Date, bool> data_;
 };
 
-// "YYYY/MM/DD", or blanks when empty (the width of a date).
-std::string dateDisplay(text::Date d);
+// The date in the given display format ("YYYY/MM/DD" unless told), or blanks the width
+// of that format when empty.
+std::string dateDisplay(text::Date d, text::DateFormat format = text::DateFormat::YearMonthDay);
 
 }  // namespace orlex::report

@@ -27,7 +27,6 @@ std::string ValueFormatter::applyNumericPicture(text::Decimal n, std::string_vie
     const size_t plainPoint = plain.find('.');
     std::string whole = plain.substr(0, plainPoint);
     const std::string fraction = plainPoint == std::string::npos ? std::string() : plain.substr(plainPoint + 1);
-    if (whole == "0" && decimals > 0) whole.clear();  // ".50" as the picture shows it
 
     const std::string_view intPicture = picture.substr(0, point);
     std::string out(intPicture.size(), ' ');
@@ -59,7 +58,14 @@ std::string ValueFormatter::applyNumericPicture(text::Decimal n, std::string_vie
     return out;
 }
 
-std::string ValueFormatter::format(const ReportValue& value, std::string_view mask) {
+std::string ValueFormatter::withDecimals(std::string_view mask, int decimals) {
+    decimals = std::clamp(decimals, 0, 7);
+    std::string out(mask.substr(0, mask.find('.')));
+    if (decimals > 0) out += '.' + std::string(size_t(decimals), '9');
+    return out;
+}
+
+std::string ValueFormatter::format(const ReportValue& value, std::string_view mask, text::DateFormat dates) {
     bool blankWhenZero = false;
     bool upper = false;
     std::string_view picture = mask;
@@ -86,6 +92,7 @@ std::string ValueFormatter::format(const ReportValue& value, std::string_view ma
             for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
         return text;
     }
+    case ValueType::Date: return dateDisplay(value.asDate(), dates);
     default:
         return value.asText();
     }

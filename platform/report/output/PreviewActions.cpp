@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "platform/office/MailClient.h"
+#include "platform/report/engine/PrinterFault.h"
 #include "platform/report/engine/DocumentArchive.h"
 #include "platform/report/engine/ImageExporter.h"
 #include "platform/report/engine/ReportExporter.h"
@@ -44,7 +45,7 @@ ReportResult PreviewActions::print() {
     ReportResult result = job_.run(document);
     std::unique_ptr<PrintDevice> device;
     if (result) device = services_.printer->openDevice(job_.layout().printerSettings);
-    if (result && !device) result = ReportResult::failure(ReportCode::IoError, QStringLiteral("印表機無法列印: %1").arg(services_.printer->printerName()));
+    if (result && !device) result = printerFault(services_.printer->printerName());
     if (result) result = ReportPrinter::print(document, range, *device);
     if (!result) msgbox(u'W' + result.message);
     return result;

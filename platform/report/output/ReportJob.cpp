@@ -41,8 +41,11 @@ ReportResult ReportJob::run(ReportDocument& document) {
     } else {
         source = std::make_unique<MemoryReportSource>(std::vector<MemoryReportSource::Field>{});
     }
-    LayoutPass pass(layout_, *source, *environment_.evaluator, &variables_);
+    ReportVariables seen = environment_.programValues;
+    for (const QString& name : variables_.names()) seen.set(name.toStdString(), *variables_.get(name.toStdString()));
+    LayoutPass pass(layout_, *source, *environment_.evaluator, &seen);
     pass.setPictureFolders(environment_.pictureFolders);
+    pass.setDateFormat(environment_.dateFormat);
     ReportResult result = pass.run(document);
     document.printerSettings = layout_.printerSettings;
     if (!previous.empty()) session_.select(previous);

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "platform/report/engine/PrinterFault.h"
 #include "platform/report/engine/DocumentArchive.h"
 #include "platform/report/engine/Layout.h"
 #include "platform/report/engine/PdfExporter.h"
@@ -73,7 +74,14 @@ bool layoutReads(const Layout& layout, const std::string& name) {
 }  // namespace
 
 ReportOutput::ReportOutput(db::DataSession& session, ReportEnvironment environment, ReportOutputServices services)
-    : session_(session), environment_(std::move(environment)), services_(std::move(services)) {}
+    : session_(session), environment_(std::move(environment)), services_(std::move(services)) {
+    if (!services_.state) return;
+    const core::AppState& state = *services_.state;
+    environment_.dateFormat = state.switches.dateFormat();
+    const QString decimals = state.cAmodec.isEmpty() ? state.getmark(201, 1) : state.cAmodec;
+    environment_.programValues.set("cAmodec", ReportValue::text(decimals.toStdString()));
+    environment_.programValues.set("cAmopic", ReportValue::text(state.cAmopic.toStdString()));
+}
 
 ReportOutput::PageCount ReportOutput::pageCountFor(const QString& mark112, int nTotpage) {
     if (mark112 == u"1") return PageCount::Silent;
@@ -151,7 +159,7 @@ ReportResult ReportOutput::print(ReportJob& job, const PageRange& range, std::op
     if (laidOut) document = std::move(*laidOut);
     else if (ReportResult run = job.run(document); !run) return run;
     const std::unique_ptr<PrintDevice> device = services_.printer->openDevice(job.layout().printerSettings);
-    if (!device) return ReportResult::failure(ReportCode::IoError, QStringLiteral("印表機無法列印: %1").arg(services_.printer->printerName()));
+    if (!device) return printerFault(services_.printer->printerName());
     return ReportPrinter::print(document, range, *device);
 }
 

@@ -106,6 +106,45 @@ TEST(LayoutPass, StretchedTextGrowsItsBandAndPushesTheNextRowDown) {
     EXPECT_EQ(document.pages[0].items[1].y, tall.height);
 }
 
+TEST(LayoutPass, DatesFollowTheDateSettingAndAmountsTheirDecimals) {
+    using orlex::text::DateFormat;
+    MemoryReportSource source({{"getdate", ValueType::Date}, {"cost", ValueType::Number}, {"nodate", ValueType::Date}});
+    source.addRow({ReportValue::date(*orlex::text::Date::make(2015, 3, 1)), ReportValue::number(*orlex::text::Decimal::parse("1234.5")),
+                   ReportValue::date({})});
+    source.addRow({ReportValue::date(*orlex::text::Date::make(2015, 3, 2)), ReportValue::number(0), ReportValue::date({})});
+    Layout layout;
+    ASSERT_TRUE(LayoutReader::readXml(R"x(<layout><page width="20000" height="20000" marginTop="0" marginBottom="0"/>
+        <band kind="detail" height="500">
+          <field x="0" y="0" width="2000" height="500" expression="getdate"/>
+          <field x="2000" y="0" width="2000" height="500" expression="dtoc(getdate)"/>
+          <field x="4000" y="0" width="2000" height="500" expression="nodate"/>
+          <field x="6000" y="0" width="3000" height="500" mask="999,999,999.99" decimals="cAmodec" expression="cost"/>
+          <field x="9000" y="0" width="3000" height="500" mask="@Z 999,999.99" decimals="cAmodec" expression="cost"/>
+        </band></layout>)x", layout).ok());
+    const struct { DateFormat format; const char* decimals; const char* date; const char* amount; const char* zero; } cases[] = {
+        {DateFormat::Roc, "2", "104.03.01", "1,234.50", "0.00"},
+        {DateFormat::YearMonthDay, "0", "2015/03/01", "1,235", "0"},
+        {DateFormat::MonthDayYear, "", "03/01/2015", "1,234.50", "0.00"},
+    };
+    for (const auto& c : cases) {
+        ReportVariables variables;
+        variables.set("cAmodec", ReportValue::text(c.decimals));
+        BuiltinExpressionEvaluator evaluator;
+        LayoutPass pass(layout, source, evaluator, &variables);
+        pass.setDateFormat(c.format);
+        ReportDocument document;
+        ASSERT_TRUE(pass.run(document).ok());
+        const std::vector<PageItem>& items = document.pages[0].items;
+        ASSERT_EQ(items.size(), 8u) << c.date;  // the empty dates print nothing
+        EXPECT_EQ(items[0].text, QString::fromUtf8(c.date));
+        EXPECT_EQ(items[1].text, QString::fromUtf8(c.date));
+        EXPECT_EQ(items[2].text, QString::fromUtf8(c.amount));
+        EXPECT_EQ(items[3].text, QString::fromUtf8(c.amount));
+        EXPECT_EQ(items[6].text, QString::fromUtf8(c.zero));
+        EXPECT_EQ(items[7].text, QString());
+    }
+}
+
 TEST(LayoutPass, RefusesBadLayoutsWithTheReason) {
     MemoryReportSource source({{"a", ValueType::Text}});
     source.addRow({ReportValue::text("x")});

@@ -34,9 +34,11 @@ public:
     PrinterSettings settings() const override { return printerSettings; }
     std::unique_ptr<PrintDevice> openDevice(const QString& layoutSettings) override {
         jobSettings << layoutSettings;
+        if (broken) return nullptr;
         return std::make_unique<Device>(*this);
     }
 
+    bool broken = false;  // the printer takes no job
     QString current = QStringLiteral("office");
     PrinterSettings printerSettings;
     QStringList jobSettings;

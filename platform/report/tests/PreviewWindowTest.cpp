@@ -53,13 +53,14 @@ protected:
 
 }  // namespace
 
-// The toolbar floats in a window of its own; its buttons show our pictures, the open
-// button without a tooltip.
-TEST_F(PreviewWindowTest, ToolbarFloatsWithPictureButtons) {
+// The toolbar is part of the window, above the pages; its buttons show our pictures, the
+// open button without a tooltip.
+TEST_F(PreviewWindowTest, ToolbarStaysAboveThePagesWithPictureButtons) {
     QToolBar* bar = window_->toolBar();
-    EXPECT_TRUE(bar->isWindow());
+    EXPECT_FALSE(bar->isWindow());
+    EXPECT_EQ(bar->window(), window_.get());
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_EQ(bar->windowTitle(), QStringLiteral("報表預覽器 V1.0"));
+    EXPECT_FALSE(bar->geometry().intersects(window_->preview()->geometry())) << "no page covers a button";
     for (const char* name : {"列印文件", "Seek string data", "結束", "開啟報表文件", "轉EXCEL", "轉WORD", "轉英文PDF", "轉HTML",
                              "轉JPG", "轉文字檔TXT", "E-MAIL電子郵件"}) {
         QAction* a = window_->action(QString::fromUtf8(name));
@@ -69,8 +70,30 @@ TEST_F(PreviewWindowTest, ToolbarFloatsWithPictureButtons) {
     EXPECT_TRUE(window_->action(QStringLiteral("開啟報表文件"))->toolTip().isEmpty());
     EXPECT_EQ(window_->action(QStringLiteral("轉英文PDF"))->toolTip(), QStringLiteral("轉英文PDF"));
     EXPECT_GE(bar->width(), bar->sizeHint().width()) << "every button shown, none behind the extension arrow";
-    window_->hide();
-    EXPECT_FALSE(bar->isVisible());
+}
+
+// The buttons clicked where the window draws them: the PDF goes to the file chosen in the
+// export window, and 結束 closes the preview.
+TEST_F(PreviewWindowTest, ToolbarButtonsTakeClicksThroughTheWindow) {
+    const QString chosen = file(QStringLiteral("chosen.pdf"));
+    const QString sheet = file(QStringLiteral("chosen.xlsx"));
+    options_.expectName(chosen).expectName(sheet);
+    const auto button = [&](const char* toolTip) { return window_->toolBar()->widgetForAction(window_->action(QString::fromUtf8(toolTip))); };
+    ASSERT_TRUE(FormDriver::click(button("轉英文PDF")));
+    ASSERT_TRUE(QFile::exists(chosen));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {chosen, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(pdftotext.readAllStandardOutput()).contains(QStringLiteral("A017")));
+
+    ASSERT_TRUE(FormDriver::click(button("轉EXCEL")));
+    EXPECT_TRUE(QFile::exists(sheet));
+
+    const int page = window_->preview()->currentPage();
+    ASSERT_TRUE(FormDriver::click(button("下一頁")));
+    EXPECT_EQ(window_->preview()->currentPage(), page + 1);
+    ASSERT_TRUE(FormDriver::click(button("結束")));
+    EXPECT_FALSE(window_->isVisible());
 }
 
 TEST_F(PreviewWindowTest, ShowsTheReportMaximisedAndFindsText) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "OutputFixture.h"
 #include "platform/report/engine/LayoutReader.h"
@@ -117,6 +118,22 @@ TEST_F(ReportOutputTest, PrintsPagesTwoToThreeFromTheFirstRow) {
     ASSERT_TRUE(output().xReport2(1, QStringLiteral("rpreg"), 3, 0, {}, variables).ok());
     EXPECT_EQ(printer_.pages.size(), 3u);
     EXPECT_EQ(session_.selectedAlias(), "register");
+}
+
+TEST_F(ReportOutputTest, APrinterThatTakesNoJobIsNamedOrTheConverterIsPointedTo) {
+    printer_.broken = true;
+    const struct { const char* printer; const char* says; } cases[] = {
+        {"office", "印表機無法列印: office"},
+        {"", "印表機無法列印: 本機未安裝印表機,請以「報表轉檔」輸出 PDF 或試算表檔案"},
+    };
+    for (const auto& c : cases) {
+        printer_.current = QString::fromUtf8(c.printer);
+        script_.expect(u'W', QRegularExpression::escape(QString::fromUtf8(c.says)), 1);
+        ReportVariables variables = registerVariables();
+        const ReportResult result = output().xReport2(1, QStringLiteral("RPREG"), 0, 0, {}, variables);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.message, QString::fromUtf8(c.says));
+    }
 }
 
 TEST_F(ReportOutputTest, PreviewKindsAndKindsThatDoNothing) {

@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include "platform/report/engine/PrinterFault.h"
 #include "platform/report/engine/PagePainter.h"
 
 namespace orlex::report {
@@ -24,7 +25,7 @@ ReportResult QPrinterDevice::begin(const ReportDocument& document) {
     printer_.setDocName(document.layoutName);
     firstPage_ = true;
     if (!painter_.begin(&printer_))
-        return ReportResult::failure(ReportCode::IoError, QStringLiteral("印表機無法列印: %1").arg(printer_.printerName()));
+        return printerFault(printer_.printerName());
     return ReportResult::success();
 }
 

@@ -52,12 +52,13 @@ ReportPreviewWindow::ReportPreviewWindow(PreviewActions actions, QWidget* parent
     toolBar_->addSeparator();
     add(QStringLiteral("結束"), QStringLiteral("結束"), QStringLiteral("kvquit.bmp"), [this] { accept(); });
 
-    // The toolbar floats: a tool window of its own above the preview, movable by its title.
-    toolBar_->setParent(this, Qt::Tool | Qt::WindowTitleHint);
-    toolBar_->setFloatable(true);
+    // The toolbar is a strip of the window above the pages: a separate tool window can
+    // open behind a maximised modal window and lose its clicks to it.
     toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolBar_);
     layout->addWidget(preview_, 1);
     connect(findBox_, &QLineEdit::returnPressed, this, &ReportPreviewWindow::find);
     connect(preview_, &ReportPreviewWidget::pageChanged, pageLabel,
@@ -83,18 +84,6 @@ QAction* ReportPreviewWindow::action(const QString& toolTip) const {
     for (QAction* a : toolBar_->actions())
         if (a->objectName() == toolTip) return a;
     return nullptr;
-}
-
-void ReportPreviewWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    toolBar_->resize(toolBar_->sizeHint());  // adjustSize would cap it at two thirds of the screen
-    toolBar_->move(mapToGlobal(QPoint(0, 0)));
-    toolBar_->show();
-}
-
-void ReportPreviewWindow::hideEvent(QHideEvent* event) {
-    toolBar_->hide();
-    QDialog::hideEvent(event);
 }
 
 void ReportPreviewWindow::find() {

@@ -26,17 +26,12 @@ public:
 
     ReportPreviewWidget* preview() const { return preview_; }
     QLineEdit* findBox() const { return findBox_; }
-    // Floats above the window, as a tool window of its own.
+    // A child of the window, above the pages.
     QToolBar* toolBar() const { return toolBar_; }
     // The toolbar's actions by name: the tooltip of those that show one ("列印文件",
     // "轉英文PDF", "E-MAIL電子郵件" ...), "開啟報表文件" for the open button, which shows none.
     QAction* action(const QString& toolTip) const;
     PreviewActions& actions() { return actions_; }
-
-protected:
-    // The floating toolbar is a window of its own: it comes and goes with the preview.
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // `picture`: a file of the toolbar's pictures; empty for a text button.

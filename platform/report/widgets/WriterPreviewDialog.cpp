@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/Messages.h"
+#include "platform/report/engine/PrinterFault.h"
 #include "platform/report/engine/PageRange.h"
 #include "platform/report/engine/ReportPrinter.h"
 #include "platform/report/output/CurrentPrinter.h"
@@ -56,8 +57,7 @@ ReportResult WriterPreviewDialog::print() {
     if (printer_) {
         const std::unique_ptr<PrintDevice> device = printer_->openDevice(preview_->document().printerSettings);
         result = device ? ReportPrinter::print(preview_->document(), PageRange::all(), *device)
-                        : ReportResult::failure(ReportCode::IoError,
-                                                QStringLiteral("印表機無法列印: %1").arg(printer_->printerName()));
+                        : printerFault(printer_->printerName());
     }
     if (!result && messages_) messages_->msgbox(u'W' + result.message);
     return result;
