@@ -35,6 +35,20 @@ protected:
         const auto v = session.queryValue(std::string("SELECT seqno FROM ") + table + " WHERE " + keyField + " = :k", p);
         return v ? QString::fromStdString(v->text()) : QStringLiteral("<none>");
     }
+    // Waits for the two children, each of which must end well, then reads the register:
+    // `total` assets, no number twice.
+    void expectEverySavedOnce(const pid_t (&children)[2], int total) {
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        db::Cursor* rows = session.query("SELECT astno FROM asset", {}, "all");
+        std::set<std::string> numbers;
+        for (rows->goTop(); !rows->eof(); rows->skip()) numbers.insert(rows->value("astno").text());
+        EXPECT_EQ(rows->count(), total);
+        EXPECT_EQ(numbers.size(), size_t(total)) << "no number saved twice";
+    }
     core::Messages core;
     core::TableHelpers tables;
     core::DocumentNumbers documents;
@@ -168,16 +182,7 @@ TEST_F(AssetNumberingTest, TwoProcessesNumberEveryAssetOnce) {
         }
         ::_exit(failures == 0 ? 0 : 1);
     }
-    for (pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
-    db::Cursor* rows = session.query("SELECT astno FROM asset", {}, "all");
-    std::set<std::string> numbers;
-    for (rows->goTop(); !rows->eof(); rows->skip()) numbers.insert(rows->value("astno").text());
-    EXPECT_EQ(rows->count(), 2 * perProcess);
-    EXPECT_EQ(numbers.size(), size_t(2 * perProcess));
+    expectEverySavedOnce(children, 2 * perProcess);
     EXPECT_EQ(stored("asfseqno2", "kindno", QStringLiteral("K1")), QStringLiteral("00400"));
 }
 
@@ -226,16 +231,7 @@ TEST_F(AssetNumberingTest, TwoProcessesInTwoModesNeverSaveOneNumberTwice) {
         }
         ::_exit(failures == 0 ? 0 : 1);
     }
-    for (pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
-    db::Cursor* rows = session.query("SELECT astno FROM asset", {}, "all");
-    std::set<std::string> numbers;
-    for (rows->goTop(); !rows->eof(); rows->skip()) numbers.insert(rows->value("astno").text());
-    EXPECT_EQ(rows->count(), 2 * perProcess);
-    EXPECT_EQ(numbers.size(), size_t(2 * perProcess)) << "no number saved twice";
+    expectEverySavedOnce(children, 2 * perProcess);
 }
 
 }  // namespace
