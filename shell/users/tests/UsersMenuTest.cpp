@@ -83,10 +83,30 @@ TEST_F(UsersMenuTest, UserAddedFromTheMenuLogsInWithExactlyItsRights) {
             usermark* form = openFromMenu(shell, workspace);
             ASSERT_NE(form, nullptr);
             EXPECT_EQ(form->pUserright, QStringLiteral("1000000000"));
-            form->activate();
-            for (framework::GatedButton* refused : {form->Cmdmenu1->newbtn, form->Cmdmenu1->editbtn,
-                                                    form->Cmdmenu1->delbtn, form->Cmdmenu1->prnbtn})
-                EXPECT_TRUE(refused->isHidden()) << refused->objectName().toStdString();
+            // Hosted in the workspace, the form applies the rights as it is shown; a refused
+            // button takes neither a click nor its access key.
+            const struct {
+                framework::GatedButton* button;
+                QChar key;
+            } refusedButtons[] = {{form->Cmdmenu1->newbtn, QLatin1Char('A')},
+                                  {form->Cmdmenu1->editbtn, QLatin1Char('E')},
+                                  {form->Cmdmenu1->delbtn, QLatin1Char('D')},
+                                  {form->Cmdmenu1->prnbtn, QLatin1Char('P')}};
+            const auto userCount = [&] {
+                const auto n = shell.session().queryValue("SELECT count(*) FROM usermark");
+                return n ? n->number().toLongLong() : -1;
+            };
+            const long long usersBefore = userCount();
+            for (const auto& refused : refusedButtons) {
+                SCOPED_TRACE(refused.button->objectName().toStdString());
+                EXPECT_TRUE(refused.button->isHidden());
+                EXPECT_FALSE(refused.button->isEnabled());
+                EXPECT_FALSE(FormDriver::click(refused.button));
+                FormDriver::accessKey(form->form1(), refused.key);
+                refused.button->click();  // as a script would
+                EXPECT_EQ(form->pCondflag(), 2);
+            }
+            EXPECT_EQ(userCount(), usersBefore) << "nothing deleted";
             EXPECT_FALSE(form->Cmdmenu1->closebtn->isHidden());
             FormDriver::click(form->Cmdmenu1->closebtn);
         },
