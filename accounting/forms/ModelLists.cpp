@@ -80,7 +80,7 @@ void registerModelWindows(ui::RegisteredPickLists& lists, const framework::FormE
         return QString();
     });
     lists.add(QStringLiteral("pmodel"), [environment, printing](const ui::PickRequest& request) {
-        pmodel::ask(callerEnvironment(environment, request), printing);
+        pmodel::ask(callerEnvironment(environment, request), printing, request.caller);
         return QString();
     });
 }

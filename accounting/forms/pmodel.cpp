@@ -17,10 +17,13 @@ pmodel::pmodel(const framework::FormEnvironment& environment, const framework::P
     : stdforms(environment, QStringLiteral("pmodel"), SessionKind::Shared, int(framework::EditState::Edit)),
       services_(services) {}
 
-void pmodel::ask(const framework::FormEnvironment& environment, const framework::PrintSetterServices& services) {
-    pmodel window(environment, services);
-    window.start();
-    window.exec();
+void pmodel::ask(const framework::FormEnvironment& environment, const framework::PrintSetterServices& services,
+                 QObject* caller) {
+    auto* window = new pmodel(environment, services);
+    if (caller) window->setParent(caller);
+    connect(window, &stdforms::released, window, &QObject::deleteLater);
+    window->start();
+    window->show();
 }
 
 QString pmodel::debitSourceName(int number) {

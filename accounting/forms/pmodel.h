@@ -15,7 +15,10 @@ class pmodel : public framework::stdforms {
     Q_OBJECT
 public:
     pmodel(const framework::FormEnvironment& environment, const framework::PrintSetterServices& services);
-    static void ask(const framework::FormEnvironment& environment, const framework::PrintSetterServices& services);
+    // Opens the print window beside the form that asked, which stays usable; the window
+    // reads that form's data session, so it closes with it at the latest.
+    static void ask(const framework::FormEnvironment& environment, const framework::PrintSetterServices& services,
+                    QObject* caller = nullptr);
 
     // The printed names of a source number: debit side (1, 2) and credit side (1, 2, 3).
     static QString debitSourceName(int number);

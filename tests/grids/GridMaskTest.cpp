@@ -20,6 +20,7 @@ struct GridCase {
     const char* grid;    // the xbrowse's object name
     int page;            // the page that holds the grid, -1 without pages
     const char* columns; // per column: e takes typing, - read-only, t a tick that Space toggles
+    const char* start = "newbtn";  // the toolbar button that starts entry (code tables: Edit)
 };
 
 class GridMaskTest : public shell::testing::ProgramRunFixture, public ::testing::WithParamInterface<GridCase> {};
@@ -35,11 +36,11 @@ TEST_P(GridMaskTest, ColumnsTakeTypingExactlyWhereTheyAreEnterable) {
             FormDriver::settle();
             // The toolbar's New that is drawn on the window (a form may hold hidden toolbars).
             QPushButton* newbtn = nullptr;
-            for (QPushButton* b : window->findChildren<QPushButton*>(QStringLiteral("newbtn")))
+            for (QPushButton* b : window->findChildren<QPushButton*>(QString::fromLatin1(g.start)))
                 if (FormDriver::widgetDrawnAt(b, b->rect().center()) == b) newbtn = b;
             ASSERT_NE(newbtn, nullptr);
             FormDriver::click(newbtn);
-            ASSERT_EQ(form.pCondflag(), 1);
+            ASSERT_EQ(form.pCondflag(), QLatin1String(g.start) == QLatin1String("newbtn") ? 1 : 3);
             if (g.page >= 0) FormDriver::clickTab(window->findChild<QTabWidget*>(), g.page);
             auto* grid = window->findChild<framework::xbrowse*>(QString::fromLatin1(g.grid));
             ASSERT_NE(grid, nullptr) << g.grid;
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{4, "部門分攤比例設定處理", "Xbrowse1", -1, "eee-e"},
                       GridCase{1, "資產移轉單管理系統", "Xbrowse1", -1, "ee--e--e-ee-"},
                       GridCase{5, "資產提列折舊轉帳", "Xbrowse1", 0, "---------ete-"},
-                      GridCase{5, "資產提列折舊轉帳", "Xbrowse2", 1, "eeee-eeeee"}),
+                      GridCase{5, "資產提列折舊轉帳", "Xbrowse2", 1, "eeee-eeeee"},
+                      GridCase{9, "片語資料建立", "Xbrowse1", -1, "ee-", "editbtn"}),
     [](const ::testing::TestParamInfo<GridCase>& info) { return "Grid" + std::to_string(info.index); });
 
 }  // namespace

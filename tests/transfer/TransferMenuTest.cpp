@@ -3,6 +3,8 @@
 // question starts the next slip, No stands on the saved one.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPushButton>
 #include <QTableView>
 
 #include "accounting/forms/astacc.h"
@@ -151,6 +153,20 @@ TEST_F(TransferMenuTest, MenuOpensTheModelFormThatStoresAModel) {
         EXPECT_EQ(column(data, "SELECT modelno || ' ' || line_no || ' ' || itemno || ' ' || dbno1 || ' ' || dbno2 FROM modeli"),
                   "01 1 6120-001 1 2;");
         EXPECT_EQ(column(data, "SELECT modelno FROM tseqno"), "01;");
+
+        // The print window opens beside the form, which stays usable.
+        FormDriver::click(form->Cmdmenu1->prnbtn);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        QWidget* print = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->isVisible() && w->windowTitle() == QStringLiteral("傳票分錄設定資料列印")) print = w;
+        ASSERT_NE(print, nullptr);
+        EXPECT_TRUE(FormDriver::click(form->Cmdmenu1->editbtn)) << "the form takes clicks while the print window is up";
+        EXPECT_EQ(form->pCondflag(), 3);
+        FormDriver::click(form->Cmdmenu1->abortbtn);
+        auto* exit = print->findChild<QPushButton*>(QStringLiteral("exitbtn"));
+        ASSERT_NE(exit, nullptr);
+        FormDriver::click(exit);
         form->Cmdmenu1->closeAction();
     });
     messages.verifyAllConsumed();
