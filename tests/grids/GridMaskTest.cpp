@@ -21,6 +21,7 @@ struct GridCase {
     int page;            // the page that holds the grid, -1 without pages
     const char* columns; // per column: e takes typing, - read-only, t a tick that Space toggles
     const char* start = "newbtn";  // the toolbar button that starts entry (code tables: Edit)
+    bool modal = false;            // the window is modal (the code tables)
 };
 
 class GridMaskTest : public shell::testing::ProgramRunFixture, public ::testing::WithParamInterface<GridCase> {};
@@ -29,9 +30,7 @@ TEST_P(GridMaskTest, ColumnsTakeTypingExactlyWhereTheyAreEnterable) {
     const GridCase& g = GetParam();
     writeSettings({{31, QStringLiteral("2")}});
     run([&](shell::ProgramShell& program, QMdiArea& workspace) {
-        framework::stdforms* opened = openNewest(program, workspace, g.pad, QString::fromUtf8(g.bar));
-        ASSERT_NE(opened, nullptr) << g.bar;
-        [&](framework::stdforms& form) {
+        const auto tryColumns = [&](framework::stdforms& form) {
             QWidget* window = form.form1();
             FormDriver::settle();
             // The toolbar's New that is drawn on the window (a form may hold hidden toolbars).
@@ -45,7 +44,7 @@ TEST_P(GridMaskTest, ColumnsTakeTypingExactlyWhereTheyAreEnterable) {
             auto* grid = window->findChild<framework::xbrowse*>(QString::fromLatin1(g.grid));
             ASSERT_NE(grid, nullptr) << g.grid;
             QAbstractItemView* view = grid->Grid1;
-            FormDriver::clickCell(view, 0, 0);  // entering a new record's grid gives it a row
+            FormDriver::clickCell(view, 0, view->model()->columnCount() - 1);  // entering gives an empty grid a row
             ASSERT_GE(view->model()->rowCount(), 1);
             const QString expected = QString::fromLatin1(g.columns);
             ASSERT_EQ(view->model()->columnCount(), expected.size());
@@ -63,7 +62,18 @@ TEST_P(GridMaskTest, ColumnsTakeTypingExactlyWhereTheyAreEnterable) {
                 if (opened) FormDriver::press(Qt::Key_Escape);
                 EXPECT_EQ(opened, kind == QLatin1Char('e'));
             }
-        }(*opened);
+        };
+        if (g.modal) {
+            openBar(program, workspace, g.pad, QString::fromUtf8(g.bar), [&](framework::stdforms& form) {
+                tryColumns(form);
+                if (auto* close = form.form1()->findChild<QPushButton*>(QStringLiteral("abortbtn"))) FormDriver::click(close);
+                if (auto* close = form.form1()->findChild<QPushButton*>(QStringLiteral("closebtn"))) FormDriver::click(close);
+            });
+        } else {
+            framework::stdforms* opened = openNewest(program, workspace, g.pad, QString::fromUtf8(g.bar));
+            ASSERT_NE(opened, nullptr) << g.bar;
+            tryColumns(*opened);
+        }
     });
 }
 
@@ -74,7 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{1, "資產移轉單管理系統", "Xbrowse1", -1, "ee--e--e-ee-"},
                       GridCase{5, "資產提列折舊轉帳", "Xbrowse1", 0, "---------ete-"},
                       GridCase{5, "資產提列折舊轉帳", "Xbrowse2", 1, "eeee-eeeee"},
-                      GridCase{9, "片語資料建立", "Xbrowse1", -1, "ee-", "editbtn"}),
+                      GridCase{9, "片語資料建立", "Xbrowse1", -1, "ee-", "editbtn"},
+                      GridCase{6, "部門資料建立系統", "Xbrowse1", -1, "ee", "editbtn", true},
+                      GridCase{6, "保管人員建立系統", "Xbrowse1", -1, "eee", "editbtn", true},
+                      GridCase{6, "公司資料建立系統", "Xbrowse1", -1, "ee", "editbtn", true},
+                      GridCase{7, "資產類別建立系統", "Xbrowse1", -1, "eee-", "editbtn", true},
+                      GridCase{7, "資產狀況建立系統", "Xbrowse1", -1, "ee", "editbtn", true}),
     [](const ::testing::TestParamInfo<GridCase>& info) { return "Grid" + std::to_string(info.index); });
 
 }  // namespace
