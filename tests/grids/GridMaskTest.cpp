@@ -89,7 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{6, "保管人員建立系統", "Xbrowse1", -1, "eee", "editbtn", true},
                       GridCase{6, "公司資料建立系統", "Xbrowse1", -1, "ee", "editbtn", true},
                       GridCase{7, "資產類別建立系統", "Xbrowse1", -1, "eee-", "editbtn", true},
-                      GridCase{7, "資產狀況建立系統", "Xbrowse1", -1, "ee", "editbtn", true}),
+                      GridCase{7, "資產狀況建立系統", "Xbrowse1", -1, "ee", "editbtn", true},
+                      GridCase{7, "異動原因建立系統", "Xbrowse1", -1, "eeee", "editbtn", true},
+                      GridCase{2, "資產借出單管理系統", "Xbrowse1", -1, "ee---e-eee-"},
+                      GridCase{2, "資產歸還單管理系統", "Xbrowse1", -1, "ee----e--"},
+                      GridCase{2, "資產盤點單管理系統", "Xbrowse1", -1, "ee----eee-"},
+                      GridCase{5, "傳票分錄設定系統", "Xbrowse1", -1, "ee-e-e-t"}),
     [](const ::testing::TestParamInfo<GridCase>& info) { return "Grid" + std::to_string(info.index); });
 
 }  // namespace
