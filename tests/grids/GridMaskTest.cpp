@@ -94,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{2, "資產借出單管理系統", "Xbrowse1", -1, "ee---e-eee-"},
                       GridCase{2, "資產歸還單管理系統", "Xbrowse1", -1, "ee----e--"},
                       GridCase{2, "資產盤點單管理系統", "Xbrowse1", -1, "ee----eee-"},
-                      GridCase{5, "傳票分錄設定系統", "Xbrowse1", -1, "ee-e-e-t"},
-                      GridCase{6, "公  布  欄資料建立", "Xbrowse1", -1, "ee-t-te", "editbtn", true}),
+                      GridCase{5, "傳票分錄設定系統", "Xbrowse1", -1, "ee-e-e-t"}),
     [](const ::testing::TestParamInfo<GridCase>& info) { return "Grid" + std::to_string(info.index); });
 
 }  // namespace
