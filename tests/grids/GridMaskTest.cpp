@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "framework/editing/xbrowse.h"
+#include "platform/db/TableWrites.h"
 #include "shell/tests/ProgramRunFixture.h"
 
 namespace orlex {
@@ -22,7 +23,29 @@ struct GridCase {
     const char* columns; // per column: e takes typing, - read-only, t a tick that Space toggles
     const char* start = "newbtn";  // the toolbar button that starts entry (code tables: Edit)
     bool modal = false;            // the window is modal (the code tables)
+    bool withPlan = false;         // a stored asset with its twelve-month plan to edit
 };
+
+// Asset P1 with a plan of twelve monthly periods, none posted.
+void storePlan(db::DataSession& data) {
+    const auto num = [](int n) { return db::Value::numeric(text::Decimal(n)); };
+    const auto day = [](int y, int m, int d) { return db::Value::date(*text::Date::make(y, m, d)); };
+    ASSERT_TRUE(db::insertRows(data, "asset", {"astno", "astname", "totcost", "nusey", "getdate"},
+                               std::vector<std::vector<db::Value>>{{db::Value::character("P1"), db::Value::character("伺服器"),
+                                                                    num(1200), num(1), day(2024, 1, 1)}})
+                    .ok());
+    ASSERT_TRUE(db::insertRows(data, "asprice", {"astno", "deptype", "sectype", "depsec", "nodosec"},
+                               std::vector<std::vector<db::Value>>{{db::Value::character("P1"), num(1), num(2), num(12), num(12)}})
+                    .ok());
+    std::vector<std::vector<db::Value>> rows;
+    for (int m = 1; m <= 12; ++m) {
+        const int last = text::Date::daysInMonth(2024, m);
+        rows.push_back({db::Value::character("P1"), num(m), day(2024, m, 1), day(2024, m, last), day(2024, m, last), num(100),
+                        num(100 * m)});
+    }
+    ASSERT_TRUE(db::insertRows(data, "aspitem", {"astno", "secno", "bdepdate", "edepdate", "depdate", "depcost", "accdep"}, rows)
+                    .ok());
+}
 
 class GridMaskTest : public shell::testing::ProgramRunFixture, public ::testing::WithParamInterface<GridCase> {};
 
@@ -30,6 +53,7 @@ TEST_P(GridMaskTest, ColumnsTakeTypingExactlyWhereTheyAreEnterable) {
     const GridCase& g = GetParam();
     writeSettings({{31, QStringLiteral("2")}});
     run([&](shell::ProgramShell& program, QMdiArea& workspace) {
+        if (g.withPlan) storePlan(program.session());
         const auto tryColumns = [&](framework::stdforms& form) {
             QWidget* window = form.form1();
             FormDriver::settle();
@@ -94,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{2, "資產借出單管理系統", "Xbrowse1", -1, "ee---e-eee-"},
                       GridCase{2, "資產歸還單管理系統", "Xbrowse1", -1, "ee----e--"},
                       GridCase{2, "資產盤點單管理系統", "Xbrowse1", -1, "ee----eee-"},
-                      GridCase{5, "傳票分錄設定系統", "Xbrowse1", -1, "ee-e-e-t"}),
+                      GridCase{5, "傳票分錄設定系統", "Xbrowse1", -1, "ee-e-e-t"},
+                      GridCase{4, "資產攤提作業管理系統", "Xbrowse1", -1, "eeeeeeee-", "editbtn", false, true}),
     [](const ::testing::TestParamInfo<GridCase>& info) { return "Grid" + std::to_string(info.index); });
 
 }  // namespace
