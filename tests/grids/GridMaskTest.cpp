@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{2, "資產歸還單管理系統", "Xbrowse1", -1, "ee----e--"},
                       GridCase{2, "資產盤點單管理系統", "Xbrowse1", -1, "ee----eee-"},
                       GridCase{5, "傳票分錄設定系統", "Xbrowse1", -1, "ee-e-e-t"},
-                      GridCase{4, "資產攤提作業管理系統", "Xbrowse1", -1, "eeeeeeee-", "editbtn", false, true}),
+                      GridCase{4, "資產攤提作業管理系統", "Xbrowse1", -1, "eeeeeeee-", "editbtn", false, true},
+                      GridCase{1, "資產異動單管理系統", "Xbrowse1", -1, "ee----ee-", "newbtn", true}),
     [](const ::testing::TestParamInfo<GridCase>& info) { return "Grid" + std::to_string(info.index); });
 
 }  // namespace
