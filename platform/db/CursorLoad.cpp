@@ -1,10 +1,12 @@
 // Creating cursors over tables, views and queries, and reading their rows.
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/db/internal/CursorOps.h"
 #include "platform/db/internal/FieldCodec.h"
 #include "platform/db/internal/SessionCore.h"
+#include "platform/db/internal/SqlRewriter.h"
 #include "platform/text/Big5.h"
 
 namespace orlex::db {
@@ -77,6 +79,82 @@ private:
     std::unique_ptr<Statement> insert_;
 };
 
+// The table a view's or query's rows can be read from again by record number: every
+// field a plain column of one table of a container, beside that table's record number,
+// and no compound select (whose later parts would name other columns under the first
+// part's origins). Empty when the result is anything else.
+struct RecordSource {
+    std::string schema, table;
+    std::vector<std::string> columns;
+};
+
+bool byRecno(const CursorRow& a, const CursorRow& b) { return a.recno < b.recno; }
+
+bool compound(const std::string& sql) {
+    for (const std::string& word : SqlRewriter::identifiers(sql))
+        if (word == "union" || word == "intersect" || word == "except") return true;
+    return false;
+}
+
+const char* originTable(const Statement& st, int column, const char** schema) {
+    *schema = sqlite3_column_database_name(st.get(), column);
+    return sqlite3_column_table_name(st.get(), column);
+}
+
+std::optional<RecordSource> recordSource(const Statement& st, int recnoColumn, const std::vector<int>& columnOf,
+                                         const std::vector<bool>& typed, const std::string& sql) {
+    if (recnoColumn < 0) return std::nullopt;
+    const char* schema = nullptr;
+    const char* table = originTable(st, recnoColumn, &schema);
+    const char* origin = sqlite3_column_origin_name(st.get(), recnoColumn);
+    if (!table || !schema || !origin || std::string_view(origin) != "rowid" || std::string_view(schema) == "temp")
+        return std::nullopt;
+    if (compound(sql)) return std::nullopt;
+    RecordSource source{schema, table, {}};
+    for (std::size_t i = 0; i < columnOf.size(); ++i) {
+        const char* fieldSchema = nullptr;
+        const char* fieldTable = originTable(st, columnOf[i], &fieldSchema);
+        const char* column = sqlite3_column_origin_name(st.get(), columnOf[i]);
+        if ((!typed.empty() && !typed[i]) || !fieldTable || !fieldSchema || !column || source.table != fieldTable ||
+            source.schema != fieldSchema || std::string_view(column) == "rowid")
+            return std::nullopt;
+        source.columns.push_back(column);
+    }
+    return source;
+}
+
+// The record numbers of the whole result in its order, read by a second statement while
+// the first (stepped to the row after the held ones, `next`) still holds the moment it
+// reads, so both see the same rows. The second lists the record numbers alone, which
+// SQLite reads without the other columns. False when its rows do not begin with the held
+// ones and `next` (another plan ordered equal keys otherwise) or a row has no record
+// number; the rows then stay as they were.
+bool recordNumbers(CursorState& s, std::vector<CursorRow>& rows, std::int64_t next, int* rc) {
+    Statement st;
+    const std::string head = "SELECT _recno FROM (", tail = ")";
+    const DbResult prepared = s.kind == Cursor::Kind::View
+                                  ? s.core->prepareAround(head, viewSql(*s.view), tail, viewParams(s), &st, s.self)
+                                  : s.core->prepareAround(head, s.querySql, tail, s.queryParams, &st, s.self);
+    if (!prepared) return false;
+    const std::size_t held = rows.size();
+    std::size_t at = 0;
+    int step;
+    while ((step = st.step()) == SQLITE_ROW) {
+        const std::int64_t recno = st.columnInt(0);
+        if (at < held && recno != rows[at].recno) break;
+        if (at == held && recno != next) break;
+        if (recno <= 0) break;
+        if (at >= held) rows.push_back(CursorRow{recno, {}, recno});
+        ++at;
+    }
+    if (step == SQLITE_ROW || at <= held) {
+        rows.resize(held);
+        return false;
+    }
+    *rc = step;
+    return true;
+}
+
 }  // namespace
 
 std::string cursorops::viewSql(const ViewDef& v) {
@@ -116,9 +194,10 @@ DbResult cursorops::load(CursorState& s) {
     if (s.kind == Cursor::Kind::Table) {
         // the order alone, in one query that the tag's index serves; values come in windows
         // (equal keys come in record order: the tag's index holds key, deleted flag, rowid)
-        std::string sql = "SELECT rowid FROM " + quoteIdent(s.schema) + "." + quoteIdent(s.table) +
-                          " WHERE _deleted = 0 ORDER BY " +
-                          (s.order.empty() ? std::string("rowid") : s.orderKey.sql() + (s.orderFiltered ? ", rowid" : ""));
+        // In record order the rows are sorted here: SQLite may then read the record numbers
+        // and deleted flags from a tag's index instead of every row of the table.
+        std::string sql = "SELECT rowid FROM " + quoteIdent(s.schema) + "." + quoteIdent(s.table) + " WHERE _deleted = 0" +
+                          (s.order.empty() ? std::string() : " ORDER BY " + s.orderKey.sql() + (s.orderFiltered ? ", rowid" : ""));
         st = Statement(s.core->db(), sql);
         if (!st.valid()) return DbResult::failure(DbCode::Error, st.error());
         s.generation = s.core->generation(s.schema, s.table);
@@ -169,18 +248,36 @@ DbResult cursorops::load(CursorState& s) {
     const std::size_t n = s.fields.size();
     int rc;
     std::int64_t ordinal = 0;
-    // views and queries: rows past the held ones go to a snapshot table (not inside a
-    // transaction, whose rollback would take the temporary table with it)
+    // views and queries: rows past the held ones are read again by record number from
+    // their table, or else go to a snapshot table (not inside a transaction, whose
+    // rollback would take the temporary table with it)
     const std::string previousSnapshot = s.kind == Cursor::Kind::Table ? std::string() : s.snapshotTable;
     std::vector<FieldGuess> guesses(typed.size());
     SnapshotSpill spill(s, columnOf);
     const bool mayspill = s.kind != Cursor::Kind::Table && !s.core->inTransaction();
+    const std::string sourceSql = s.kind == Cursor::Kind::View ? viewSql(*s.view) : s.querySql;
+    const std::optional<RecordSource> source =
+        mayspill ? recordSource(st, recnoColumn, columnOf, typed, sourceSql) : std::nullopt;
+    // a compound select is aborted when a table is created while it runs
+    if (mayspill && s.kind == Cursor::Kind::Query && compound(sourceSql))
+        if (auto r = spill.start(); !r) return r;
+    bool byRecord = false, triedRecords = false;
     if (s.kind == Cursor::Kind::Table) {
         while ((rc = st.step()) == SQLITE_ROW) rows.push_back(CursorRow{st.columnInt(0), {}, 0});
+        if (s.order.empty() && !std::is_sorted(rows.begin(), rows.end(), byRecno))
+            std::sort(rows.begin(), rows.end(), byRecno);
     } else while ((rc = st.step()) == SQLITE_ROW) {
         CursorRow row;
         row.recno = recnoColumn >= 0 ? st.columnInt(recnoColumn) : ++ordinal;
-        if (mayspill && static_cast<long>(rows.size()) >= s.core->snapshotRowsHeld) {
+        const bool past = mayspill && static_cast<long>(rows.size()) >= s.core->snapshotRowsHeld;
+        if (past && source && !triedRecords) {
+            triedRecords = true;
+            if (row.recno > 0 && recordNumbers(s, rows, row.recno, &rc)) {
+                byRecord = true;
+                break;
+            }
+        }
+        if (past) {
             if (!spill.active())
                 if (auto r = spill.start(); !r) return r;
             row.slot = static_cast<std::int64_t>(rows.size()) + 1;
@@ -250,7 +347,13 @@ DbResult cursorops::load(CursorState& s) {
         s.snapshotTable = previousSnapshot;
         dropSnapshot(s);
         s.snapshotTable = current;
-        s.windowed = spill.active();
+        s.fetchRange.reset();
+        s.fetchList.reset();
+        s.fetchKey.reset();
+        s.recordSchema = byRecord ? source->schema : std::string();
+        s.recordTable = byRecord ? source->table : std::string();
+        s.recordColumns = byRecord ? source->columns : std::vector<std::string>();
+        s.windowed = spill.active() || byRecord;
         s.snapshotUntyped.clear();
         for (bool t : typed) s.snapshotUntyped.push_back(!t);
         s.missingRow.clear();

@@ -18,11 +18,15 @@ constexpr std::size_t kWindowsKept = 6;
 
 bool snapshot(const CursorState& s) { return s.kind != Cursor::Kind::Table; }
 
+bool byRecord(const CursorState& s) { return snapshot(s) && !s.recordTable.empty(); }
+
 std::string tableName(const CursorState& s) {
+    if (byRecord(s)) return quoteIdent(s.recordSchema) + "." + quoteIdent(s.recordTable);
     return snapshot(s) ? "temp." + quoteIdent(s.snapshotTable) : quoteIdent(s.schema) + "." + quoteIdent(s.table);
 }
 
 std::string columnOf(const CursorState& s, std::size_t field) {
+    if (byRecord(s)) return quoteIdent(s.recordColumns[field]);
     return snapshot(s) ? "c" + std::to_string(field) : quoteIdent(lowerName(s.fields[field].name));
 }
 
@@ -118,14 +122,15 @@ bool fetchRows(CursorState& s, const std::vector<std::pair<std::int64_t, long>>&
     while (next < targets.size() && st->step() == SQLITE_ROW) {
         const std::int64_t recno = st->columnInt(0);
         while (next < targets.size() && targets[next].first < recno) ++next;
-        if (next == targets.size() || targets[next].first != recno) continue;
-        // values are decoded when first read: a walk that reads a few fields decodes those
-        CursorRow& row = s.rows[static_cast<std::size_t>(targets[next].second)];
-        row.values.assign(n, Value());
-        row.stored.resize(n);
-        for (StoredCell& cell : row.stored) cell.type = StoredCell::kAbsent;
-        for (std::size_t k = 0; k < fields.size(); ++k) row.stored[fields[k]].take(*st, static_cast<int>(k) + 1);
-        ++next;
+        // values are decoded when first read: a walk that reads a few fields decodes those;
+        // a record a result lists twice (a join) fills both its rows
+        for (; next < targets.size() && targets[next].first == recno; ++next) {
+            CursorRow& row = s.rows[static_cast<std::size_t>(targets[next].second)];
+            row.values.assign(n, Value());
+            row.stored.resize(n);
+            for (StoredCell& cell : row.stored) cell.type = StoredCell::kAbsent;
+            for (std::size_t k = 0; k < fields.size(); ++k) row.stored[fields[k]].take(*st, static_cast<int>(k) + 1);
+        }
     }
     st->reset();
     return std::all_of(targets.begin(), targets.end(),
@@ -205,11 +210,11 @@ void fillAbsent(CursorState& s, const std::vector<std::size_t>& fields) {
         while (next < targets.size() && st.step() == SQLITE_ROW) {
             const std::int64_t key = st.columnInt(0);
             while (next < targets.size() && targets[next].first < key) ++next;
-            if (next == targets.size() || targets[next].first != key) continue;
-            CursorRow& row = s.rows[static_cast<std::size_t>(targets[next].second)];
-            for (std::size_t k = 0; k < fields.size(); ++k)
-                if (row.stored[fields[k]].type == StoredCell::kAbsent) row.stored[fields[k]].take(st, static_cast<int>(k) + 1);
-            ++next;
+            for (; next < targets.size() && targets[next].first == key; ++next) {
+                CursorRow& row = s.rows[static_cast<std::size_t>(targets[next].second)];
+                for (std::size_t k = 0; k < fields.size(); ++k)
+                    if (row.stored[fields[k]].type == StoredCell::kAbsent) row.stored[fields[k]].take(st, static_cast<int>(k) + 1);
+            }
         }
     }
 }

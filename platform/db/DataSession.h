@@ -125,8 +125,12 @@ public:
     Cursor* query(const std::string& sql, const Params& params, const std::string& alias,
                   DbResult* result = nullptr, const std::vector<FieldDef>& types = {});
     // A view or query result holds this many rows' values (2,000 unless set); the rows
-    // after them wait in a temporary table and are read in windows as the pointer or a
-    // grid reaches them. Either way the cursor behaves the same.
+    // after them are read in windows as the pointer or a grid reaches them. A result of
+    // plain columns of one table beside its record number (`_recno`) keeps only the record
+    // numbers of those rows and reads their values from the table: the rows are those of
+    // the moment of the query, and a row's values those of the moment it is first shown
+    // (a row deleted since keeps its values). Any other result copies those rows into a
+    // temporary table. Either way the cursor behaves the same.
     void setSnapshotRowsHeld(long rows);
     long snapshotRowsHeld() const;
     // One value (count, min, max, a field of the first row); nullopt with no row.

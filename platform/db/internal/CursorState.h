@@ -23,8 +23,9 @@ class SessionCore;
 // A row in the cursor's order. Table cursors leave `values` empty until the row is
 // fetched with the rows around it (see RowWindow). Views and queries hold every row's,
 // up to SessionCore::snapshotRowsHeld rows; the rows after those wait in the cursor's
-// snapshot table under their `slot` and are fetched in windows like a table's. A row
-// with slot 0 holds its values for good (held, appended or changed in the cursor).
+// snapshot table under their `slot` (or, read by record, in their table under their
+// record number, which is then the slot) and are fetched in windows like a table's. A
+// row with slot 0 holds its values for good (held, appended or changed in the cursor).
 struct CursorRow {
     std::int64_t recno = 0;
     std::vector<Value> values;
@@ -111,6 +112,13 @@ struct CursorState {
     // which are fitted to their inferred type as they are fetched
     std::string snapshotTable;
     std::vector<bool> snapshotUntyped;
+    // views and queries whose fields are plain columns of one table with its record
+    // number: the rows after the held ones keep only their record numbers (as slots) and
+    // read their values from that table ("schema"."table", each field's column) in
+    // windows, so nothing is copied before the first rows show
+    std::string recordSchema;
+    std::string recordTable;
+    std::vector<std::string> recordColumns;
 
     std::uint64_t generation = 0;
     std::int64_t dataVersion = -1;

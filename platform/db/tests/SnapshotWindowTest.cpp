@@ -118,6 +118,68 @@ TEST_F(SnapshotWindowTest, ChangesInTheCursorStayAndLaterSqlSeesThem) {
     EXPECT_EQ(q->position(), 25000);
 }
 
+// Plain columns of one table beside its record number: the rows after the held ones are
+// not copied but read again from the table by record number. The rows stay those of the
+// moment of the query; a row deleted since keeps its place and its values.
+TEST_F(SnapshotWindowTest, AResultOfOneTablesColumnsIsReadByRecordNumber) {
+    DbResult r;
+    Cursor* q = session_.query("SELECT _recno, kindno, kindname, pkno FROM \"as\".astkind ORDER BY pkno DESC", {}, "q", &r);
+    ASSERT_NE(q, nullptr) << r.message;
+    EXPECT_EQ(snapshotTables(), 0);
+    ASSERT_EQ(q->count(), kRows);
+    q->goTop();
+    for (long i = 0; i < kRows; ++i, q->skip()) ASSERT_EQ(q->value("kindno").text(), kindnoOf(kRows - 1 - i)) << i;
+    const int kindname = q->fieldIndex("kindname");
+    for (int row : {0, 999, 1000, 20000, kRows - 1})
+        EXPECT_EQ(q->data(q->index(row, kindname)).toString().toStdString(), "類別" + std::to_string(kRows - 1 - row)) << row;
+
+    DataSession other;
+    ASSERT_TRUE(other.attachContainer(folder_, "as").ok());
+    ASSERT_TRUE(insertRows(other, "astkind", {"kindno", "pkno"}, {{Value::character("NEW"), Value::integer(kRows)}}).ok());
+    Cursor* theirs = other.use("astkind");
+    ASSERT_TRUE(theirs->locate("pkno = 15000"));
+    ASSERT_TRUE(theirs->deleteRecord().ok());
+    EXPECT_EQ(q->count(), kRows);
+    q->goModelRow(kRows - 1 - 15000);
+    EXPECT_EQ(q->value("kindno").text(), kindnoOf(15000));
+    q->goTop();
+    EXPECT_EQ(q->value("kindno").text(), kindnoOf(kRows - 1));
+    ASSERT_TRUE(q->requery().ok());
+    EXPECT_EQ(q->count(), kRows);
+    EXPECT_EQ(q->value("kindno").text(), "NEW");
+}
+
+// A record that a join lists twice fills both its rows.
+TEST_F(SnapshotWindowTest, ARecordThatAJoinListsTwiceFillsBothRows) {
+    ASSERT_TRUE(insertRows(session_, "as_brout", {"broutno"}, {{Value::character("B1")}, {Value::character("B2")}}).ok());
+    DbResult r;
+    Cursor* joined = session_.query("SELECT k._recno AS _recno, k.kindno AS kindno FROM \"as\".astkind k, \"as\".as_brout b "
+                                    "ORDER BY k.pkno, b.broutno",
+                                    {}, "joined", &r);
+    ASSERT_NE(joined, nullptr) << r.message;
+    EXPECT_EQ(snapshotTables(), 0);
+    ASSERT_EQ(joined->count(), 2 * kRows);
+    for (int i : {0, 499, 500, 12345, kRows - 1}) {
+        joined->goModelRow(2 * i);
+        EXPECT_EQ(joined->value("kindno").text(), kindnoOf(i)) << i;
+        joined->skip();
+        EXPECT_EQ(joined->value("kindno").text(), kindnoOf(i)) << i;
+    }
+}
+
+// A compound select, whose later part names other columns under the first part's
+// origins, is copied.
+TEST_F(SnapshotWindowTest, ACompoundResultIsCopied) {
+    DbResult r;
+    Cursor* both = session_.query("SELECT _recno, kindno FROM \"as\".astkind UNION ALL SELECT _recno, kindname FROM \"as\".astkind",
+                                  {}, "both", &r);
+    ASSERT_NE(both, nullptr) << r.message;
+    EXPECT_EQ(snapshotTables(), 1);
+    ASSERT_EQ(both->count(), 2 * kRows);
+    both->goModelRow(kRows + 5);
+    EXPECT_EQ(both->value("kindno").text(), "類別5");
+}
+
 TEST_F(SnapshotWindowTest, AResultReadInsideATransactionIsHeldWhole) {
     ASSERT_TRUE(session_.begin().ok());
     Cursor* q = longQuery();
