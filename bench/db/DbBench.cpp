@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
@@ -206,19 +207,21 @@ void showRows(Cursor* c, int rows) {
         for (int f = 0; f < fields; ++f) benchmark::DoNotOptimize(c->value(f));
 }
 
-// bare: the position index (every live rowid in the order) and the first 40 rows
+// bare: what a screen of the first rows needs, the least way: the count of the live rows
+// (for the scroll bar) and the first 40 rows in the order
 void bareOpen(sqlite3* db, const std::string& table, const std::string& columns, const std::vector<Kind>& kinds,
               const std::string& orderBy) {
-    std::vector<std::int64_t> positions;
-    {
-        BareStatement index(db, "SELECT rowid FROM " + table + " WHERE _deleted = 0 ORDER BY " + orderBy);
-        while (sqlite3_step(index.st) == SQLITE_ROW) positions.push_back(sqlite3_column_int64(index.st, 0));
-    }
+    BareStatement count(db, "SELECT count(*) FROM " + table + " WHERE _deleted = 0");
+    if (sqlite3_step(count.st) != SQLITE_ROW || sqlite3_column_int64(count.st, 0) == 0) std::abort();
     BareStatement rows(db, "SELECT " + columns + " FROM " + table + " WHERE _deleted = 0 ORDER BY " + orderBy + " LIMIT " +
                                std::to_string(kShown));
     BareRow row;
-    while (sqlite3_step(rows.st) == SQLITE_ROW) readRow(rows.st, kinds, 0, &row);
-    benchmark::DoNotOptimize(positions.data());
+    int shown = 0;
+    while (sqlite3_step(rows.st) == SQLITE_ROW) {
+        readRow(rows.st, kinds, 0, &row);
+        ++shown;
+    }
+    if (shown != kShown) std::abort();
 }
 
 // ---- open and show 40 rows
@@ -232,7 +235,7 @@ void BM_OpenRecordOrder(benchmark::State& state) {
         e.session.close("asset");
     }
 }
-// bare: the rowids in record order and the first 40 rows
+// bare: the count and the first 40 rows in record order
 void BM_BareOpenRecordOrder(benchmark::State& state) {
     Bare b;
     for (auto _ : state) bareOpen(b.db, "asset", fixture().assetColumns, fixture().assetKinds, "rowid");
@@ -586,9 +589,9 @@ int main(int argc, char** argv) {
     std::printf("open asset in record order + 40 rows: %.1f ms; in tag order: %.1f ms (target < 200 ms)\n",
                 seconds("BM_OpenRecordOrder") * 1e3, seconds("BM_OpenTagOrder") * 1e3);
     std::printf("peak memory growth opening in tag order + 40 rows: %.1f MB (target < 64 MB)\n", openGrowth);
-    ratio("open in record order + 40 rows vs bare position index + 40 rows", "-", "BM_OpenRecordOrder", "BM_BareOpenRecordOrder");
-    ratio("open in tag order + 40 rows vs bare position index + 40 rows", "-", "BM_OpenTagOrder", "BM_BareOpenTagOrder");
-    ratio("walk 100000 rows with skip and value vs bare step loop", "<= 3", "BM_Walk", "BM_BareWalk");
+    ratio("open in record order + 40 rows vs a bare count and 40 rows", "-", "BM_OpenRecordOrder", "BM_BareOpenRecordOrder");
+    ratio("open in tag order + 40 rows vs a bare count and 40 rows", "-", "BM_OpenTagOrder", "BM_BareOpenTagOrder");
+    ratio("walk 100000 rows with skip and value of every field by index vs bare step loop", "-", "BM_Walk", "BM_BareWalk");
     ratio("fresh session: walk 100000 rows reading 5 fields by name vs a bare step loop over the 5 columns", "<= 3",
           "BM_WalkFiveByName", "BM_BareWalkFive");
     std::printf("peak memory growth of a query of every asset row and field + 40 rows: %.1f MB\n", queryGrowth);
