@@ -3,10 +3,12 @@
 // - lookassetbrs: the browse copy built as the card builds it and the window shown with
 //   its first rows, against a bare count of the rows and a read of the first 40;
 // - asetsfmt's query (a name fragment and a category) into the working copy, against a
-//   bare prepared SELECT with the same conditions read to the end;
+//   bare prepared SELECT with the same conditions stepped to its end, the first 40 rows'
+//   columns read (what the result list shows);
 // - seekasset from a start value, shown with its first rows, against a bare count of the
 //   rows from that value on and a read of the first 40.
-// Each side runs 5 times; the best run counts. Prints "ratio: X" per comparison, and the
+// Each side runs 5 times; the best run counts. The windows' rows and the query's count are
+// checked before a figure is printed. Prints "ratio: X" per comparison, and the
 // time and memory growth of the two windows against their targets.
 #include <QApplication>
 #include <QTableView>
@@ -54,7 +56,9 @@ double best(const std::function<void()>& work) {
     return fastest;
 }
 
-long bareCount(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& bind = {}) {
+// The bare work behind a list of the rows: step the SELECT to its end (the count) and
+// read the first 40 rows' columns, as a screen shows them.
+long bareList(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& bind = {}) {
     sqlite3_stmt* st = nullptr;
     check(sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK, sql);
     if (bind) bind(st);
@@ -62,7 +66,7 @@ long bareCount(sqlite3* db, const char* sql, const std::function<void(sqlite3_st
     std::size_t bytes = 0;
     const int columns = sqlite3_column_count(st);
     while (sqlite3_step(st) == SQLITE_ROW) {
-        ++rows;
+        if (rows++ >= 40) continue;
         for (int c = 0; c < columns; ++c) {
             const unsigned char* t = sqlite3_column_text(st, c);
             if (t) bytes += std::string(reinterpret_cast<const char*>(t)).size();
@@ -78,7 +82,14 @@ void report(const char* what, double engine, double bare, const char* target = "
 
 // What a window over the rows needs at first: how many there are, and the first 40.
 long bareFirstRows(sqlite3* db, const std::string& from) {
-    return bareCount(db, ("SELECT count(*) FROM " + from).c_str()) + bareCount(db, ("SELECT * FROM " + from + " LIMIT 40").c_str());
+    return bareList(db, ("SELECT count(*) FROM " + from).c_str()) + bareList(db, ("SELECT * FROM " + from + " LIMIT 40").c_str());
+}
+
+// The rows a list window shows: as many as expected, the first one with its key.
+void checkShown(const framework::PickListForm& window, int rows, const char* firstKey) {
+    const QAbstractItemModel* shown = window.Showgrid1->Grid1->model();
+    check(shown && shown->rowCount() == rows, "rows shown");
+    check(shown->index(0, 0).data().toString().trimmed() == QLatin1String(firstKey), "first row shown");
 }
 
 }  // namespace
@@ -128,16 +139,17 @@ int main(int argc, char** argv) {
     });
 
     const auto openBrowse = [&] {
-        session.query("SELECT * FROM asset ORDER BY astno", {}, "brs");
+        session.query("SELECT * FROM asset ORDER BY astno COLLATE BIG5", {}, "brs");
         framework::PickListForm window(environment, assets::lookassetbrs(session, state));
         window.start({QStringLiteral("brs"), 5, 20});
         window.form1()->show();
         window.Showgrid1->Grid1->viewport()->repaint();
+        checkShown(window, kAssets, "A0000000");
         session.close("brs");
     };
     const double browseGrowth = bench::peakGrowthMb(openBrowse);
     const double browse = best(openBrowse);
-    const double browseBare = best([&] { bareFirstRows(raw, "asset ORDER BY astno"); });
+    const double browseBare = best([&] { bareFirstRows(raw, "asset ORDER BY astno COLLATE BIG5"); });
     std::printf("lookassetbrs to its first rows: %.3f s, %.0f MB growth (target < 0.2 s, < 64 MB)\n", browse, browseGrowth);
     report("lookassetbrs over 100,000 assets vs a bare count and first 40 rows", browse, browseBare, "-");
 
@@ -149,11 +161,11 @@ int main(int argc, char** argv) {
     const assets::AssetQuery query = assets::assetQuery(criteria);
     const double asetsfmt = best([&] {
         db::Cursor* copy = session.query(query.sql, query.params, "copy");
-        check(copy && copy->count() > 0, "query");
+        check(copy && copy->count() == kAssets / 8 && !copy->value("astno").text().empty(), "query");
         session.close("copy");
     });
     const double asetsfmtBare = best([&] {
-        bareCount(raw,
+        bareList(raw,
                   "SELECT * FROM asset WHERE datadate >= '20240101' AND datadate <= '20241231' AND instr(astname, ?) > 0 "
                   "AND kindno = 'K1' ORDER BY astno",
                   [](sqlite3_stmt* st) { sqlite3_bind_text(st, 1, "桌", -1, SQLITE_STATIC); });
@@ -165,6 +177,7 @@ int main(int argc, char** argv) {
         window.start({QStringLiteral("A0050000"), 5, 20});
         window.form1()->show();
         window.Showgrid1->Grid1->viewport()->repaint();
+        checkShown(window, kAssets / 2, "A0050000");
     };
     const double pickGrowth = bench::peakGrowthMb(openPick);
     const double pick = best(openPick);
