@@ -1,7 +1,7 @@
 // The list reports' queries over 100,000 assets with twelve months of posting lines
 // (1,200,000), 100,000 lending lines and 100,000 repair records, each as a report run
-// builds its free report table, against a
-// bare prepared SELECT with the same joins and grouping read to the end:
+// builds its free report table, against bare SQLite storing the rows of a SELECT with the
+// same joins and grouping in a table of a new file (CREATE TABLE AS), both counted back:
 // - the monthly statistics of one month,
 // - the lending list of a year,
 // - the warranty list of every asset with its repair history.
@@ -31,19 +31,25 @@ double best(const std::function<void()>& work) {
     return fastest;
 }
 
-long bareRows(sqlite3* db, const char* sql) {
+void bareExec(sqlite3* db, const std::string& sql) {
+    char* error = nullptr;
+    const bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK;
+    bench::check(ok, error ? error : sql.c_str());
+}
+
+// The bare work of a report run: the query's rows stored in a table of a new file, as the
+// free report table holds them, and counted back.
+long bareTable(sqlite3* db, const std::filesystem::path& file, const char* sql) {
+    std::filesystem::remove(file);
+    bareExec(db, "ATTACH '" + file.string() + "' AS bare_rpt");
+    bareExec(db, std::string("CREATE TABLE bare_rpt.q AS ") + sql);
     sqlite3_stmt* st = nullptr;
-    bench::check(sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK, sqlite3_errmsg(db));
-    long rows = 0;
-    std::size_t bytes = 0;
-    const int columns = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        ++rows;
-        for (int c = 0; c < columns; ++c)
-            if (const unsigned char* t = sqlite3_column_text(st, c)) bytes += std::string(reinterpret_cast<const char*>(t)).size();
-    }
+    bench::check(sqlite3_prepare_v2(db, "SELECT count(*) FROM bare_rpt.q", -1, &st, nullptr) == SQLITE_OK, sqlite3_errmsg(db));
+    const long rows = sqlite3_step(st) == SQLITE_ROW ? long(sqlite3_column_int64(st, 0)) : -1;
     sqlite3_finalize(st);
-    return rows + long(bytes % 2);
+    bareExec(db, "DETACH bare_rpt");
+    std::filesystem::remove(file);
+    return rows;
 }
 
 // The kit's run: the free report table built from the query; the rows listed.
@@ -71,7 +77,7 @@ void fill(db::DataSession& session, const char* table, const std::vector<std::st
 }
 
 void report(const char* what, double engine, double bare) {
-    std::printf("%s: engine %.3f s, bare %.3f s\nratio: %.2f\n", what, engine, bare, engine / bare);
+    std::printf("%s: engine %.3f s, bare %.3f s\nratio: %.2f (target <= 3)\n", what, engine, bare, engine / bare);
 }
 
 }  // namespace
@@ -105,11 +111,13 @@ int main() {
     });
 
     sqlite3* raw = nullptr;
-    bench::check(sqlite3_open_v2((folder / "as.db").string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "raw");
+    bench::check(sqlite3_open_v2((folder / "as.db").string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK, "raw");
     sqlite3_create_collation(raw, "BIG5", SQLITE_UTF8, nullptr, [](void*, int la, const void* a, int lb, const void* b) {
         return text::big5Compare(std::string_view(static_cast<const char*>(a), la), std::string_view(static_cast<const char*>(b), lb));
     });
     const std::filesystem::path table = folder.parent_path() / "report";
+    const std::filesystem::path bareFile = folder.parent_path() / "bare_report.db";
+    long bareListed = 0;
 
     reports::MonthlyStatisticsCriteria monthly;
     monthly.assetTo = "A9999999";
@@ -122,13 +130,14 @@ int main() {
     });
     bench::check(listed == 12, "twelve accounts");
     const double statisticsBare = best([&] {
-        bareRows(raw,
+        bareListed = bareTable(raw, bareFile,
                  "SELECT a.itemno, sum(m.totcost), sum(m.depcost), sum(a.tdepcost), sum(a.restcost), "
                  "sum(m.totcost) - sum(a.tdepcost) FROM (SELECT i.astno, max(i.secno), i.totcost, sum(i.depcost) AS depcost "
                  "FROM asdpitem i JOIN asdep h ON h.tradeno = i.tradeno WHERE h.monthno = '11301' GROUP BY i.astno) m "
                  "LEFT JOIN asset a ON a.astno = m.astno WHERE m.astno <= 'A9999999' AND a.getdate <= '20301231' "
                  "AND a.itemno <= '9999' AND coalesce(a.tabchk, 0) <> 1 GROUP BY a.itemno ORDER BY a.itemno COLLATE BIG5");
     });
+    bench::check(bareListed == 12, "bare: twelve accounts");
     report("monthly statistics of one month of 1,200,000 posting lines", statistics, statisticsBare);
 
     reports::LendingCriteria lending;
@@ -142,7 +151,7 @@ int main() {
     });
     bench::check(listed == bench::kAssets, "every lending line");
     const double lendingBare = best([&] {
-        bareRows(raw,
+        bareListed = bareTable(raw, bareFile,
                  "SELECT i.astno, i.broutno, h.keeperno, CASE WHEN h.brchkno1 = 1 THEN '檢驗' ELSE '' END || "
                  "CASE WHEN h.brchkno3 = 1 THEN '展列' ELSE '' END || trim(h.brnote) AS rem, h.brchkno1, h.brchkno2, "
                  "h.brchkno3, h.brchkno4, h.brnote, h.tradedate, a.astname, a.unit, a.kindno, a.keeperno, i.tradeqty, "
@@ -150,6 +159,7 @@ int main() {
                  "LEFT JOIN asset a ON a.astno = i.astno WHERE i.astno <= 'A9999999' AND h.tradedate >= '20240101' "
                  "AND h.tradedate <= '20241231' ORDER BY i.rowid");
     });
+    bench::check(bareListed == bench::kAssets, "bare: every lending line");
     report("lending list of 100,000 lines", lendingList, lendingBare);
 
     reports::WarrantyCriteria warranty;
@@ -165,7 +175,7 @@ int main() {
     const std::string attach = "ATTACH '" + (folder / "ga.db").string() + "' AS ga";
     bench::check(sqlite3_exec(raw, attach.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK, "attach ga");
     const double warrantyBare = best([&] {
-        bareRows(raw,
+        bareListed = bareTable(raw, bareFile,
                  "SELECT a.*, k.keepname, d.deptname, t.titlename, h.history FROM asset a "
                  "LEFT JOIN keeper k ON k.keeperno = a.keeperno LEFT JOIN dept d ON d.deptno = a.deptno "
                  "LEFT JOIN company t ON t.titleno = a.titleno LEFT JOIN (SELECT astno, group_concat(block, char(13)) AS history "
@@ -175,6 +185,7 @@ int main() {
                  "WHERE coalesce(a.pedate, '') <= '20301231' AND a.astno <= 'A9999999' AND coalesce(a.tabchk, 0) <> 1 "
                  "ORDER BY a.astno COLLATE BIG5");
     });
+    bench::check(bareListed == bench::kAssets, "bare: every asset");
     report("warranty list of 100,000 assets with the history of 100,000 repairs", warrantyList, warrantyBare);
     sqlite3_close(raw);
     std::filesystem::remove_all(folder.parent_path());
