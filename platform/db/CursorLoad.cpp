@@ -362,6 +362,7 @@ DbResult cursorops::load(CursorState& s) {
     CursorFactory::reset(*s.self, [&] {
     s.rows = std::move(rows);
     s.windows.clear();
+    s.spareRows.clear();
     s.vanished.clear();
     s.ghost = -1;
     s.stale = false;

@@ -80,14 +80,44 @@ void decodeRow(const CursorState& s, CursorRow& row) {
     row.stored.clear();
 }
 
+// A let-go row's two vectors are kept for the next window while few are kept: only the
+// wanted fields were ever filled, so only they are cleared, and a walk over a few fields
+// neither allocates nor clears a row's every field again.
+constexpr std::size_t kSpareRows = 2 * kWindowRows;
+
+void recycle(CursorState& s, CursorRow& row) {
+    const std::vector<bool>& w = wanted(s);
+    if (row.stored.size() == s.fields.size() && row.values.size() == s.fields.size() && s.spareRows.size() < kSpareRows) {
+        for (std::size_t f = 0; f < w.size(); ++f)
+            if (w[f]) {
+                row.values[f] = Value();
+                row.stored[f].type = StoredCell::kAbsent;
+                row.stored[f].text.clear();
+            }
+        s.spareRows.emplace_back(std::move(row.values), std::move(row.stored));
+    }
+    std::vector<Value>().swap(row.values);
+    std::vector<StoredCell>().swap(row.stored);
+}
+
+// A fetched row's vectors: a recycled pair, else every field empty and not fetched.
+void prepareFetched(CursorState& s, CursorRow& row) {
+    const std::size_t n = s.fields.size();
+    if (!s.spareRows.empty() && s.spareRows.back().first.size() == n) {
+        row.values = std::move(s.spareRows.back().first);
+        row.stored = std::move(s.spareRows.back().second);
+        s.spareRows.pop_back();
+        return;
+    }
+    row.values.assign(n, Value());
+    row.stored.resize(n);
+    for (StoredCell& cell : row.stored) cell.type = StoredCell::kAbsent;
+}
+
 void release(CursorState& s, const RowWindow& w) {
     const long end = std::min(w.to, static_cast<long>(s.rows.size()));
     for (long i = w.from; i < end; ++i)
-        if (!pinned(s, i)) {
-            CursorRow& row = s.rows[static_cast<std::size_t>(i)];
-            std::vector<Value>().swap(row.values);
-            std::vector<StoredCell>().swap(row.stored);
-        }
+        if (!pinned(s, i)) recycle(s, s.rows[static_cast<std::size_t>(i)]);
 }
 
 Statement& prepared(CursorState& s, std::unique_ptr<Statement>& slot, const std::string& sql) {
@@ -118,7 +148,6 @@ bool fetchRows(CursorState& s, const std::vector<std::pair<std::int64_t, long>>&
     }
     if (!st->valid()) return false;
     std::size_t next = 0;
-    const std::size_t n = s.fields.size();
     while (next < targets.size() && st->step() == SQLITE_ROW) {
         const std::int64_t recno = st->columnInt(0);
         while (next < targets.size() && targets[next].first < recno) ++next;
@@ -126,9 +155,7 @@ bool fetchRows(CursorState& s, const std::vector<std::pair<std::int64_t, long>>&
         // a record a result lists twice (a join) fills both its rows
         for (; next < targets.size() && targets[next].first == recno; ++next) {
             CursorRow& row = s.rows[static_cast<std::size_t>(targets[next].second)];
-            row.values.assign(n, Value());
-            row.stored.resize(n);
-            for (StoredCell& cell : row.stored) cell.type = StoredCell::kAbsent;
+            prepareFetched(s, row);
             for (std::size_t k = 0; k < fields.size(); ++k) row.stored[fields[k]].take(*st, static_cast<int>(k) + 1);
         }
     }

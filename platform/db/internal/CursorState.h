@@ -107,6 +107,8 @@ struct CursorState {
     // The fields a window fetches: those read from this cursor so far (all once a whole
     // row was asked for), so that a walk over a few fields reads only their columns.
     std::vector<bool> wantedFields;
+    // values and cells of rows let go, cleared, for the next window's rows
+    std::vector<std::pair<std::vector<Value>, std::vector<StoredCell>>> spareRows;
     // views and queries past snapshotRowsHeld rows: the temporary table of the later rows
     // (slot, then one untyped column per field) and the fields typed from their values,
     // which are fitted to their inferred type as they are fetched

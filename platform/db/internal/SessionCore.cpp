@@ -64,9 +64,12 @@ void SessionCore::placeMainBeside(const std::filesystem::path& file) {
     db_ = nullptr;
     openConnection(main.string());
     // An empty main database would take part in the first write transaction (SQLite
-    // writes its first page then); written once here, it stays out of every commit.
+    // writes its first page then); written once here, it stays out of every commit. It
+    // holds no data, so that one write need not wait for the disk.
     if (openError_.empty())
-        if (auto r = execSql(db_, "PRAGMA main.user_version = 1"); !r) openError_ = r.message;
+        if (auto r = execSql(db_, "PRAGMA main.synchronous = OFF; PRAGMA main.user_version = 1; PRAGMA main.synchronous = FULL");
+            !r)
+            openError_ = r.message;
     if (!openError_.empty()) {
         sqlite3_close_v2(db_);
         sessionmain::removeMainFile(main);

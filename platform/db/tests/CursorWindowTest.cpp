@@ -167,6 +167,27 @@ TEST_F(CursorWindowTest, WalksCountsAndSeeksAgreeWithTheReferenceAcrossWindowEdg
     EXPECT_EQ(equal, (std::vector<std::int64_t>{byKey_.front().recno, kRows + 1, kRows + 2, kRows + 3}));
 }
 
+// Windows let go are used again for later rows: a walk over one field, then over that
+// field and another, then whole rows, shows every row's own values and no earlier row's.
+TEST_F(CursorWindowTest, RowsReadAfterWindowsWereLetGoShowOnlyTheirOwnValues) {
+    Cursor* c = open("astkind");
+    long at = 0;
+    for (c->goTop(); !c->eof(); c->skip(), ++at)
+        ASSERT_EQ(c->value("kindno").text(), live_[static_cast<std::size_t>(at)].kindno) << at;
+    at = 0;
+    for (c->goTop(); !c->eof(); c->skip(), ++at) {
+        ASSERT_EQ(c->value("kindname").text(), live_[static_cast<std::size_t>(at)].kindname) << at;
+        ASSERT_EQ(c->value("kindno").text(), live_[static_cast<std::size_t>(at)].kindno) << at;
+        ASSERT_TRUE(c->value("note").text().empty()) << at;
+    }
+    for (long row : {0L, 5000L, 30000L, static_cast<long>(live_.size()) - 1}) {
+        c->goRecord(live_[static_cast<std::size_t>(row)].recno);
+        const Record r = c->scatter();
+        EXPECT_EQ(r.get("kindname").text(), live_[static_cast<std::size_t>(row)].kindname) << row;
+        EXPECT_EQ(r.get("pkno").integerValue(), live_[static_cast<std::size_t>(row)].recno - 1) << row;
+    }
+}
+
 TEST_F(CursorWindowTest, GridScrolledToTheEndAndBackShowsEveryRow) {
     Cursor* c = open("astkind");
     ASSERT_TRUE(c->setOrder("kindn").ok());
