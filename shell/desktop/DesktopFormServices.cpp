@@ -13,6 +13,7 @@
 #include "platform/report/widgets/DesktopSpreadsheetOpener.h"
 #include "platform/report/widgets/QtCurrentPrinter.h"
 #include "platform/script/ScriptHost.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/forms/desktop/CalendarDialogs.h"
 #include "platform/ui/forms/desktop/QtFileDialogService.h"
 #include "platform/ui/forms/desktop/RegisteredPickLists.h"
@@ -25,11 +26,18 @@
 namespace orlex::shell {
 namespace {
 
-script::ScriptEnvironment scriptEnvironment(const core::AppState& state, db::DataSession* session) {
+// Scripts that no form runs (export scripts, layout expressions) read the settings and
+// the date of the session too.
+script::ScriptEnvironment scriptEnvironment(const core::AppState& state, db::DataSession* session, ui::Clock* clock) {
     script::ScriptEnvironment environment;
     environment.locator = script::ScriptLocator(state.workdir, {QStringLiteral("prg")});
     environment.tempFolder = state.resolvedTempPath();
     environment.session = session;
+    environment.runtime.marks = [&state](const QString& key, int position, int length) {
+        return state.getNmark(key, position, length);
+    };
+    environment.runtime.dateFormat = state.switches.dateFormat();
+    if (clock) environment.runtime.today = [clock] { return clock->now().date(); };
     return environment;
 }
 
@@ -51,7 +59,7 @@ DesktopFormServices::DesktopFormServices(Parts parts)
         parts_.launcher = ownedLauncher_.get();
     }
 
-    scriptHost_ = std::make_unique<script::ScriptHost>(scriptEnvironment(state, parts_.session));
+    scriptHost_ = std::make_unique<script::ScriptHost>(scriptEnvironment(state, parts_.session, parts_.services.clock));
     scriptRunner_ = std::make_unique<FormScriptRunner>(*scriptHost_, state, parts_.session, parts_.services.clock);
     if (parts_.changeLog) entryLog_ = std::make_unique<ChangeLogEntryLog>(*parts_.changeLog);
     spreadsheetOpener_ = std::make_unique<report::DesktopSpreadsheetOpener>(*parts_.launcher);

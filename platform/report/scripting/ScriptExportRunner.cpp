@@ -58,9 +58,12 @@ ReportResult ScriptExportRunner::run(const QString& path, ReportVariables& varia
     const script::ScriptVariables before = scriptVariables;
 
     if (session_) host_.setSession(session_);
+    const text::DateFormat hostDates = host_.dateFormat();
+    host_.setDateFormat(dateFormat_);
     script::ScriptContext context;
     context.variables = &scriptVariables;
     const script::ScriptResult result = host_.runFile(path, context);
+    host_.setDateFormat(hostDates);
 
     for (const QString& name : scriptVariables.names()) {
         const QVariant value = scriptVariables.value(name);

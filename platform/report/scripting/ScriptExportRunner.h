@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/report/output/ExportScriptRunner.h"
+#include "platform/text/DateFunctions.h"
 
 namespace orlex::db { class DataSession; }
 namespace orlex::script { class ScriptHost; }
@@ -18,6 +19,8 @@ public:
         : host_(host), session_(session) {}
 
     void setSession(db::DataSession* session) { session_ = session; }
+    // The session's date setting, which the script's dtoc() and ctod() follow.
+    void setDateFormat(text::DateFormat format) { dateFormat_ = format; }
 
     QString find(const QString& scriptFile) const override;
     ReportResult run(const QString& path, ReportVariables& variables) override;
@@ -25,6 +28,7 @@ public:
 private:
     script::ScriptHost& host_;
     db::DataSession* session_;
+    text::DateFormat dateFormat_ = text::DateFormat::YearMonthDay;
 };
 
 }  // namespace orlex::report

@@ -99,6 +99,20 @@ TEST_F(DesktopOutputTest, ExportScriptSeesTheReportCursorAndWritesVariablesBack)
     EXPECT_TRUE(script_.statusTexts().isEmpty());
 }
 
+// An export script's dtoc() and ctod() follow the session's date setting.
+TEST_F(DesktopOutputTest, ExportScriptDatesFollowTheSessionsDateSetting) {
+    write(QStringLiteral("prg/ex_dates.js"), "cShown = dtoc(_xtoday) + '|' + dtoc(ctod(dtoc(_xtoday)));\n");
+    const auto reports = bundle();
+    const std::pair<char, const char*> cases[] = {{'0', "113.01.15|113.01.15"}, {'2', "2024/01/15|2024/01/15"}};
+    for (const auto& [dateType, expected] : cases) {
+        state_.switches.dateType = dateType;
+        variables_.set("_xtoday", ReportValue::date(*text::Date::make(2024, 1, 15)));
+        variables_.set("cShown", ReportValue::text(""));
+        EXPECT_TRUE(reports->output(session_).xReport2(6, QStringLiteral("rpreg"), 0, 0, QStringLiteral("ex_dates"), variables_));
+        EXPECT_EQ(variables_.get("cShown")->asText(), expected);
+    }
+}
+
 TEST_F(DesktopOutputTest, ThrowingExportScriptIsShownWithPathAndLineAndTheFormGoesOn) {
     const QString bad = write(QStringLiteral("prg/ex_bad.js"), "var n = 1;\nnTotpage = 5;\nthrow new Error('no sheet');\n");
     ScriptExportRunner runner(*host_, &session_);

@@ -46,7 +46,10 @@ PrinterDialogService& DesktopReportEnvironment::printerDialogs() { return *dialo
 PageRangePicker& DesktopReportEnvironment::pageRanges() { return *ranges_; }
 
 ReportOutput DesktopReportEnvironment::output(db::DataSession& session) {
-    if (runner_) runner_->setSession(&session);
+    if (runner_) {
+        runner_->setSession(&session);
+        runner_->setDateFormat(state_.switches.dateFormat());
+    }
     ReportOutputServices services;
     services.state = &state_;
     services.messages = services_.messages;
