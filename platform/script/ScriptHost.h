@@ -38,6 +38,7 @@ public:
     void setLocator(ScriptLocator locator) { environment_.locator = std::move(locator); }
     void setSession(db::DataSession* session);
     void setSpreadsheet(SpreadsheetSink* sink);
+    SpreadsheetSink* spreadsheet() const { return environment_.spreadsheet; }
     void setRuntimeSettings(RuntimeSettings settings);
     // How dtoc() and ctod() read and write dates: the date setting of the session the
     // script or expression runs for.

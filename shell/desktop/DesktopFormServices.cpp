@@ -5,6 +5,8 @@
 #include <QDir>
 
 #include "core/common/AppState.h"
+#include "core/output/ExportSaveDialog.h"
+#include "core/output/XlsxWorkbook.h"
 #include "framework/adjust/AdjustWindowRegistry.h"
 #include "framework/PickListTable.h"
 #include "framework/adjust/lookphrase.h"
@@ -66,6 +68,8 @@ DesktopFormServices::DesktopFormServices(Parts parts)
     spreadsheets_ = std::make_unique<ReportSpreadsheetOpener>(*spreadsheetOpener_, *parts_.messages);
     adjustWindows_ = framework::AdjustWindowRegistry::desktop(parts_.parent, parts_.services.messages);
 
+    const QString workstation = parts_.services.host ? parts_.services.host->networkIdentity() : QString();
+    exportFiles_ = std::make_unique<core::ExportSaveDialog>(state, files_.get(), workstation);
     report::DesktopReportServices reportServices;
     reportServices.messages = parts_.messages;
     reportServices.tempFiles = parts_.tempFiles;
@@ -73,7 +77,17 @@ DesktopFormServices::DesktopFormServices(Parts parts)
     reportServices.files = files_.get();
     reportServices.launcher = parts_.launcher;
     reportServices.parent = parts_.parent;
-    if (parts_.services.host) reportServices.workstation = parts_.services.host->networkIdentity();
+    reportServices.workstation = workstation;
+    reportServices.exportFiles = exportFiles_.get();
+    // An export script's workbook is named in the save dialog when the script finishes it.
+    reportServices.exportSheets = [this, &state](const QString& exportName) -> std::unique_ptr<script::SpreadsheetSink> {
+        auto book = std::make_unique<core::XlsxWorkbook>(QString(), core::DesktopOpener(*parts_.launcher),
+                                                         state.switches.dateFormat());
+        book->choosePathAtFinish([files = exportFiles_.get(), exportName] {
+            return files->choose(exportName, QStringLiteral("xlsx"), QStringLiteral("Excel (*.xlsx)"));
+        });
+        return book;
+    };
     reports_ = report::makeDesktopReportEnvironment(state, std::move(reportServices));
     printSetter_.pageRange = &reports_->pageRanges();
     printSetter_.printerDialogs = &reports_->printerDialogs();
