@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -34,18 +35,26 @@ QString ExportSaveDialog::suggestedName(const QString& name, const QString& exte
     if (stem.isEmpty()) stem = QStringLiteral("export");
     const std::string day = state_._xtoday.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toStdString()
                                                      : text::dtos(state_._xtoday);
-    return stem + u'_' + QString::fromStdString(day) + u'.' + extension;
+    return stem + u'_' + QString::fromStdString(day) + (extension.isEmpty() ? QString() : u'.' + extension);
 }
 
 QString ExportSaveDialog::choose(const QString& name, const QString& extension, const QString& filter) {
+    return choose(state_.englishTexts() ? QStringLiteral("Export data") : QStringLiteral("資料匯出"), name, extension, filter);
+}
+
+QString ExportSaveDialog::choose(const QString& caption, const QString& name, QString extension, const QString& filter) {
     if (!files_) return {};
+    if (extension.isEmpty()) {
+        static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+        extension = pattern.match(filter).captured(1).toLower();
+    }
     ui::FileRequest request;
-    request.caption = state_.englishTexts() ? QStringLiteral("Export data") : QStringLiteral("資料匯出");
+    request.caption = caption;
     request.filter = filter;
     request.start = QDir(startFolder()).filePath(suggestedName(name, extension));
     QString path = files_->saveFile(request);
     if (path.trimmed().isEmpty()) return {};
-    if (QFileInfo(path).suffix().isEmpty()) path += u'.' + extension;
+    if (QFileInfo(path).suffix().isEmpty() && !extension.isEmpty()) path += u'.' + extension;
     QSettings store(storePath(), QSettings::IniFormat);
     store.setValue(workstationKey(), QFileInfo(path).absolutePath());
     store.sync();

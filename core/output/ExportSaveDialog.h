@@ -20,7 +20,11 @@ public:
     ExportSaveDialog(const AppState& state, ui::FileDialogService* files, QString workstation)
         : state_(state), files_(files), workstation_(std::move(workstation)) {}
 
+    // The dialog captioned "資料匯出" ("Export data").
     QString choose(const QString& name, const QString& extension, const QString& filter) override;
+    // The same under the caller's caption; an empty extension takes the first one
+    // `filter` names ("CSV (*.csv)" gives "csv").
+    QString choose(const QString& caption, const QString& name, QString extension, const QString& filter);
 
     // The folder the next dialog opens in: the one last chosen on this workstation while
     // it exists, else the user's documents folder.

@@ -37,6 +37,13 @@ TEST_F(ExportSaveDialogTest, SuggestsTheNameAndDateAndRemembersTheFolderPerWorks
     EXPECT_EQ(startOfLastCall(), out + QStringLiteral("/passet_20240115.csv")) << "the folder last written into";
     EXPECT_EQ(again.startFolder(), out) << "a cancel keeps the folder";
 
+    // A caption of the caller's, the extension read from the filter.
+    dialogs.expectSaveFile(out + QStringLiteral("/codes"));
+    EXPECT_EQ(again.choose(QStringLiteral("條碼資料匯出(TXT)"), QStringLiteral("pasbarcode"), {}, QStringLiteral("Text (*.txt)")),
+              out + QStringLiteral("/codes.txt"));
+    EXPECT_EQ(dialogs.calls().last().file.caption, QStringLiteral("條碼資料匯出(TXT)"));
+    EXPECT_EQ(startOfLastCall(), out + QStringLiteral("/pasbarcode_20240115.txt"));
+
     ExportSaveDialog other(state, &dialogs, QStringLiteral("PC-02#john"));
     EXPECT_EQ(other.startFolder(), neutral) << "another workstation has its own folder";
     ASSERT_TRUE(QDir(out).removeRecursively());
