@@ -15,12 +15,8 @@ namespace {
 
 using ui::testing::FormDriver;
 
-// `word` stands on the page between blanks or line ends: "300" is not read out of
-// "3,000", a page number or "300.00".
-bool printedWord(const QString& text, const QString& word) {
-    const QRegularExpression whole(QStringLiteral("(^|\\s)") + QRegularExpression::escape(word) + QStringLiteral("(\\s|$)"));
-    return whole.match(text).hasMatch();
-}
+using framework::testing::holdsOtherSettingsDate;
+using framework::testing::printedWord;
 
 class ListReportMenuTest : public testing::ReportMenuFixture {
 protected:
@@ -160,9 +156,8 @@ TEST_F(ListReportMenuTest, DatesAndAmountsPrintInTheSettingsForm) {
                         EXPECT_TRUE(printedWord(text, QString::fromUtf8(word))) << k.bar << (gregorian ? " gregorian, 2: " : " roc, 0: ") << word
                                                                   << "\n" << text.toStdString();
                     }
-                    EXPECT_FALSE(text.contains(QRegularExpression(gregorian ? QStringLiteral("\\b1\\d\\d\\.\\d\\d\\.\\d\\d\\b")
-                                                                            : QStringLiteral("\\b20\\d\\d/\\d\\d/\\d\\d\\b"))))
-                        << k.bar << ": a date of the other setting\n" << text.toStdString();
+                    EXPECT_FALSE(holdsOtherSettingsDate(text, gregorian)) << k.bar << ": a date of the other setting\n"
+                                                                            << text.toStdString();
                     FormDriver::click(window->Prtseter2->exitbtn);
                 });
             }
