@@ -17,6 +17,8 @@ const QString& ScriptExpressionEvaluator::translated(const std::string& expressi
 
 report::ExpressionOutcome ScriptExpressionEvaluator::evaluate(const std::string& expression,
                                                               const report::EvaluationContext& context) {
+    // dtoc() of a layout follows the report's date setting, whichever form's script ran last.
+    host_.setDateFormat(context.dateFormat);
     ReportRowScope scope(host_.bridge(), context);
     QJSValue value;
     const ScriptResult result = host_.evaluate(translated(expression), scope, &value);

@@ -124,6 +124,12 @@ void ScriptHost::setRuntimeSettings(RuntimeSettings settings) {
     runtime_->setSettings(std::move(settings));
 }
 
+void ScriptHost::setDateFormat(text::DateFormat format) {
+    if (environment_.runtime.dateFormat == format) return;
+    environment_.runtime.dateFormat = format;
+    runtime_->setSettings(environment_.runtime);
+}
+
 void ScriptHost::removeScriptGlobals() {
     QJSValue global = engine_->globalObject();
     QStringList added;

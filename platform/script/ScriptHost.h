@@ -39,6 +39,8 @@ public:
     void setSession(db::DataSession* session);
     void setSpreadsheet(SpreadsheetSink* sink);
     void setRuntimeSettings(RuntimeSettings settings);
+    // The date form of dtoc() and ctod() alone, the other runtime settings kept.
+    void setDateFormat(text::DateFormat format);
 
     // The script of that name along the search path (NotFound when there is none).
     ScriptResult run(const QString& name, const ScriptContext& context);

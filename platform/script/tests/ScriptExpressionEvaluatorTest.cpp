@@ -59,6 +59,19 @@ TEST_F(ScriptExpressionEvaluatorTest, EvaluatesLayoutExpressionsOverTheRow) {
     }
 }
 
+// dtoc() takes the report's date form, not the one of the form script that ran last.
+TEST_F(ScriptExpressionEvaluatorTest, DtocFollowsTheReportsDateForm) {
+    ScriptExpressionEvaluator evaluator(*host_);
+    context_.row = 0;
+    for (const auto& [format, shown] : {std::pair{text::DateFormat::Roc, "113.01.15"}, std::pair{text::DateFormat::YearMonthDay, "2024/01/15"},
+                                        std::pair{text::DateFormat::Roc, "113.01.15"}}) {
+        context_.dateFormat = format;
+        const report::ExpressionOutcome outcome = evaluator.evaluate("dtoc(buydate)", context_);
+        ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+        EXPECT_EQ(outcome.value.asText(), shown);
+    }
+}
+
 TEST_F(ScriptExpressionEvaluatorTest, ReportsUnknownNamesAndSyntaxErrors) {
     ScriptExpressionEvaluator evaluator(*host_);
     context_.row = 0;
