@@ -71,10 +71,10 @@ TEST_F(AllocationMenuTest, MenuOpensTheRatioFormThatStoresSharesAndTheReportThat
     messages.verifyAllConsumed();
 }
 
-// The full allocation layout under the ROC and the Gregorian date setting with no and
-// with two amount decimals (mark 201): the acquisition date, the cost and the allocated
-// charge, each a whole printed word.
-TEST_F(AllocationMenuTest, TheFullLayoutsDatesAndAmountsFollowTheSettings) {
+// Both allocation layouts under the ROC and the Gregorian date setting with no and with
+// two amount decimals (mark 201): the allocated charge, and in the full layout the
+// acquisition date and the cost, each a whole printed word.
+TEST_F(AllocationMenuTest, DatesAndAmountsFollowTheSettings) {
     bool first = true;
     for (const bool gregorian : {false, true}) {
         writeSettings({{64, QStringLiteral("0")}, {113, QStringLiteral("1")}, {31, QString::fromLatin1(gregorian ? "2" : "0")},
@@ -107,13 +107,19 @@ TEST_F(AllocationMenuTest, TheFullLayoutsDatesAndAmountsFollowTheSettings) {
                 auto* report = qobject_cast<pdepasrate*>(&opened);
                 ASSERT_NE(report, nullptr);
                 report->Monthno->Text1->setText(QString::fromLatin1(gregorian ? "202403" : "011303"));
-                FormDriver::click(report->Format->button(2));
-                const QString text = printKindOne(*report->Prtseter2);
-                for (const char* word : gregorian ? std::vector<const char*>{"2023/03/15", "12000.50", "250.50"}
-                                                  : std::vector<const char*>{"112.03.15", "12001", "251"})
-                    EXPECT_TRUE(framework::testing::printedWord(text, QString::fromUtf8(word)))
-                        << (gregorian ? "gregorian, 2: " : "roc, 0: ") << word << "\n" << text.toStdString();
-                EXPECT_FALSE(framework::testing::holdsOtherSettingsDate(text, gregorian)) << text.toStdString();
+                for (const int format : {1, 2}) {
+                    FormDriver::click(report->Format->button(format));
+                    const QString text = printKindOne(*report->Prtseter2);
+                    QStringList words{QString::fromLatin1(gregorian ? "250.50" : "251")};
+                    if (format == 2)
+                        words << QString::fromLatin1(gregorian ? "2023/03/15" : "112.03.15")
+                              << QString::fromLatin1(gregorian ? "12000.50" : "12001");
+                    for (const QString& word : words)
+                        EXPECT_TRUE(framework::testing::printedWord(text, word))
+                            << format << (gregorian ? " gregorian, 2: " : " roc, 0: ") << word.toStdString() << "\n"
+                            << text.toStdString();
+                    EXPECT_FALSE(framework::testing::holdsOtherSettingsDate(text, gregorian)) << text.toStdString();
+                }
                 FormDriver::click(report->Prtseter2->exitbtn);
             });
         });
