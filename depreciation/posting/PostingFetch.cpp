@@ -18,11 +18,15 @@ PostingFetch fetchPostingLines(db::DataSession& session, const PostingFetchCrite
     p.set("bdate", db::Value::date(criteria.bdate));
     p.set("edate", db::Value::date(criteria.edate));
     p.set("own", db::Value::character(text::rtrim(criteria.ownTradeno)));
+    // The period as a range of the depdate tag (a given start also leaves out the empty
+    // dates), so that only the period's rows are read, not every row due up to its end.
+    const std::string period =
+        criteria.bdate.isEmpty() ? "i.depdate <> '' AND i.depdate <= :edate" : "i.depdate >= :bdate AND i.depdate <= :edate";
     const std::string sql =
         "SELECT i._recno AS itemrow, i.astno AS astno, i.secno AS secno, i.depcost AS depcost, i.accdep AS accdep, a.astname AS astname, "
         "a.unit AS unit, a.totcost AS totcost, a.restcost AS restcost, a.deptno AS deptno, a.kindno AS kindno "
         "FROM aspitem i JOIN asset a ON a.astno = i.astno "
-        "WHERE i.depdate <> '' AND i.depdate <= :edate AND (:bdate = '' OR i.depdate >= :bdate) AND a.tabchk <> 1 "
+        "WHERE " + period + " AND a.tabchk <> 1 "
         "AND (i.depmark <> 1 OR (:own <> '' AND EXISTS (SELECT 1 FROM asdpitem d WHERE d.tradeno = :own "
         "AND d.astno = i.astno AND d.secno = i.secno))) "
         "ORDER BY i.astno, i.secno";
