@@ -10,9 +10,6 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -20,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/BarePdf.h"
 #include "bench/PdfCheck.h"
 #include "bench/PeakMemory.h"
 #include "platform/report/engine/BuiltinExpressionEvaluator.h"
@@ -98,16 +96,10 @@ int reportRun(const MemoryReportSource& rows, const QString& pdf) {
 // The same pages with Qt alone: the layout's places and sizes written out as numbers.
 int bareRun(const std::vector<Row>& rows, const QString& pdf) {
     constexpr int kLeft = 1000, kTop = 1000, kBottom = 29700 - 1000, kHeader = 800, kDetail = 650, kFooter = 600;
-    QPdfWriter writer(pdf);
-    writer.setResolution(600);
-    writer.setPageSize(QPageSize(QSizeF(210, 297), QPageSize::Millimeter));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter(&writer);
-    painter.scale(600 / 2540.0, 600 / 2540.0);
-    QFont font(QStringLiteral("Noto Sans Mono CJK TC"));
-    font.setPixelSize(353);  // 10 points in 1/100 mm
-    font.setHintingPreference(QFont::PreferNoHinting);
-    painter.setFont(font);
+    orlex::bench::BarePdf out(pdf, QSizeF(210, 297));
+    QPdfWriter& writer = out.writer;
+    QPainter& painter = out.painter;
+    painter.setFont(orlex::bench::layoutFont(10));
     const QLocale english(QLocale::English);
     const QDate epoch = QDate(1, 1, 1);
     int page = 0;
