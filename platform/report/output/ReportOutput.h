@@ -20,6 +20,7 @@
 #include "platform/report/engine/ReportResult.h"
 #include "platform/report/engine/ReportVariables.h"
 #include "platform/report/output/CurrentPrinter.h"
+#include "platform/report/output/ExportFileChooser.h"
 #include "platform/report/output/ExportScriptRunner.h"
 #include "platform/report/output/PageNumberPicker.h"
 #include "platform/report/output/ReportJob.h"
@@ -42,6 +43,8 @@ struct ReportOutputServices {
     PageNumberPicker* pageNumbers = nullptr;
     // The spreadsheet list engine over the selected cursor (conversion kind 1 of xReport).
     std::function<ReportResult()> spreadsheetList;
+    // Where the raw export of kind 6 is written.
+    ExportFileChooser* exportFiles = nullptr;
 };
 
 class ReportOutput {
@@ -78,7 +81,8 @@ private:
     // `output` as well and `*delivered` is set: the output needs no pass of its own.
     ReportResult countPages(ReportJob& job, PageCount count, PageSink* output = nullptr, bool* delivered = nullptr);
     ReportResult exportScript(const QString& exportScript, ReportVariables& variables);
-    ReportResult rawExport(const QString& scriptFile);
+    // The rows as CSV into a file the user chooses, suggested under the print form's name.
+    ReportResult rawExport(const QString& formName);
     ReportResult copyTemplate(const QString& scriptName);
     // The pages go to the printer as they are laid out, after the pre-run `count` asks for.
     ReportResult print(ReportJob& job, const PageRange& range, PageCount count = PageCount::None);
