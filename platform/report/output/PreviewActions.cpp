@@ -87,6 +87,10 @@ ReportResult PreviewActions::exportAs(const QString& code) {
             result = job_.run(document);
             if (result) result = ReportExporter::exportDocument(document, format->format, options);
         }
+        // The name typed may be relative: say where the file went.
+        if (result)
+            msgbox((english() ? QStringLiteral("SFilename:") : QStringLiteral("S檔案名稱:")) + QDir::toNativeSeparators(options.outputFile) +
+                   (english() ? QStringLiteral("  Conversion to complete") : QStringLiteral("  轉檔完成")));
     }
     if (!result) msgbox(u'W' + result.message);
     return result;
