@@ -33,7 +33,7 @@ void autondx::createMembers() {
     env.messages = &messages();
     // The panel shows every step; a caller's own progress hook still hears of it.
     env.progress = [this, callerProgress = env.progress](const data::MaintenanceProgress& step) {
-        Gendbc1->showProgress(step);
+        Gendbc1->showProgress({step.done, step.total});
         Gendbc1->Stextbox1->repaint();
         if (callerProgress) callerProgress(step);
     };
