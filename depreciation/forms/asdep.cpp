@@ -3,7 +3,6 @@
 
 #include <QDate>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -14,6 +13,7 @@
 #include "depreciation/forms/pasdepf.h"
 #include "depreciation/posting/MonthCode.h"
 #include "depreciation/posting/PostingFetch.h"
+#include "framework/editing/DocumentBar.h"
 #include "platform/text/DateFunctions.h"
 #include "platform/text/NumberMask.h"
 #include "platform/text/StringFunctions.h"
@@ -173,26 +173,12 @@ void asdep::createMembers() {
     layout->addWidget(Xbrowse1, 1);
 
     Cmdmenu1 = new SlipToolbar(*this, parent);
-    Cmdmenu1->ptablename = QString::fromLatin1(kSlips);
-    Cmdmenu1->pitemtable = QString::fromLatin1(kLines);
-    Cmdmenu1->potom = true;
-    Cmdmenu1->pviewdbf = true;
-    Cmdmenu1->pmainfield = QStringLiteral("tradeno");
     Cmdmenu1->adjustWindows = print_.adjustWindows;
-    Fpointer1 = new framework::fpointer(*this, parent);
-    Fpointer1->ptablename = QString::fromLatin1(kSlips);
-    Fpointer1->pmainkey = QStringLiteral("tradeno");
-    Fpointer1->potom = true;
-    Fpointer1->pviewdbf = true;
-    Fpointer1->pitemtable = QString::fromLatin1(kLines);
-    Fpointer1->browseAction = [this] { browse(); };
-    Fhelp1 = new framework::fhelp(*this, parent);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Cmdmenu1);
-    bottom->addStretch();
-    bottom->addWidget(Fpointer1);
-    bottom->addWidget(Fhelp1);
-    layout->addLayout(bottom);
+    const framework::DocumentBar bar = framework::placeDocumentBar(
+        *this, *layout, Cmdmenu1, {QString::fromLatin1(kSlips), QStringLiteral("tradeno"), QString::fromLatin1(kLines)},
+        [this] { browse(); });
+    Fpointer1 = bar.navigator;
+    Fhelp1 = bar.help;
     connect(this, &stdforms::refreshed, this, &asdep::showNames);
 }
 
