@@ -394,5 +394,29 @@ TEST_F(LendingReturnTest, ThePrintListsTheStoredLinesInOrder) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// The lending slip's dates under the ROC and the Gregorian date setting, each a whole
+// printed word.
+TEST_F(LendingReturnTest, ThePrintsDatesFollowTheDateSetting) {
+    insert("as_brout", {{"broutno", c("B00007")}, {"tradedate", day(2024, 1, 15)}, {"bkindate", day(2024, 1, 20)}});
+    insert("as_broitem", {{"broutno", c("B00007")}, {"line_no", num(1)}, {"astno", c("A1")}, {"tradeqty", num(1)}});
+    const QString path = dir.filePath(QStringLiteral("brout.pdf"));
+    core::Messages msg(state, environment.ui);
+    framework::testing::PdfReportOutput output(state, msg, path);
+    framework::PrintSetterServices services;
+    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
+    for (const bool gregorian : {false, true}) {
+        SCOPED_TRACE(gregorian ? "gregorian" : "roc");
+        state.switches.dateType = gregorian ? '2' : '0';
+        pbrout print(environment, services, QStringLiteral("B00007"));
+        print.start();
+        ASSERT_TRUE(print.run({framework::PrintRequest::Preview, 0, 0, {}}));
+        const QString pdf = framework::testing::pdfText(path);
+        for (const char* word : gregorian ? std::vector<const char*>{"出借日期:2024/01/15", "預還日期:2024/01/20"}
+                                          : std::vector<const char*>{"出借日期:113.01.15", "預還日期:113.01.20"})
+            EXPECT_TRUE(framework::testing::printedWord(pdf, QString::fromUtf8(word))) << word << "\n" << pdf.toStdString();
+        EXPECT_FALSE(framework::testing::holdsOtherSettingsDate(pdf, gregorian)) << pdf.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace orlex::tracking
