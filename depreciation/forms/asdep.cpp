@@ -13,6 +13,7 @@
 #include "depreciation/forms/pasdepf.h"
 #include "depreciation/posting/MonthCode.h"
 #include "depreciation/posting/PostingFetch.h"
+#include "framework/editing/CalendarPick.h"
 #include "framework/editing/DocumentBar.h"
 #include "platform/text/DateFunctions.h"
 #include "platform/text/NumberMask.h"
@@ -284,24 +285,8 @@ void asdep::dateLeft() {
 void asdep::pickDate(framework::getkey* box, const std::string& fieldName) {
     if (!entryState()) return;
     db::Cursor* slips = session().cursor(kSlips);
-    const auto* dialogs = environment().ui.dialogs;
     if (!slips || !box) return;
-    text::Date current = slips->value(fieldName).dateValue();
-    if (current.isEmpty()) {
-        current = state()._xtoday;
-        slips->replace(fieldName, db::Value::date(current));
-        box->Text1->refresh();
-    }
-    if (!dialogs || !dialogs->calendar) return;
-    const std::string remembered = session().selectedAlias();
-    const QDate picked = dialogs->calendar->pickDate(QDate(current.year(), current.month(), current.day()));
-    if (!remembered.empty()) session().select(remembered);
-    if (!picked.isValid()) return;
-    if (const auto d = text::Date::make(picked.year(), picked.month(), picked.day())) {
-        slips->replace(fieldName, db::Value::date(*d));
-        box->Text1->refresh();
-        if (box == Getkey1) dateLeft();
-    }
+    if (framework::pickDateInto(*this, *slips, fieldName, *box->Text1) && box == Getkey1) dateLeft();
 }
 
 PostingHeader asdep::heldHeader() const {

@@ -9,12 +9,12 @@
 
 #include "framework/DialogWindow.h"
 #include "framework/LookupColumn.h"
+#include "framework/editing/CalendarPick.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DataSession.h"
 #include "platform/text/DateFunctions.h"
 #include "platform/text/NumberMask.h"
 #include "platform/text/StringFunctions.h"
-#include "platform/ui/forms/CalendarService.h"
 #include "platform/ui/forms/DialogServices.h"
 #include "register/forms/asetsfmt.h"
 #include "tracking/StockTakeLines.h"
@@ -255,24 +255,7 @@ void chkas::showNames() {
 
 void chkas::pickDate() {
     if (!inEntryState(*this)) return;
-    db::Cursor* slips = session().cursor(kSlips);
-    const auto* dialogs = environment().ui.dialogs;
-    if (!slips || slips->eof()) return;
-    text::Date current = slips->value("datadate").dateValue();
-    if (current.isEmpty()) {
-        current = state()._xtoday;
-        slips->replace("datadate", db::Value::date(current));
-        Datadate->Text1->refresh();
-    }
-    if (!dialogs || !dialogs->calendar) return;
-    const std::string remembered = session().selectedAlias();
-    const QDate picked = dialogs->calendar->pickDate(QDate(current.year(), current.month(), current.day()));
-    if (!remembered.empty()) session().select(remembered);
-    if (!picked.isValid()) return;
-    if (const auto d = text::Date::make(picked.year(), picked.month(), picked.day())) {
-        slips->replace("datadate", db::Value::date(*d));
-        Datadate->Text1->refresh();
-    }
+    if (db::Cursor* slips = session().cursor(kSlips)) framework::pickDateInto(*this, *slips, "datadate", *Datadate->Text1);
 }
 
 bool chkas::customCheck() const { return state().getmark(347, 1) == QStringLiteral("1"); }
