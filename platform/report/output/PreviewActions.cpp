@@ -32,7 +32,7 @@ private:
 
 QString PreviewActions::absolute(const QString& file) const {
     if (QDir::isAbsolutePath(file) || !services_.state) return file;
-    return QDir(services_.state->workdir).filePath(file);
+    return QDir(services_.state->workFolder()).filePath(file);
 }
 
 ReportResult PreviewActions::print() {

@@ -23,7 +23,7 @@ namespace orlex::report {
 
 namespace {
 
-constexpr int kYes = core::Messages::kYes;
+constexpr int kYes = ReportMessages::kYes;
 
 int numberOr(const ReportVariables& variables, const QString& name, int fallback) {
     const auto value = variables.get(name.toStdString());
@@ -79,11 +79,10 @@ bool layoutReads(const Layout& layout, const std::string& name) {
 ReportOutput::ReportOutput(db::DataSession& session, ReportEnvironment environment, ReportOutputServices services)
     : session_(session), environment_(std::move(environment)), services_(std::move(services)) {
     if (!services_.state) return;
-    const core::AppState& state = *services_.state;
-    environment_.dateFormat = state.switches.dateFormat();
-    const QString decimals = state.cAmodec.isEmpty() ? state.getmark(201, 1) : state.cAmodec;
-    environment_.programValues.set("cAmodec", ReportValue::text(decimals.toStdString()));
-    environment_.programValues.set("cAmopic", ReportValue::text(state.cAmopic.toStdString()));
+    const ReportSettings& state = *services_.state;
+    environment_.dateFormat = state.reportDateFormat();
+    environment_.programValues.set("cAmodec", ReportValue::text(state.amountDecimals().toStdString()));
+    environment_.programValues.set("cAmopic", ReportValue::text(state.amountMask().toStdString()));
 }
 
 ReportOutput::PageCount ReportOutput::pageCountFor(const QString& mark112, int nTotpage) {
@@ -183,11 +182,11 @@ ReportResult ReportOutput::exportScript(const QString& exportScript, ReportVaria
         const QString path = services_.scripts->find(scriptFile);
         if (!path.isEmpty()) return services_.scripts->run(path, variables);
     }
-    if (services_.state) services_.state->nchoice = 0;
+    if (services_.state) services_.state->clearChoice();
     if (msgbox(text("Y匯出格式檔未製作,檔名:", "YExport format file is not produced,filename:") + scriptFile +
                text("  !以原始資料匯出EXCEL", "  !Export raw excel data")) == kYes)
         return rawExport(name.startsWith(QStringLiteral("ex_"), Qt::CaseInsensitive) ? name.mid(3) : name);
-    if (services_.state) services_.state->nchoice = 0;
+    if (services_.state) services_.state->clearChoice();
     if (msgbox(text("Y自動產生匯出格式檔:", "YAutomatically generate the export format file:") + scriptFile) == kYes)
         return copyTemplate(name);
     return ReportResult::success();

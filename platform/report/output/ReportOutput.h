@@ -10,9 +10,6 @@
 #include <functional>
 #include <optional>
 
-#include "core/common/AppState.h"
-#include "core/common/Messages.h"
-#include "core/common/TempFiles.h"
 #include "platform/db/DataSession.h"
 #include "platform/report/engine/PageRange.h"
 #include "platform/report/engine/PageSink.h"
@@ -25,17 +22,20 @@
 #include "platform/report/output/PageNumberPicker.h"
 #include "platform/report/output/ReportJob.h"
 #include "platform/report/output/ReportEnvironment.h"
+#include "platform/report/output/ReportMessages.h"
 #include "platform/report/output/ReportPreviewer.h"
+#include "platform/report/output/ReportSettings.h"
 #include "platform/report/output/SpreadsheetOpener.h"
+#include "platform/report/output/TempFolder.h"
 
 namespace orlex::report {
 
 // The collaborators of the output calls; none is owned. A null one is a facility the
 // program does not offer, and the call that needs it fails with a message.
 struct ReportOutputServices {
-    core::AppState* state = nullptr;
-    core::Messages* messages = nullptr;
-    core::TempFiles* tempFiles = nullptr;
+    ReportSettings* state = nullptr;
+    ReportMessages* messages = nullptr;
+    TempFolder* tempFiles = nullptr;
     CurrentPrinter* printer = nullptr;
     ReportPreviewer* previewer = nullptr;
     ExportScriptRunner* scripts = nullptr;
