@@ -24,6 +24,12 @@ bool GatedButton::entryTest() {
     return true;
 }
 
+void GatedButton::onClick(std::function<void()> action) {
+    connect(this, &QPushButton::clicked, this, [this, action = std::move(action)] {
+        if (entryTest()) action();
+    });
+}
+
 void GatedButton::setVisible(bool visible) { QPushButton::setVisible(visible && !hiddenForGood_); }
 
 bool GatedButton::event(QEvent* event) {
