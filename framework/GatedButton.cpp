@@ -3,7 +3,6 @@
 
 #include <QEvent>
 
-#include "core/common/RightsGuard.h"
 #include "framework/stdforms.h"
 #include "platform/ui/forms/KeyMap.h"
 
@@ -14,8 +13,7 @@ GatedButton::GatedButton(stdforms& form, int position, const QString& designedCa
 
 bool GatedButton::entryTest() {
     if (hiddenForGood_) return false;
-    if (!form_.rightsControl()) return true;
-    if (position_ >= 1 && !core::RightsGuard::granted(form_.pUserright, position_)) {
+    if (position_ >= 1 && !form_.allows(position_)) {
         setEnabled(false);
         hiddenForGood_ = true;
         QPushButton::setVisible(false);
