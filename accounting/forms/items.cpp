@@ -111,7 +111,7 @@ void items::createMembers() {
 
     Xbrowse1 = new framework::xbrowse(*this, form1());
     Xbrowse1->pbrowselect = QString::fromLatin1(kCopy);
-    Xbrowse1->pbrowmark = QStringLiteral("111101111011");
+    Xbrowse1->pbrowmark = QStringLiteral("1111011110");
     Xbrowse1->pallowaddrows = false;  // rows come from insert and copy
     loadWorkingCopy();
     Xbrowse1->setCodeColumn(4, QStringLiteral("seekkind"), {QStringLiteral("kind"), QStringLiteral("kindno"), QStringLiteral("kindn")});

@@ -1,5 +1,6 @@
 // Opens, locks and disposes of tables for the forms and procedures.
 #include "core/common/TableHelpers.h"
+#include "core/common/TempFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -164,16 +165,7 @@ Outcome TableHelpers::appenddb() {
 }
 
 void TableHelpers::eraseFiles(const QString& pathWithoutExtension) const {
-    const QFileInfo info(absolute(pathWithoutExtension));
-    const QString base = info.fileName();
-    if (base.isEmpty()) return;
-    QDir folder = info.dir();
-    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden)) {
-        if (entry.compare(base, Qt::CaseInsensitive) == 0 ||
-            entry.startsWith(base + QLatin1Char('.'), Qt::CaseInsensitive)) {
-            folder.remove(entry);
-        }
-    }
+    TempFiles::eraseWorkFiles(absolute(pathWithoutExtension));
 }
 
 void TableHelpers::erasetemp(const QString& name) {

@@ -2,6 +2,7 @@
 #include "core/common/TempFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "platform/db/locks/LockManager.h"
@@ -18,6 +19,16 @@ QString TempFiles::tempfile(const QString& kind) {
     state_._xalias = names_();
     if (kind == QStringLiteral("F")) return state_.resolvedTempPath() + state_._xalias;
     return state_._xalias;
+}
+
+void TempFiles::eraseWorkFiles(const QString& pathWithoutExtension) {
+    const QFileInfo info(pathWithoutExtension);
+    const QString base = info.fileName();
+    if (base.isEmpty()) return;
+    QDir folder = info.dir();
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden))
+        if (entry.compare(base, Qt::CaseInsensitive) == 0 || entry.startsWith(base + u'.', Qt::CaseInsensitive))
+            folder.remove(entry);
 }
 
 QStringList TempFiles::removeDeadWorkFiles(const QString& folder) {

@@ -25,6 +25,10 @@ public:
     // temporary name's lock file that no process holds open, with every file of that name. Files
     // without a lock file (exports the user was shown) stay. Gives the names removed.
     static QStringList removeDeadWorkFiles(const QString& folder);
+    // Removes a work table's files: every file named as `pathWithoutExtension` or as it
+    // followed by an extension (data, lock file, journals), names matched without regard
+    // to case. A missing file is no error.
+    static void eraseWorkFiles(const QString& pathWithoutExtension);
 
 private:
     AppState& state_;

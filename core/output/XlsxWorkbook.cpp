@@ -198,6 +198,10 @@ QString XlsxWorkbook::write() {
 }
 
 QString XlsxWorkbook::finish(bool show) {
+    if (chooser_ && !streaming_) {
+        path_ = chooser_();
+        if (path_.isEmpty()) return {};
+    }
     const QString error = write();
     finished_ = error.isEmpty();
     if (!error.isEmpty() || !show) return error;

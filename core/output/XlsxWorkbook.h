@@ -7,6 +7,7 @@
 // further back is refused and finish() reports it.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QMap>
@@ -36,6 +37,9 @@ public:
     void setCellFormat(int row, int column, const script::SpreadsheetCellFormat& format) override;
     // Writes the file (grid lines hidden) and opens it when `show`. Returns the error text.
     QString finish(bool show) override;
+    // A workbook kept whole may be named only when it is finished: finish() then asks
+    // `chooser` for the path, and an empty answer writes nothing (and is no error).
+    void choosePathAtFinish(std::function<QString()> chooser) { chooser_ = std::move(chooser); }
 
     // A page break before every `rows` rows when printed; 0 for none.
     void setRowsPerPage(int rows) { rowsPerPage_ = rows; }
@@ -56,6 +60,7 @@ private:
     QString write();
 
     QString path_;
+    std::function<QString()> chooser_;
     DesktopOpener opener_;
     text::DateFormat dates_;
     bool streaming_ = false;

@@ -36,6 +36,40 @@ TEST_F(TableHelpersTest, TempfileNamesAndDisposal) {
     tables.erasetemp(first);                      // nothing left: nothing happens
 }
 
+// A work table leaves nothing behind: not its lock file, whether it was held shared,
+// exclusively or with row locks, and whichever way it is disposed of; files of other
+// names stay.
+TEST_F(TableHelpersTest, DisposedWorkTablesLeaveNoLockFile) {
+    state._xtemppath = QStringLiteral("tmp\\");
+    const QString folder = dir.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile other(folder + QStringLiteral("/keep.csv"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    const auto leftOver = [&] { return QDir(folder).entryList(QDir::Files); };
+    for (const char* disposal : {"erasetemp", "deltemp", "eraseWorkFiles"}) {
+        SCOPED_TRACE(disposal);
+        const QString path = temp.tempfile(QStringLiteral("F"));
+        const QString alias = state._xalias;
+        ASSERT_TRUE(tables.createdbf(path, {QStringLiteral("astno C(20)")}).ok());
+        tables.close(alias);
+        ASSERT_TRUE(tables.openonly(path).ok());
+        ASSERT_TRUE(tables.appenddb().ok());  // a row locked too
+        EXPECT_TRUE(leftOver().contains(alias + QStringLiteral(".db.lck")));
+        if (QByteArray(disposal) == "erasetemp") {
+            tables.erasetemp(path);  // by its path, so still open while its files go
+            tables.close(alias);
+        } else if (QByteArray(disposal) == "deltemp") {
+            tables.deltemp(path, alias);
+        } else {
+            tables.close(alias);
+            TempFiles::eraseWorkFiles(path.toUpper().replace(folder.toUpper(), folder));
+        }
+        EXPECT_FALSE(session.isOpen(alias.toStdString()));
+        EXPECT_EQ(leftOver(), QStringList{QStringLiteral("keep.csv")});
+    }
+}
+
 TEST_F(TableHelpersTest, ExclusiveOpenRefusalsCanBeToldApart) {
     ASSERT_TRUE(tables.openfile(QStringLiteral("dept")).ok());
     script.expect(QLatin1Char('W'), QStringLiteral("^檔案使用中\\(dept\\)$"), 1);

@@ -1,6 +1,8 @@
 // Moves past the end of the detail grid.
 #include "framework/editing/DetailGridView.h"
 
+#include <QKeyEvent>
+
 namespace orlex::framework {
 
 QModelIndex DetailGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
@@ -14,6 +16,16 @@ QModelIndex DetailGridView::moveCursor(CursorAction action, Qt::KeyboardModifier
         return next.isValid() ? next : current;
     }
     return QTableView::moveCursor(action, modifiers);
+}
+
+// A click on the current cell opens its editor only after the double-click time, and a
+// key typed before then would be dropped: the key cancels that wait and opens the editor
+// itself, so that it is typed into the cell.
+void DetailGridView::keyPressEvent(QKeyEvent* event) {
+    const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typed && state() != EditingState && currentIndex().isValid()) edit(currentIndex(), CurrentChanged, nullptr);
+    QTableView::keyPressEvent(event);
 }
 
 }  // namespace orlex::framework

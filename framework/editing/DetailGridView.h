@@ -1,5 +1,6 @@
 // The table view of the detail grid: Tab past the last cell and Down past the last row
-// ask the grid for a new row instead of wrapping to the first cell or staying put.
+// ask the grid for a new row instead of wrapping to the first cell or staying put, and
+// a key typed right after a click on the current cell opens its editor with that key.
 #pragma once
 
 #include <QTableView>
@@ -18,6 +19,7 @@ public:
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace orlex::framework

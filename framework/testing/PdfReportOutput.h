@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 
 #include "core/common/AppState.h"
@@ -33,6 +34,21 @@ inline QString pdfText(const QString& path) {
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     EXPECT_TRUE(pdftotext.waitForFinished(60000));
     return QString::fromUtf8(pdftotext.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+}
+
+// `word` stands on the page between blanks or line ends: "300" is not read out of
+// "3,000", a page number or "300.00".
+inline bool printedWord(const QString& text, const QString& word) {
+    const QRegularExpression whole(QStringLiteral("(^|\\s)") + QRegularExpression::escape(word) + QStringLiteral("(\\s|$)"));
+    return whole.match(text).hasMatch();
+}
+
+// A date in the form of the other date setting than the one printed: a Gregorian
+// "2024/01/10" on a ROC page, a ROC "113.01.10" on a Gregorian one.
+inline bool holdsOtherSettingsDate(const QString& text, bool gregorian) {
+    static const QRegularExpression roc(QStringLiteral("\\b1\\d\\d\\.\\d\\d\\.\\d\\d\\b"));
+    static const QRegularExpression western(QStringLiteral("\\b20\\d\\d/\\d\\d/\\d\\d\\b"));
+    return text.contains(gregorian ? roc : western);
 }
 
 // Output calls over the shipped layouts whose preview (kind 2) writes `preview.path`.

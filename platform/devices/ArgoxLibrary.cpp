@@ -30,7 +30,7 @@ QByteArray digits(int value, int width) { return QByteArray::number(qMax(0, valu
 //   data     the text, the barcode's data or the stored picture's name; CR LF ends the record
 QByteArray ArgoxLibrary::formatRecord(int rotation, char type, int c, int d, int eee, int y, int x, const QByteArray& data) {
     return digits(rotation, 1) + QByteArray(1, type) + digits(c, 1) + digits(d, 1) + digits(eee, 3) + digits(y, 4) +
-           digits(x, 4) + data + "\r\n";
+           digits(x, 4) + oneLine(data) + "\r\n";
 }
 
 int ArgoxLibrary::A_CreatePrn(int, const QString& filename) {

@@ -4,7 +4,36 @@ namespace orlex::devices {
 
 namespace {
 QByteArray num(int n) { return QByteArray::number(n); }
+QByteArray num(int n, int low, int high) { return QByteArray::number(qBound(low, n, high)); }
 }  // namespace
+
+// EZPL as the printer reads it: one command a line, CR LF ends it, commas part its fields.
+// Set-up commands, before the label format:
+//   ^Qlength,gap         label length and gap between labels, mm
+//   ^Hn                  darkness 0..19
+//   ^Sn                  speed, inches a second
+//   ^En                  stop position after printing, mm 0..40
+//   ^Pn                  labels to print 1..32767
+// Pictures are stored before the job that places them:
+//   ~MDELG,name          deletes a stored picture: a name already stored is refused by ~EB
+//   ~EB,name,size        then size bytes of a monochrome BMP; name up to 20 characters
+// The label format, ^L begins it and E ends and prints it; objects between:
+//   Aa,x,y,hmul,vmul,gap,rotation,data              text in printer font a
+//   Bs,x,y,narrow,wide,height,rotation,readable,data barcode of symbology s (Q Code 128)
+//   Yx,y,name                                      a stored picture, top left at x,y (dots)
+QByteArray GodexLibrary::command(const QByteArray& id, const QList<QByteArray>& fields) {
+    // Control commands part their first field from the identifier by a comma too.
+    QByteArray line = id;
+    for (qsizetype i = 0; i < fields.size(); ++i) line += (i || id.startsWith('~') ? "," : "") + oneLine(fields.at(i));
+    return line + "\r\n";
+}
+
+// A picture name is one field: no commas, at most 20 bytes.
+QByteArray GodexLibrary::pictureName(const QString& name) {
+    QByteArray id = oneLine(big5(name.trimmed()));
+    id.replace(',', '_');
+    return id.left(20);
+}
 
 void GodexLibrary::openport(const QString& port) {
     job_.clear();
@@ -13,36 +42,42 @@ void GodexLibrary::openport(const QString& port) {
     openPort(port);
 }
 
-int GodexLibrary::beginjob(int length, int gap, int darkness, int speed, int mode, int copies) {
+int GodexLibrary::beginjob(int length, int gap, int darkness, int speed, int stop, int copies) {
     if (!portOpen()) return 0;
-    job_ = "^Q" + num(length) + "," + num(gap) + "\r\n^H" + num(darkness) + "\r\n^S" + num(speed) + "\r\n^E" + num(mode) +
-           "\r\n^P" + num(qMax(1, copies)) + "\r\n";
+    job_ = command("^Q", {num(qMax(1, length)), num(qMax(0, gap))}) + command("^H", {num(darkness, 0, 19)}) +
+           command("^S", {num(qMax(1, speed))}) + command("^E", {num(stop, 0, 40)}) + command("^P", {num(copies, 1, 32767)});
     inJob_ = true;
     objects_ = false;
     return 1;
 }
 
+// Adds one object line, ended by CR LF, to the format.
 void GodexLibrary::object(const QByteArray& line) {
     if (!objects_) {
         job_ += "^L\r\n";
         objects_ = true;
     }
-    job_ += line + "\r\n";
+    job_ += line;
 }
 
 int GodexLibrary::sendcommand(const QString& command) {
     if (!portOpen()) return 0;
     const QByteArray line = big5(command);
     if (!inJob_) send(line + "\r\n");
-    else if (line.startsWith('^') || line.startsWith('~')) job_ += line + "\r\n";
-    else object(line);
+    else if (line.trimmed() == "^L") {
+        // The script begins the format itself: it is begun once.
+        if (!objects_) job_ += "^L\r\n";
+        objects_ = true;
+    } else if (line.startsWith('^') || line.startsWith('~')) job_ += line + "\r\n";
+    else object(line + "\r\n");
     return 1;
 }
 
 int GodexLibrary::download(const QString& name, const QByteArray& bmp) {
-    if (!portOpen() || bmp.isEmpty()) return 0;
+    const QByteArray id = pictureName(name);
+    if (!portOpen() || bmp.isEmpty() || id.isEmpty()) return 0;
     // Pictures go before the label they are placed on.
-    send("~EB," + big5(name) + "," + num(int(bmp.size())) + "\r\n" + bmp);
+    send(command("~MDELG", {id}) + command("~EB", {id, num(int(bmp.size()))}) + bmp);
     return 1;
 }
 
@@ -58,7 +93,7 @@ int GodexLibrary::downloadimage(const QString& file, int, const QString& name) {
 
 int GodexLibrary::putimage(int x, int y, const QString& name, int) {
     if (!portOpen() || !inJob_) return 0;
-    object("Y" + num(x) + "," + num(y) + "," + big5(name));
+    object(command("Y", {num(qMax(0, x)), num(qMax(0, y)), pictureName(name)}));
     return 1;
 }
 

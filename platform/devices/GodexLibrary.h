@@ -14,7 +14,8 @@ public:
     explicit GodexLibrary(LabelServices services) : LabelLibrary(std::move(services)) {}
 
     Q_INVOKABLE void openport(const QString& port);
-    Q_INVOKABLE int beginjob(int length, int gap, int darkness, int speed, int mode, int copies);
+    // The fifth value is where the label stops after printing, in mm (^E).
+    Q_INVOKABLE int beginjob(int length, int gap, int darkness, int speed, int stop, int copies);
     Q_INVOKABLE int sendcommand(const QString& command);
     Q_INVOKABLE int intloadimage(const QString& file, const QString& name, const QString& type);
     Q_INVOKABLE int extloadimage(const QString& file, const QString& name, const QString& type);
@@ -32,6 +33,8 @@ public:
                                   int weight, int italic, int underline, int strikeout, int rotation, int inverse);
 
 private:
+    static QByteArray command(const QByteArray& id, const QList<QByteArray>& fields);
+    static QByteArray pictureName(const QString& name);
     int download(const QString& name, const QByteArray& bmp);
     void object(const QByteArray& line);
     QByteArray job_;

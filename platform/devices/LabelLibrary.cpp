@@ -47,4 +47,10 @@ QByteArray LabelLibrary::big5(const QString& text) {
     return encoder.encode(text);
 }
 
+QByteArray LabelLibrary::oneLine(QByteArray data) {
+    data.replace('\r', ' ');
+    data.replace('\n', ' ');
+    return data;
+}
+
 }  // namespace orlex::devices

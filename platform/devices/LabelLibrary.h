@@ -33,6 +33,9 @@ protected:
     // A picture file under the picture folder; empty (after a message) otherwise.
     QByteArray pictureFile(const QString& path) const;
     static QByteArray big5(const QString& text);
+    // A field's data inside one command line: a line break would end the command early
+    // and let the rest be read as commands of its own.
+    static QByteArray oneLine(QByteArray data);
 
 private:
     void tell(const QString& text) const;

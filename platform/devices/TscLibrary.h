@@ -31,6 +31,9 @@ public:
                                  const QString& text);
 
 private:
+    static QByteArray command(const QByteArray& name, const QList<QByteArray>& fields);
+    static QByteArray quoted(const QByteArray& text);
+    static QByteArray number(const QString& text);
     void line(const QByteArray& text);
 };
 

@@ -19,7 +19,11 @@ report::ExpressionOutcome ScriptExpressionEvaluator::evaluate(const std::string&
                                                               const report::EvaluationContext& context) {
     ReportRowScope scope(host_.bridge(), context);
     QJSValue value;
+    // dtoc() of a layout prints as the report's own dates do; scripts keep their setting.
+    const text::DateFormat scripts = host_.dateFormat();
+    host_.setDateFormat(context.dateFormat);
     const ScriptResult result = host_.evaluate(translated(expression), scope, &value);
+    host_.setDateFormat(scripts);
     if (!result) return {{}, QStringLiteral("%1: %2").arg(QString::fromStdString(expression), result.message)};
     return {ScriptValueConverter::toReportValue(value), {}};
 }

@@ -124,6 +124,11 @@ void ScriptHost::setRuntimeSettings(RuntimeSettings settings) {
     runtime_->setSettings(std::move(settings));
 }
 
+void ScriptHost::setDateFormat(text::DateFormat format) {
+    environment_.runtime.dateFormat = format;
+    runtime_->setDateFormat(format);
+}
+
 void ScriptHost::removeScriptGlobals() {
     QJSValue global = engine_->globalObject();
     QStringList added;

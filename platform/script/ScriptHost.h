@@ -38,7 +38,12 @@ public:
     void setLocator(ScriptLocator locator) { environment_.locator = std::move(locator); }
     void setSession(db::DataSession* session);
     void setSpreadsheet(SpreadsheetSink* sink);
+    SpreadsheetSink* spreadsheet() const { return environment_.spreadsheet; }
     void setRuntimeSettings(RuntimeSettings settings);
+    // How dtoc() and ctod() read and write dates: the date setting of the session the
+    // script or expression runs for.
+    text::DateFormat dateFormat() const { return environment_.runtime.dateFormat; }
+    void setDateFormat(text::DateFormat format);
 
     // The script of that name along the search path (NotFound when there is none).
     ScriptResult run(const QString& name, const ScriptContext& context);

@@ -31,6 +31,7 @@ public:
 
     const RuntimeSettings& settings() const { return settings_; }
     void setSettings(RuntimeSettings settings) { settings_ = std::move(settings); }
+    void setDateFormat(text::DateFormat format) { settings_.dateFormat = format; }
 
     Q_INVOKABLE QString alltrim(const QString& s) const;
     Q_INVOKABLE QString trim(const QString& s) const { return rtrim(s); }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "core/common/TempFiles.h"
 #include "platform/text/TempNameGenerator.h"
 
 namespace orlex::pos {
@@ -15,12 +16,7 @@ WorkTable::WorkTable(db::DataSession& session, const PosEnvironment& env, const 
 
 WorkTable::~WorkTable() {
     session_.close(alias_);
-    // The data file and whatever lies beside it under its name: lock file, journals.
-    const std::string prefix = file_.filename().string();
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(file_.parent_path(), ignored)) {
-        if (entry.path().filename().string().starts_with(prefix)) std::filesystem::remove(entry.path(), ignored);
-    }
+    core::TempFiles::eraseWorkFiles(QString::fromStdString((file_.parent_path() / alias_).string()));
     if (!selected_.empty()) session_.select(selected_);
 }
 

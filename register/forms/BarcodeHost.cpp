@@ -3,15 +3,19 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
+#include "core/output/ExportSaveDialog.h"
 #include "framework/stdforms.h"
+#include "platform/ui/HostIdentity.h"
 #include "platform/ui/forms/DialogServices.h"
 
 namespace orlex::assets {
 
 bool BarcodeHost::saveText(const QString& caption, const QString& filter, const QString& text) {
-    const ui::DialogServices* dialogs = form_.environment().ui.dialogs;
-    if (!dialogs || !dialogs->files) return false;
-    const QString path = dialogs->files->saveFile(ui::FileRequest{caption, filter, {}, {}});
+    const framework::FormEnvironment& environment = form_.environment();
+    if (!environment.ui.dialogs) return false;
+    const QString workstation = environment.ui.host ? environment.ui.host->networkIdentity() : QString();
+    core::ExportSaveDialog dialog(form_.state(), environment.ui.dialogs->files, workstation);
+    const QString path = dialog.choose(caption, form_.formSetName().trimmed(), {}, filter);
     if (path.isEmpty()) return false;
     QStringEncoder big5("Big5");
     const QByteArray bytes = big5.encode(text);

@@ -24,7 +24,7 @@ void plabbroc::createMembers() {
     form1()->setWindowFlag(Qt::WindowCloseButtonHint, false);
     Xbrowse1 = new framework::xbrowse(*this, form1());
     Xbrowse1->pbrowselect = QString::fromStdString(session().selectedAlias());
-    Xbrowse1->pbrowmark = QStringLiteral("1111111111");
+    Xbrowse1->pbrowmark = QStringLiteral("1111111");
     const auto column = [](const char* field, const char16_t* header) {
         return framework::GridColumn{QString::fromLatin1(field), QString::fromUtf16(header)};
     };

@@ -211,6 +211,8 @@ TEST_F(BarcodeRunTest, ShippedScriptWritesCsvAndText) {
     dialogs.expectSaveFile(csv);
     messages.expect(QLatin1Char('S'), QStringLiteral("out\\.csv"), 1);
     FormDriver::click(window->Printbtn);
+    EXPECT_TRUE(dialogs.calls().last().file.start.endsWith(QStringLiteral("/pasbarcode_20240315.csv")))
+        << dialogs.calls().last().file.start.toStdString();
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QStringDecoder big5("Big5");
@@ -225,6 +227,8 @@ TEST_F(BarcodeRunTest, ShippedScriptWritesCsvAndText) {
     dialogs.expectSaveFile(txt);
     messages.expect(QLatin1Char('S'), QStringLiteral("out\\.txt"), 1);
     FormDriver::click(window->Printbtn);
+    EXPECT_EQ(dialogs.calls().last().file.start, dir.path() + QStringLiteral("/pasbarcode_20240315.txt"))
+        << "the folder the CSV went into";
     QFile plain(txt);
     ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
     const QByteArray first = plain.readLine();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "core/output/ExportSaveDialog.h"
 #include "framework/testing/ContainerFormFixture.h"
 #include "framework/testing/PdfReportOutput.h"
 #include "platform/report/engine/PdfExporter.h"
@@ -52,6 +53,8 @@ protected:
             output.messages = &msg;
             output.tempFiles = &temp;
             output.previewer = &previewer;
+            output.exportFiles = &exportFiles;
+            output.spreadsheet = spreadsheet;
             return report::ReportOutput(s, where, output);
         };
         insert("astkind", {{"kindno", c("K1")}, {"kindname", c("電腦設備")}});
@@ -95,6 +98,8 @@ protected:
     core::Messages msg;
     core::TempFiles temp;
     KeepingPreviewer previewer;
+    core::ExportSaveDialog exportFiles{state, &dialogs, host.networkIdentity()};
+    report::SpreadsheetOpener* spreadsheet = nullptr;  // where exported files open; none by default
     framework::PrintSetterServices services;
 };
 

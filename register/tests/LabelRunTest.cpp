@@ -143,6 +143,26 @@ TEST_F(LabelRunTest, BothStocksIntoPdf) {
     EXPECT_GE(ys[0], 1800) << "18 mm left free above the first row";
 }
 
+// Both label stocks under the ROC and the Gregorian date setting: each label's date of
+// acquisition in the setting's form, a whole printed word.
+TEST_F(LabelRunTest, DatesPrintInTheSettingsForm) {
+    auto window = open();
+    window->Datatype->setValue(3);
+    for (const int paper : {1, 2})
+        for (const bool gregorian : {false, true}) {
+            SCOPED_TRACE(std::to_string(paper) + (gregorian ? " gregorian" : " roc"));
+            state.switches.dateType = gregorian ? '2' : '0';
+            window->Paper->setValue(paper);
+            dialogs.expectPick(QStringLiteral("plabbroc"), QStringLiteral("1"));
+            FormDriver::click(window->Prtseter2->prvbtn);
+            const QString text = framework::testing::pdfText(previewer.pdfs.back());
+            for (const char* date : gregorian ? std::vector<const char*>{"2023/01/10", "2023/06/01", "2024/02/01"}
+                                              : std::vector<const char*>{"112.01.10", "112.06.01", "113.02.01"})
+                EXPECT_TRUE(framework::testing::printedWord(text, QString::fromLatin1(date))) << date << "\n" << text.toStdString();
+            EXPECT_FALSE(framework::testing::holdsOtherSettingsDate(text, gregorian)) << text.toStdString();
+        }
+}
+
 TEST_F(LabelRunTest, CancelledResultListBlanksTheRightClickedEnd) {
     auto window = open();
     window->queryAsset = [this](const framework::FormEnvironment&) { state.cAstno = QString(); };

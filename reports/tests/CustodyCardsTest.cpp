@@ -61,6 +61,27 @@ TEST_F(CustodyCardsTest, OneCardPerAssetInStoredOrder) {
     EXPECT_TRUE(tempFiles().isEmpty());
 }
 
+// A card's date of acquisition and cost under the ROC and the Gregorian date setting
+// with no and with two amount decimals (mark 201), each a whole printed word.
+TEST_F(CustodyCardsTest, DateAndCostPrintInTheSettingsForm) {
+    insert("asset", {{"astno", c("C4")}, {"astname", c("伺服器")}, {"getdate", d(2023, 3, 15)}, {"getcost", n(12345.675)}});
+    for (const bool gregorian : {false, true}) {
+        SCOPED_TRACE(gregorian ? "gregorian, 2" : "roc, 0");
+        setMark(31, QString::fromLatin1(gregorian ? "2" : "0"));
+        state.switches.dateType = gregorian ? '2' : '0';  // as the start-up sets it from mark 31
+        setMark(201, QString::fromLatin1(gregorian ? "2" : "0"));
+        auto window = open();
+        window->Astno->xbeginno->setText(QStringLiteral("C4"));
+        window->Astno->xendno->setText(QStringLiteral("C4"));
+        FormDriver::click(window->Prtseter2->prvbtn);
+        ASSERT_FALSE(previewer.texts.isEmpty());
+        const QString& text = previewer.texts.last();
+        for (const char* word : gregorian ? std::vector<const char*>{"2023/03/15", "12,345.68"}
+                                          : std::vector<const char*>{"0112/03/15", "12,346"})
+            EXPECT_TRUE(framework::testing::printedWord(text, QString::fromLatin1(word))) << word << "\n" << text.toStdString();
+    }
+}
+
 TEST_F(CustodyCardsTest, DepartmentAndCompanyTogetherAndNoRows) {
     auto window = open();
     window->Deptno->Text1->setText(QStringLiteral("D1"));

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+
+#include <functional>
 #include <QRegularExpression>
 
 #include "platform/db/TableWrites.h"
 #include "reports/forms/DepartmentListWindows.h"
 #include "reports/forms/DepreciationWindows.h"
+#include "reports/forms/TrackingWindows.h"
 #include "reports/tests/ReportMenuFixture.h"
 
 namespace orlex::reports {
@@ -15,12 +18,8 @@ namespace {
 
 using ui::testing::FormDriver;
 
-// `word` stands on the page between blanks or line ends: "300" is not read out of
-// "3,000", a page number or "300.00".
-bool printedWord(const QString& text, const QString& word) {
-    const QRegularExpression whole(QStringLiteral("(^|\\s)") + QRegularExpression::escape(word) + QStringLiteral("(\\s|$)"));
-    return whole.match(text).hasMatch();
-}
+using framework::testing::holdsOtherSettingsDate;
+using framework::testing::printedWord;
 
 class ListReportMenuTest : public testing::ReportMenuFixture {
 protected:
@@ -127,6 +126,14 @@ TEST_F(ListReportMenuTest, DatesAndAmountsPrintInTheSettingsForm) {
         const char* bar;
         std::vector<const char*> roc0;        // date type "0", mark 201 "0"
         std::vector<const char*> gregorian2;  // date type "2", mark 201 "2"
+        std::function<void(ReportWindow&)> variant = {};  // picks the window's other layout
+    };
+    const auto byDepartment = [](ReportWindow& w) { FormDriver::click(qobject_cast<pastdept*>(&w)->ByDept); };
+    const auto fullFormat = [](ReportWindow& w) { FormDriver::click(qobject_cast<pasdep*>(&w)->Format->button(2)); };
+    const auto everyLending = [](ReportWindow& w) {
+        auto* lending = qobject_cast<pdaybor*>(&w);
+        FormDriver::click(lending->Reasons[4]);
+        FormDriver::click(lending->Status->button(3));
     };
     const std::vector<Case> cases = {
         {8, "部門資產清冊表", {"112.03.15", "112.05.01"}, {"2023/03/15", "2023/05/01"}},
@@ -144,6 +151,10 @@ TEST_F(ListReportMenuTest, DatesAndAmountsPrintInTheSettingsForm) {
         {8, "資產保固明細表", {"112.05.01", "112.04.01", "5,000"}, {"2023/05/01", "2023/04/01", "5,000.00"}},
         {4, "期間資產提列折舊報表", {"113.01.31", "112.03.15", "10,000", "200", "2,400", "1,000"},
          {"2024/01/31", "2023/03/15", "10,000.00", "200.00", "2,400.00", "1,000.00"}},
+        {8, "部門資產清冊表", {"112.03.15", "112.05.01"}, {"2023/03/15", "2023/05/01"}, byDepartment},
+        {4, "期間資產提列折舊報表", {"113.01.31", "10,000", "200", "2,400", "1,000"},
+         {"2024/01/31", "10,000.00", "200.00", "2,400.00", "1,000.00"}, fullFormat},
+        {8, "資產借出明細表", {"113.01.15"}, {"2024/01/15"}, everyLending},
     };
     bool first = true;
     for (const bool gregorian : {false, true}) {
@@ -155,14 +166,14 @@ TEST_F(ListReportMenuTest, DatesAndAmountsPrintInTheSettingsForm) {
                 openBar(program, workspace, k.pad, QString::fromUtf8(k.bar), [&](framework::stdforms& form) {
                     auto* window = qobject_cast<ReportWindow*>(&form);
                     ASSERT_NE(window, nullptr) << k.bar;
+                    if (k.variant) k.variant(*window);
                     const QString text = printKindOne(*window->Prtseter2);
                     for (const char* word : gregorian ? k.gregorian2 : k.roc0) {
                         EXPECT_TRUE(printedWord(text, QString::fromUtf8(word))) << k.bar << (gregorian ? " gregorian, 2: " : " roc, 0: ") << word
                                                                   << "\n" << text.toStdString();
                     }
-                    EXPECT_FALSE(text.contains(QRegularExpression(gregorian ? QStringLiteral("\\b1\\d\\d\\.\\d\\d\\.\\d\\d\\b")
-                                                                            : QStringLiteral("\\b20\\d\\d/\\d\\d/\\d\\d\\b"))))
-                        << k.bar << ": a date of the other setting\n" << text.toStdString();
+                    EXPECT_FALSE(holdsOtherSettingsDate(text, gregorian)) << k.bar << ": a date of the other setting\n"
+                                                                            << text.toStdString();
                     FormDriver::click(window->Prtseter2->exitbtn);
                 });
             }

@@ -267,5 +267,36 @@ TEST_F(RegisterWindowTest, RegisterPrintsPagesInNumberOrderWithTotals) {
     EXPECT_TRUE(previewer.texts.last().contains(QStringLiteral("4,321")));
 }
 
+// The register and its month layout under the ROC and the Gregorian date setting with
+// no and with two amount decimals (mark 201): dates and amounts as whole printed words.
+TEST_F(RegisterWindowTest, DatesAndAmountsPrintInTheSettingsForm) {
+    asset("A4", {{"itemno", c("1101")}, {"totcost", n(12345.675)}, {"tdepcost", n(1000)}, {"getdate", d(2023, 3, 15)}});
+    insert("asdep", {{"tradeno", c("S1")}, {"monthno", c("011202")}});
+    insert("asdpitem", {{"tradeno", c("S1")}, {"astno", c("A4")}, {"secno", n(1)}, {"depcost", n(4321.5)}});
+    for (const bool gregorian : {false, true}) {
+        SCOPED_TRACE(gregorian ? "gregorian, 2" : "roc, 0");
+        setMark(31, QString::fromLatin1(gregorian ? "2" : "0"));
+        state.switches.dateType = gregorian ? '2' : '0';  // as the start-up sets it from mark 31
+        setMark(201, QString::fromLatin1(gregorian ? "2" : "0"));
+        auto window = open();
+        FormDriver::click(window->Prtseter2->prvbtn);
+        FormDriver::focus(window->Monthno->Text1);
+        FormDriver::type(QStringLiteral("011202"));
+        FormDriver::click(window->Prtseter2->prvbtn);
+        ASSERT_GE(previewer.texts.size(), 2);
+        const QString& plain = previewer.texts.at(previewer.texts.size() - 2);
+        const QString& month = previewer.texts.last();
+        ASSERT_TRUE(month.contains(QStringLiteral("本月折舊"))) << "rpasset11";
+        for (const QString& text : {plain, month}) {
+            for (const char* word : gregorian ? std::vector<const char*>{"2023/03/15", "12,345.68", "1,000.00", "11,345.68"}
+                                              : std::vector<const char*>{"112.03.15", "12,346", "1,000", "11,346"})
+                EXPECT_TRUE(framework::testing::printedWord(text, QString::fromLatin1(word))) << word << "\n" << text.toStdString();
+            EXPECT_FALSE(framework::testing::holdsOtherSettingsDate(text, gregorian)) << text.toStdString();
+        }
+        EXPECT_TRUE(framework::testing::printedWord(month, QString::fromLatin1(gregorian ? "4,321.50" : "4,322")))
+            << month.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace orlex::reports

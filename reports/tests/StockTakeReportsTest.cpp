@@ -60,5 +60,24 @@ TEST_F(StockTakeReportsTest, PeriodAndPresentCodes) {
     EXPECT_TRUE(tempFiles().isEmpty());
 }
 
+// The count dates and the print date under the ROC and the Gregorian date setting, each
+// a whole printed word.
+TEST_F(StockTakeReportsTest, DatesPrintInTheSettingsForm) {
+    for (const bool gregorian : {false, true}) {
+        SCOPED_TRACE(gregorian ? "gregorian" : "roc");
+        state.switches.dateType = gregorian ? '2' : '0';
+        auto window = std::make_unique<pdaychkas>(environment, services);
+        window->start();
+        FormDriver::showActive(window->form1());
+        FormDriver::click(window->Prtseter2->prvbtn);
+        ASSERT_FALSE(previewer.texts.isEmpty());
+        const QString& text = previewer.texts.last();
+        for (const char* word : gregorian ? std::vector<const char*>{"2024/01/10", "2024/02/20", "列印日期:2024/03/15"}
+                                          : std::vector<const char*>{"113.01.10", "113.02.20", "列印日期:113.03.15"})
+            EXPECT_TRUE(framework::testing::printedWord(text, QString::fromUtf8(word))) << word << "\n" << text.toStdString();
+        EXPECT_FALSE(framework::testing::holdsOtherSettingsDate(text, gregorian)) << text.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace orlex::reports

@@ -5,6 +5,8 @@
 #include <QDir>
 
 #include "core/common/AppState.h"
+#include "core/output/ExportSaveDialog.h"
+#include "core/output/XlsxWorkbook.h"
 #include "framework/adjust/AdjustWindowRegistry.h"
 #include "framework/PickListTable.h"
 #include "framework/adjust/lookphrase.h"
@@ -13,6 +15,7 @@
 #include "platform/report/widgets/DesktopSpreadsheetOpener.h"
 #include "platform/report/widgets/QtCurrentPrinter.h"
 #include "platform/script/ScriptHost.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/forms/desktop/CalendarDialogs.h"
 #include "platform/ui/forms/desktop/QtFileDialogService.h"
 #include "platform/ui/forms/desktop/RegisteredPickLists.h"
@@ -25,11 +28,18 @@
 namespace orlex::shell {
 namespace {
 
-script::ScriptEnvironment scriptEnvironment(const core::AppState& state, db::DataSession* session) {
+// Scripts that no form runs (export scripts, layout expressions) read the settings and
+// the date of the session too.
+script::ScriptEnvironment scriptEnvironment(const core::AppState& state, db::DataSession* session, ui::Clock* clock) {
     script::ScriptEnvironment environment;
     environment.locator = script::ScriptLocator(state.workdir, {QStringLiteral("prg")});
     environment.tempFolder = state.resolvedTempPath();
     environment.session = session;
+    environment.runtime.marks = [&state](const QString& key, int position, int length) {
+        return state.getNmark(key, position, length);
+    };
+    environment.runtime.dateFormat = state.switches.dateFormat();
+    if (clock) environment.runtime.today = [clock] { return clock->now().date(); };
     return environment;
 }
 
@@ -51,13 +61,15 @@ DesktopFormServices::DesktopFormServices(Parts parts)
         parts_.launcher = ownedLauncher_.get();
     }
 
-    scriptHost_ = std::make_unique<script::ScriptHost>(scriptEnvironment(state, parts_.session));
+    scriptHost_ = std::make_unique<script::ScriptHost>(scriptEnvironment(state, parts_.session, parts_.services.clock));
     scriptRunner_ = std::make_unique<FormScriptRunner>(*scriptHost_, state, parts_.session, parts_.services.clock);
     if (parts_.changeLog) entryLog_ = std::make_unique<ChangeLogEntryLog>(*parts_.changeLog);
     spreadsheetOpener_ = std::make_unique<report::DesktopSpreadsheetOpener>(*parts_.launcher);
     spreadsheets_ = std::make_unique<ReportSpreadsheetOpener>(*spreadsheetOpener_, *parts_.messages);
     adjustWindows_ = framework::AdjustWindowRegistry::desktop(parts_.parent, parts_.services.messages);
 
+    const QString workstation = parts_.services.host ? parts_.services.host->networkIdentity() : QString();
+    exportFiles_ = std::make_unique<core::ExportSaveDialog>(state, files_.get(), workstation);
     report::DesktopReportServices reportServices;
     reportServices.messages = parts_.messages;
     reportServices.tempFiles = parts_.tempFiles;
@@ -65,7 +77,17 @@ DesktopFormServices::DesktopFormServices(Parts parts)
     reportServices.files = files_.get();
     reportServices.launcher = parts_.launcher;
     reportServices.parent = parts_.parent;
-    if (parts_.services.host) reportServices.workstation = parts_.services.host->networkIdentity();
+    reportServices.workstation = workstation;
+    reportServices.exportFiles = exportFiles_.get();
+    // An export script's workbook is named in the save dialog when the script finishes it.
+    reportServices.exportSheets = [this, &state](const QString& exportName) -> std::unique_ptr<script::SpreadsheetSink> {
+        auto book = std::make_unique<core::XlsxWorkbook>(QString(), core::DesktopOpener(*parts_.launcher),
+                                                         state.switches.dateFormat());
+        book->choosePathAtFinish([files = exportFiles_.get(), exportName] {
+            return files->choose(exportName, QStringLiteral("xlsx"), QStringLiteral("Excel (*.xlsx)"));
+        });
+        return book;
+    };
     reports_ = report::makeDesktopReportEnvironment(state, std::move(reportServices));
     printSetter_.pageRange = &reports_->pageRanges();
     printSetter_.printerDialogs = &reports_->printerDialogs();

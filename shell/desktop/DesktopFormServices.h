@@ -16,7 +16,7 @@
 class QMdiArea;
 class QWidget;
 
-namespace orlex::core { class ChangeLog; class Messages; class TempFiles; }
+namespace orlex::core { class ChangeLog; class ExportSaveDialog; class Messages; class TempFiles; }
 namespace orlex::framework { class AdjustWindowRegistry; }
 namespace orlex::host { class ProgramLauncher; }
 namespace orlex::report { class DesktopReportEnvironment; class DesktopSpreadsheetOpener; }
@@ -77,6 +77,7 @@ private:
     ui::DialogServices dialogs_;
     std::unique_ptr<host::ProgramLauncher> ownedLauncher_;
     std::unique_ptr<script::ScriptHost> scriptHost_;
+    std::unique_ptr<core::ExportSaveDialog> exportFiles_;
     std::unique_ptr<FormScriptRunner> scriptRunner_;
     std::unique_ptr<ChangeLogEntryLog> entryLog_;
     std::unique_ptr<report::DesktopSpreadsheetOpener> spreadsheetOpener_;

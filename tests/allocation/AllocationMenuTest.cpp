@@ -71,5 +71,61 @@ TEST_F(AllocationMenuTest, MenuOpensTheRatioFormThatStoresSharesAndTheReportThat
     messages.verifyAllConsumed();
 }
 
+// Both allocation layouts under the ROC and the Gregorian date setting with no and with
+// two amount decimals (mark 201): the allocated charge, and in the full layout the
+// acquisition date and the cost, each a whole printed word.
+TEST_F(AllocationMenuTest, DatesAndAmountsFollowTheSettings) {
+    bool first = true;
+    for (const bool gregorian : {false, true}) {
+        writeSettings({{64, QStringLiteral("0")}, {113, QStringLiteral("1")}, {31, QString::fromLatin1(gregorian ? "2" : "0")},
+                       {201, QString::fromLatin1(gregorian ? "2" : "0")}});
+        run([&](shell::ProgramShell& program, QMdiArea& workspace) {
+            db::DataSession& data = program.session();
+            const auto rows = [&](const char* table, const std::vector<std::string>& fields,
+                                  const std::vector<std::vector<db::Value>>& values) {
+                ASSERT_TRUE(db::insertRows(data, table, fields, values).ok()) << table;
+            };
+            const auto amount = [](const char* n) { return db::Value::numeric(*text::Decimal::parse(n)); };
+            if (first) {
+                rows("asset", {"astno", "astname", "getdate", "totcost"},
+                     {{db::Value::character("M1"), db::Value::character("伺服器"), db::Value::date(*text::Date::make(2023, 3, 15)),
+                       amount("12000.5")}});
+                rows("dept", {"deptno", "deptname"}, {{db::Value::character("D1"), db::Value::character("總務部")}});
+                rows("deptdrate", {"astno"}, {{db::Value::character("M1")}});
+                rows("dpditem", {"astno", "deptno", "drate", "line_no"},
+                     {{db::Value::character("M1"), db::Value::character("D1"), amount("100"), amount("1")}});
+                // The month as each date setting writes it.
+                rows("asdep", {"tradeno", "monthno"},
+                     {{db::Value::character("T1"), db::Value::character("202403")},
+                      {db::Value::character("T2"), db::Value::character("011303")}});
+                rows("asdpitem", {"tradeno", "astno", "depcost"},
+                     {{db::Value::character("T1"), db::Value::character("M1"), amount("250.5")},
+                      {db::Value::character("T2"), db::Value::character("M1"), amount("250.5")}});
+            }
+            first = false;
+            openBar(program, workspace, 4, QStringLiteral("部門資產攤提分攤明細"), [&](framework::stdforms& opened) {
+                auto* report = qobject_cast<pdepasrate*>(&opened);
+                ASSERT_NE(report, nullptr);
+                report->Monthno->Text1->setText(QString::fromLatin1(gregorian ? "202403" : "011303"));
+                for (const int format : {1, 2}) {
+                    FormDriver::click(report->Format->button(format));
+                    const QString text = printKindOne(*report->Prtseter2);
+                    QStringList words{QString::fromLatin1(gregorian ? "250.50" : "251")};
+                    if (format == 2)
+                        words << QString::fromLatin1(gregorian ? "2023/03/15" : "112.03.15")
+                              << QString::fromLatin1(gregorian ? "12000.50" : "12001");
+                    for (const QString& word : words)
+                        EXPECT_TRUE(framework::testing::printedWord(text, word))
+                            << format << (gregorian ? " gregorian, 2: " : " roc, 0: ") << word.toStdString() << "\n"
+                            << text.toStdString();
+                    EXPECT_FALSE(framework::testing::holdsOtherSettingsDate(text, gregorian)) << text.toStdString();
+                }
+                FormDriver::click(report->Prtseter2->exitbtn);
+            });
+        });
+    }
+    EXPECT_TRUE(reportTablesLeft().isEmpty());
+}
+
 }  // namespace
 }  // namespace orlex::depreciation

@@ -65,6 +65,19 @@ TEST_F(ChartPrintTest, BalancesOnlyOrTheWholeRange) {
     EXPECT_TRUE(all.contains(QStringLiteral("總計貸方 5000")));
 }
 
+// The balances and totals with no and with two decimals of the chart's own decimals
+// setting (mark 242), each a whole printed word.
+TEST_F(ChartPrintTest, AmountsFollowTheDecimalsSetting) {
+    for (const bool two : {false, true}) {
+        SCOPED_TRACE(two ? "2" : "0");
+        setMark(242, QString::fromLatin1(two ? "2" : "0"));
+        const QString text = print(false);
+        for (const char* word : two ? std::vector<const char*>{"5000.00", "4700.00", "總計借方 5000.00", "總計貸方 4700.00"}
+                                    : std::vector<const char*>{"5000", "4700", "總計借方 5000", "總計貸方 4700"})
+            EXPECT_TRUE(framework::testing::printedWord(text, QString::fromUtf8(word))) << word << "\n" << text.toStdString();
+    }
+}
+
 TEST_F(ChartPrintTest, QueryFindsCodesBeginningWithTheText) {
     using ui::testing::FormDriver;
     const auto open = [&](const QString& typed) {

@@ -336,5 +336,32 @@ TEST_F(VoucherPrintTest, EachVoucherOnPagesOfTen) {
     messages.verifyAllConsumed();
 }
 
+// A voucher's dates and amounts under the ROC and the Gregorian date setting with no and
+// with two amount decimals (mark 201), each a whole printed word.
+TEST_F(VoucherPrintTest, DatesAndAmountsFollowTheSettings) {
+    auto form = openForm();
+    for (const bool gregorian : {false, true}) {
+        SCOPED_TRACE(gregorian ? "gregorian, 2" : "roc, 0");
+        setMark(31, QString::fromLatin1(gregorian ? "2" : "0"));
+        state.switches.dateType = gregorian ? '2' : '0';
+        setMark(201, QString::fromLatin1(gregorian ? "2" : "0"));
+        Collector collect;
+        pastacc window(environment, services(collect), QStringLiteral("T1"));
+        window.start();
+        window.run({framework::PrintRequest::Preview, 0, 0, QString()});
+        ASSERT_FALSE(collect.shown.empty());
+        const report::ReportDocument& document = collect.shown.front();
+        const QString pdf = dir.filePath(QStringLiteral("dates.pdf"));
+        std::vector<int> pages;
+        for (int n = 0; n < document.totalPages(); ++n) pages.push_back(n);
+        ASSERT_TRUE(report::PdfExporter::write(document, pages, pdf).ok());
+        const QString text = framework::testing::pdfText(pdf);
+        for (const char* word : gregorian ? std::vector<const char*>{"傳票日期:2024/03/15", "製表日期:2024/03/15", "90.00", "450.00"}
+                                          : std::vector<const char*>{"傳票日期:113.03.15", "製表日期:113.03.15", "90", "450"})
+            EXPECT_TRUE(framework::testing::printedWord(text, QString::fromUtf8(word))) << word << "\n" << text.toStdString();
+        EXPECT_FALSE(framework::testing::holdsOtherSettingsDate(text, gregorian)) << text.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace orlex::accounting

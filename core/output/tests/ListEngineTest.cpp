@@ -389,4 +389,26 @@ TEST(XlsxWorkbookTest, StreamingWritesWhatTheWholeBookWritesAndRefusesALateCell)
     EXPECT_TRUE(late.finish(false).contains(QStringLiteral("第%1列").arg(300 - XlsxWorkbook::kStreamLag - 1)));
 }
 
+// A workbook named at its end: the chosen file is written and opened; no choice writes nothing.
+TEST(XlsxWorkbookTest, PathChosenAtFinishOrNothingWritten) {
+    QTemporaryDir dir;
+    host::ScriptedProgramLauncher launcher;
+    launcher.addProgram(QStringLiteral("xdg-open"), QStringLiteral("/usr/bin/xdg-open"));
+    const QString chosen = dir.filePath(QStringLiteral("chosen.xlsx"));
+    for (const QString& answer : {QString(), chosen}) {
+        XlsxWorkbook book(QString(), DesktopOpener(launcher), text::DateFormat::YearMonthDay);
+        book.choosePathAtFinish([answer] { return answer; });
+        fill(book);
+        EXPECT_EQ(book.finish(true), QString());
+        EXPECT_EQ(book.finished(), !answer.isEmpty());
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("chosen.xlsx")});
+    XlsxSheet sheet;
+    ASSERT_TRUE(sheet.load(chosen));
+    EXPECT_EQ(sheet.lastRow(), 300);
+    ASSERT_EQ(launcher.calls().size(), 1u);
+    EXPECT_EQ(launcher.calls()[0].arguments, QStringList{chosen});
+}
+
 }  // namespace orlex::core::testing
+

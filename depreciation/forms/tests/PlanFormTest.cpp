@@ -448,6 +448,41 @@ TEST_F(PlanFormTest, PrintShowsTheRateOfAFixedRatePlan) {
     }
 }
 
+// The plan print's dates and amounts under the ROC and the Gregorian date setting with
+// no and with two amount decimals (mark 201), each a whole printed word.
+TEST_F(PlanFormTest, ThePrintsDatesAndAmountsFollowTheSettings) {
+    const auto amount = [](const char* n) { return db::Value::numeric(*text::Decimal::parse(n)); };
+    const auto day = [](int y, int m, int d) { return db::Value::date(*text::Date::make(y, m, d)); };
+    insert("asset", {{"astno", c("A9")}, {"astname", c("投影機")}, {"getdate", day(2023, 3, 15)}, {"datadate", day(2023, 3, 10)},
+                     {"totcost", amount("12000.5")}, {"restcost", amount("1000")}, {"tdepcost", amount("2400.25")}});
+    insert("asprice", {{"astno", c("A9")}, {"deptype", num(1)}, {"sectype", num(2)}, {"depsec", num(12)}});
+    insert("aspitem", {{"astno", c("A9")}, {"secno", num(1)}, {"bdepdate", day(2023, 4, 1)}, {"edepdate", day(2023, 4, 30)},
+                       {"depdate", day(2023, 4, 30)}, {"depcost", amount("916.7")}});
+    QDir().mkpath(state.resolvedTempPath());
+    core::Messages msg(state, environment.ui);
+    const QString path = dir.filePath(QStringLiteral("plan.pdf"));
+    framework::testing::PdfReportOutput output(state, msg, path);
+    framework::PrintSetterServices services;
+    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
+    for (const bool gregorian : {false, true}) {
+        SCOPED_TRACE(gregorian ? "gregorian, 2" : "roc, 0");
+        state.switches.dateType = gregorian ? '2' : '0';
+        setMark(201, QString::fromLatin1(gregorian ? "2" : "0"));
+        state.cAstno = QStringLiteral("A9");
+        paspricef print(environment, services);
+        print.start();
+        print.run({framework::PrintRequest::Preview, 0, 0, {}});
+        const QString text = framework::testing::pdfText(path);
+        for (const char* word : gregorian ? std::vector<const char*>{"取得日期:2023/03/15", "建檔日期:2023/03/10", "合計成本:12000.50",
+                                                                     "預留殘值:1000.00", "累計折舊:2400.25", "2023/04/01", "2023/04/30",
+                                                                     "916.70"}
+                                          : std::vector<const char*>{"取得日期:112.03.15", "建檔日期:112.03.10", "合計成本:12001",
+                                                                     "預留殘值:1000", "累計折舊:2400", "112.04.01", "112.04.30", "917"})
+            EXPECT_TRUE(framework::testing::printedWord(text, QString::fromUtf8(word))) << word << "\n" << text.toStdString();
+        EXPECT_FALSE(framework::testing::holdsOtherSettingsDate(text, gregorian)) << text.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace orlex::depreciation
 

@@ -28,6 +28,7 @@ constexpr int kCharge = 8, kTick = 9;  // grid columns "本期提列" and "提�
 
 db::Value num(int n) { return db::Value::numeric(text::Decimal(n)); }
 db::Value day(int y, int m, int d) { return db::Value::date(*text::Date::make(y, m, d)); }
+db::Value amount(const char* n) { return db::Value::numeric(*text::Decimal::parse(n)); }
 
 class PostingFormTest : public framework::testing::ContainerFormFixture {
 protected:
@@ -345,6 +346,38 @@ TEST_F(PostingFormTest, SatellitesFindListAndPrintTheSlips) {
     EXPECT_TRUE(printed.contains(QStringLiteral("電腦主機設備組第二代高效能伺服器機櫃"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("150"))) << "the total of the two charges";
     EXPECT_TRUE(printed.contains(QStringLiteral("資訊部")));
+}
+
+// The posting slip's dates and amounts under the ROC and the Gregorian date setting with
+// no and with two amount decimals (mark 201), each a whole printed word.
+TEST_F(PostingFormTest, ThePrintsDatesAndAmountsFollowTheSettings) {
+    insert("asdep", {{"tradeno", c("D00009")}, {"datadate", day(2024, 1, 31)}, {"bdate", day(2024, 1, 1)},
+                     {"edate", day(2024, 1, 31)}});
+    insert("asdpitem", {{"tradeno", c("D00009")}, {"line_no", num(1)}, {"astno", c("A1")}, {"totcost", amount("10000.5")},
+                        {"restcost", amount("1000")}, {"accdep", amount("2400.25")}, {"depcost", amount("200.125")}});
+    QDir().mkpath(state.resolvedTempPath());
+    core::Messages msg(state, environment.ui);
+    const QString path = dir.filePath(QStringLiteral("slip.pdf"));
+    framework::testing::PdfReportOutput output(state, msg, path);
+    framework::PrintSetterServices services;
+    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
+    for (const bool gregorian : {false, true}) {
+        SCOPED_TRACE(gregorian ? "gregorian, 2" : "roc, 0");
+        state.switches.dateType = gregorian ? '2' : '0';
+        setMark(201, QString::fromLatin1(gregorian ? "2" : "0"));
+        state.cTradeno = QStringLiteral("D00009");
+        pasdepf print(environment, services);
+        print.start();
+        print.run({framework::PrintRequest::Preview, 0, 0, {}});
+        const QString printed = framework::testing::pdfText(path);
+        for (const char* word :
+             gregorian ? std::vector<const char*>{"處理日期:2024/01/31", "攤提期間:2024/01/01", "2024/01/31", "10000.50", "1000.00",
+                                                  "2400.25", "200.13"}
+                       : std::vector<const char*>{"處理日期:113.01.31", "攤提期間:113.01.01", "113.01.31", "10001", "1000", "2400",
+                                                  "200"})
+            EXPECT_TRUE(framework::testing::printedWord(printed, QString::fromUtf8(word))) << word << "\n" << printed.toStdString();
+        EXPECT_FALSE(framework::testing::holdsOtherSettingsDate(printed, gregorian)) << printed.toStdString();
+    }
 }
 
 TEST_F(PostingFormTest, BatchFormPlansTheMatchingAssets) {

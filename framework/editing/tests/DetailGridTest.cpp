@@ -140,6 +140,17 @@ TEST_F(SlipGridTest, ReturnInACellPressesNoLineButtonAndAnAddedRowReportsItsCell
     EXPECT_EQ(changes.front(), (std::pair<int, int>{4, 2}));
 }
 
+TEST_F(SlipGridTest, AKeyTypedRightAfterAClickOnTheCurrentCellIsTypedIntoIt) {
+    open(2);
+    FormDriver::click(form->toolbar->editbtn);
+    QTableView* grid = form->items->Grid1;
+    FormDriver::clickCell(grid, 1, 1);
+    // The second click finds the cell current: the key that follows at once opens its editor.
+    EXPECT_TRUE(FormDriver::typeIntoCell(grid, 1, 1, QStringLiteral("Q7")));
+    EXPECT_EQ(FormDriver::cellText(grid, 1, 1).trimmed(), QStringLiteral("Q7"));
+    EXPECT_EQ(lines()->value("astno").text().substr(0, 2), "Q7");
+}
+
 struct LineCase {
     const char* what;
     int lines, row;

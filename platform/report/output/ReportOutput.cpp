@@ -176,23 +176,24 @@ ReportResult ReportOutput::exportScript(const QString& exportScript, ReportVaria
     if (services_.state) services_.state->nchoice = 0;
     if (msgbox(text("Y匯出格式檔未製作,檔名:", "YExport format file is not produced,filename:") + scriptFile +
                text("  !以原始資料匯出EXCEL", "  !Export raw excel data")) == kYes)
-        return rawExport(scriptFile);
+        return rawExport(name.startsWith(QStringLiteral("ex_"), Qt::CaseInsensitive) ? name.mid(3) : name);
     if (services_.state) services_.state->nchoice = 0;
     if (msgbox(text("Y自動產生匯出格式檔:", "YAutomatically generate the export format file:") + scriptFile) == kYes)
         return copyTemplate(name);
     return ReportResult::success();
 }
 
-ReportResult ReportOutput::rawExport(const QString&) {
+ReportResult ReportOutput::rawExport(const QString& formName) {
     db::Cursor* cursor = session_.selected();
     if (!cursor) return ReportResult::failure(ReportCode::NotFound, QStringLiteral("無報表資料可匯出"));
-    if (!services_.tempFiles || !services_.spreadsheet)
-        return ReportResult::failure(ReportCode::NotFound, QStringLiteral("無試算表程式可開啟匯出資料"));
-    const QString file = services_.tempFiles->tempfile(QStringLiteral("F")) + QStringLiteral(".csv");
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!services_.exportFiles) return ReportResult::failure(ReportCode::NotFound, QStringLiteral("無存檔視窗可選匯出檔"));
+    const QString file = services_.exportFiles->choose(formName, QStringLiteral("csv"), QStringLiteral("CSV (*.csv)"));
+    if (file.isEmpty()) return ReportResult::success();  // cancelled: nothing is written
     if (const db::DbResult copied = cursor->copyToCsv(std::filesystem::path(file.toStdString())); !copied.ok())
         return ReportResult::failure(ReportCode::IoError, QString::fromStdString(copied.message));
-    return services_.spreadsheet->open(file, true);
+    if (services_.spreadsheet) return services_.spreadsheet->open(file, true);
+    msgbox(text("S資料已匯出:", "SData exported to:") + file);
+    return ReportResult::success();
 }
 
 ReportResult ReportOutput::copyTemplate(const QString& scriptName) {

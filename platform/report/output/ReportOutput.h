@@ -19,6 +19,7 @@
 #include "platform/report/engine/ReportResult.h"
 #include "platform/report/engine/ReportVariables.h"
 #include "platform/report/output/CurrentPrinter.h"
+#include "platform/report/output/ExportFileChooser.h"
 #include "platform/report/output/ExportScriptRunner.h"
 #include "platform/report/output/PageNumberPicker.h"
 #include "platform/report/output/ReportJob.h"
@@ -41,6 +42,8 @@ struct ReportOutputServices {
     PageNumberPicker* pageNumbers = nullptr;
     // The spreadsheet list engine over the selected cursor (conversion kind 1 of xReport).
     std::function<ReportResult()> spreadsheetList;
+    // Where the raw export of kind 6 is written.
+    ExportFileChooser* exportFiles = nullptr;
 };
 
 class ReportOutput {
@@ -76,7 +79,8 @@ private:
     // expression of the layout reads the page total, so that a second pass would repeat it.
     ReportResult countPages(ReportJob& job, PageCount count, std::optional<ReportDocument>* laidOut = nullptr);
     ReportResult exportScript(const QString& exportScript, ReportVariables& variables);
-    ReportResult rawExport(const QString& scriptFile);
+    // The rows as CSV into a file the user chooses, suggested under the print form's name.
+    ReportResult rawExport(const QString& formName);
     ReportResult copyTemplate(const QString& scriptName);
     ReportResult print(ReportJob& job, const PageRange& range, std::optional<ReportDocument> laidOut = {});
     QString text(const char* chinese, const char* english) const;

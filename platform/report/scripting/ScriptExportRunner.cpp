@@ -3,11 +3,13 @@
 #include "platform/report/scripting/ScriptExportRunner.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QVariant>
 
 #include "platform/script/ScriptHost.h"
 #include "platform/script/ScriptValueConverter.h"
 #include "platform/script/ScriptVariables.h"
+#include "platform/script/SpreadsheetSink.h"
 
 namespace orlex::report {
 
@@ -58,9 +60,18 @@ ReportResult ScriptExportRunner::run(const QString& path, ReportVariables& varia
     const script::ScriptVariables before = scriptVariables;
 
     if (session_) host_.setSession(session_);
+    const text::DateFormat hostDates = host_.dateFormat();
+    host_.setDateFormat(dateFormat_);
+    QString exportName = QFileInfo(path).completeBaseName();
+    if (exportName.startsWith(QStringLiteral("ex_"), Qt::CaseInsensitive)) exportName = exportName.mid(3);
+    const std::unique_ptr<script::SpreadsheetSink> sheet = sheets_ ? sheets_(exportName) : nullptr;
+    script::SpreadsheetSink* hostSheet = host_.spreadsheet();
+    if (sheet) host_.setSpreadsheet(sheet.get());
     script::ScriptContext context;
     context.variables = &scriptVariables;
     const script::ScriptResult result = host_.runFile(path, context);
+    host_.setSpreadsheet(hostSheet);
+    host_.setDateFormat(hostDates);
 
     for (const QString& name : scriptVariables.names()) {
         const QVariant value = scriptVariables.value(name);

@@ -99,6 +99,57 @@ TEST_F(DesktopOutputTest, ExportScriptSeesTheReportCursorAndWritesVariablesBack)
     EXPECT_TRUE(script_.statusTexts().isEmpty());
 }
 
+// An export script's dtoc() and ctod() follow the session's date setting.
+TEST_F(DesktopOutputTest, ExportScriptDatesFollowTheSessionsDateSetting) {
+    write(QStringLiteral("prg/ex_dates.js"), "cShown = dtoc(_xtoday) + '|' + dtoc(ctod(dtoc(_xtoday)));\n");
+    const auto reports = bundle();
+    const std::pair<char, const char*> cases[] = {{'0', "113.01.15|113.01.15"}, {'2', "2024/01/15|2024/01/15"}};
+    for (const auto& [dateType, expected] : cases) {
+        state_.switches.dateType = dateType;
+        variables_.set("_xtoday", ReportValue::date(*text::Date::make(2024, 1, 15)));
+        variables_.set("cShown", ReportValue::text(""));
+        EXPECT_TRUE(reports->output(session_).xReport2(6, QStringLiteral("rpreg"), 0, 0, QStringLiteral("ex_dates"), variables_));
+        EXPECT_EQ(variables_.get("cShown")->asText(), expected);
+    }
+}
+
+// The shipped export template run as a form's export script writes the workbook that
+// the bundle makes for that form; the host's own sheet is left alone and back afterwards.
+TEST_F(DesktopOutputTest, ExportTemplateWritesTheWorkbookMadeForTheForm) {
+    struct Forwarding final : script::SpreadsheetSink {
+        explicit Forwarding(script::RecordingSpreadsheetSink& to) : to_(to) {}
+        void writeText(int r, int c, const QString& t) override { to_.writeText(r, c, t); }
+        void writeNumber(int r, int c, double n) override { to_.writeNumber(r, c, n); }
+        void writeDate(int r, int c, const QDate& d) override { to_.writeDate(r, c, d); }
+        void setColumnWidth(int c, double w) override { to_.setColumnWidth(c, w); }
+        void setCellFormat(int r, int c, const script::SpreadsheetCellFormat& f) override { to_.setCellFormat(r, c, f); }
+        QString finish(bool show) override { return to_.finish(show); }
+        script::RecordingSpreadsheetSink& to_;
+    };
+    QFile shipped(QStringLiteral(ORLEX_SOURCE_DIST_RPT "/../prg/stdrptexport.js"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    write(QStringLiteral("prg/ex_passet.js"), shipped.readAll());
+    script::RecordingSpreadsheetSink made;
+    QStringList madeFor;
+    DesktopReportServices services;
+    services.messages = &messages_;
+    services.tempFiles = &temp_;
+    services.scripts = host_.get();
+    services.exportSheets = [&](const QString& name) {
+        madeFor << name;
+        return std::make_unique<Forwarding>(made);
+    };
+    const auto reports = makeDesktopReportEnvironment(state_, std::move(services));
+
+    EXPECT_TRUE(reports->output(session_).xReport2(6, QStringLiteral("rpreg"), 0, 0, QStringLiteral("ex_passet"), variables_));
+    EXPECT_EQ(madeFor, QStringList{QStringLiteral("passet")});
+    EXPECT_EQ(made.finishCount(), 1);
+    EXPECT_EQ(made.cell(3, 1).toString(), QStringLiteral("astno"));
+    EXPECT_EQ(made.cell(4, 1).toString(), QStringLiteral("A001"));
+    EXPECT_TRUE(sheet_.cells().isEmpty()) << "the host's sheet is not written";
+    EXPECT_EQ(host_->spreadsheet(), &sheet_);
+}
+
 TEST_F(DesktopOutputTest, ThrowingExportScriptIsShownWithPathAndLineAndTheFormGoesOn) {
     const QString bad = write(QStringLiteral("prg/ex_bad.js"), "var n = 1;\nnTotpage = 5;\nthrow new Error('no sheet');\n");
     ScriptExportRunner runner(*host_, &session_);

@@ -45,6 +45,16 @@ public:
     QString content;
 };
 
+// Answers each choice with the next path (empty: cancelled) and records what was asked.
+class FakeExportFiles : public ExportFileChooser {
+public:
+    QString choose(const QString& name, const QString& extension, const QString&) override {
+        asked << name + u'.' + extension;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QStringList answers, asked;
+};
+
 class FakePageNumbers : public PageNumberPicker {
 public:
     std::pair<int, int> pick(const QString&, int total, int, int) override { shownTotal = total; return typed; }
@@ -55,11 +65,12 @@ public:
 class ReportOutputTest : public OutputTest {
 protected:
     ReportOutput output() {
-        return ReportOutput(session_, environment(),
-                            {&state_, &messages_, &temp_, &printer_, &previewer_, &scripts_, &spreadsheet_, &pageNumbers_, {}});
+        return ReportOutput(session_, environment(), {&state_, &messages_, &temp_, &printer_, &previewer_, &scripts_,
+                                                      &spreadsheet_, &pageNumbers_, {}, &exportFiles_});
     }
     FakeScripts scripts_;
     FakeSpreadsheet spreadsheet_;
+    FakeExportFiles exportFiles_;
     FakePageNumbers pageNumbers_;
 };
 
@@ -196,15 +207,22 @@ TEST_F(ReportOutputTest, MissingExportScriptOffersRawRowsOrTheTemplate) {
     const QString first = QStringLiteral("匯出格式檔未製作,檔名:ex_passet\\.js  !以原始資料匯出EXCEL");
     const QString second = QStringLiteral("自動產生匯出格式檔:ex_passet\\.js$");
 
-    // Yes: the raw rows as CSV in the temporary folder, opened in the spreadsheet.
+    // Yes: the raw rows as CSV into the file chosen for the form, opened in the spreadsheet.
+    const QString chosen = dir_.path() + QStringLiteral("/passet.csv");
+    exportFiles_.answers = {chosen, QString()};
     script_.expect(u'Y', first, core::Messages::kYes);
     ASSERT_TRUE(output().xReport2(6, {}, 0, 0, QStringLiteral("ex_passet"), variables).ok());
-    ASSERT_EQ(spreadsheet_.opened.size(), 1);
-    EXPECT_TRUE(spreadsheet_.opened[0].startsWith(dir_.path() + QStringLiteral("/temp/")));
-    EXPECT_TRUE(spreadsheet_.opened[0].endsWith(QStringLiteral(".csv")));
+    EXPECT_EQ(exportFiles_.asked, QStringList{QStringLiteral("passet.csv")});
+    EXPECT_EQ(spreadsheet_.opened, QStringList{chosen});
     EXPECT_EQ(spreadsheet_.content.count(u'\n'), 18);
     EXPECT_TRUE(spreadsheet_.content.startsWith(QStringLiteral("astno,astname,deptno,cost,getdate")));
-    EXPECT_EQ(tempFiles().size(), 1);
+    EXPECT_TRUE(tempFiles().isEmpty());
+
+    // Yes, and the file dialog cancelled: nothing is written or opened.
+    script_.expect(u'Y', first, core::Messages::kYes);
+    ASSERT_TRUE(output().xReport2(6, {}, 0, 0, QStringLiteral("ex_passet"), variables).ok());
+    EXPECT_EQ(spreadsheet_.opened.size(), 1);
+    EXPECT_TRUE(tempFiles().isEmpty());
 
     // No, then No: nothing is written and nothing else is shown.
     script_.expect(u'Y', first, core::Messages::kNo).expect(u'Y', second, core::Messages::kNo);

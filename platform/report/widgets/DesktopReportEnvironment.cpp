@@ -32,6 +32,7 @@ DesktopReportEnvironment::DesktopReportEnvironment(core::AppState& state, Deskto
     if (services_.scripts) {
         evaluator_ = std::make_unique<script::ScriptExpressionEvaluator>(*services_.scripts);
         runner_ = std::make_unique<ScriptExportRunner>(*services_.scripts);
+        runner_->setSheets(services_.exportSheets);
     }
     environment_.layoutFolders = {state_.workPath(QStringLiteral("rpt"))};
     environment_.pictureFolders = {state_.workPath(QStringLiteral("jpg")), state_.workPath(QStringLiteral("rpt"))};
@@ -46,7 +47,10 @@ PrinterDialogService& DesktopReportEnvironment::printerDialogs() { return *dialo
 PageRangePicker& DesktopReportEnvironment::pageRanges() { return *ranges_; }
 
 ReportOutput DesktopReportEnvironment::output(db::DataSession& session) {
-    if (runner_) runner_->setSession(&session);
+    if (runner_) {
+        runner_->setSession(&session);
+        runner_->setDateFormat(state_.switches.dateFormat());
+    }
     ReportOutputServices services;
     services.state = &state_;
     services.messages = services_.messages;
@@ -57,6 +61,7 @@ ReportOutput DesktopReportEnvironment::output(db::DataSession& session) {
     services.spreadsheet = spreadsheet_.get();
     services.pageNumbers = pageNumbers_.get();
     services.spreadsheetList = services_.spreadsheetList;
+    services.exportFiles = services_.exportFiles;
     return ReportOutput(session, environment_, std::move(services));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/report/output/PrinterDialogService.h"
 #include "platform/report/output/ReportEnvironment.h"
 #include "platform/report/output/ReportOutput.h"
+#include "platform/report/scripting/ScriptExportRunner.h"
 
 class QWidget;
 
@@ -29,7 +30,6 @@ class DialogPageNumberPicker;
 class DialogPageRangePicker;
 class QtCurrentPrinter;
 class QtPrinterDialogService;
-class ScriptExportRunner;
 
 // The program's services the bundle is built over; none is owned, each must outlive it.
 struct DesktopReportServices {
@@ -42,6 +42,8 @@ struct DesktopReportServices {
     QWidget* parent = nullptr;                  // the main window, parent of every dialog
     QString workstation;                        // picks the workstation's printer settings
     std::function<ReportResult()> spreadsheetList;
+    ExportFileChooser* exportFiles = nullptr;   // where raw exports are written
+    ScriptExportRunner::SheetFactory exportSheets;  // the workbooks export scripts write
 };
 
 class DesktopReportEnvironment {

@@ -59,6 +59,23 @@ TEST_F(ScriptExpressionEvaluatorTest, EvaluatesLayoutExpressionsOverTheRow) {
     }
 }
 
+// A layout's dtoc() prints in the report's date setting; the host's own setting, which
+// site scripts use, is as it was afterwards.
+TEST_F(ScriptExpressionEvaluatorTest, DtocFollowsTheReportsDateSetting) {
+    ScriptExpressionEvaluator evaluator(*host_);
+    host_->setDateFormat(text::DateFormat::MonthDayYear);
+    context_.row = 0;
+    const std::pair<text::DateFormat, const char*> cases[] = {{text::DateFormat::Roc, "113.01.15"},
+                                                              {text::DateFormat::YearMonthDay, "2024/01/15"}};
+    for (const auto& [format, expected] : cases) {
+        context_.dateFormat = format;
+        const report::ExpressionOutcome outcome = evaluator.evaluate("dtoc(buydate) + '|' + dtoc(ctod(dtoc(buydate)))", context_);
+        ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+        EXPECT_EQ(outcome.value.asText(), std::string(expected) + "|" + expected);
+    }
+    EXPECT_EQ(host_->dateFormat(), text::DateFormat::MonthDayYear);
+}
+
 TEST_F(ScriptExpressionEvaluatorTest, ReportsUnknownNamesAndSyntaxErrors) {
     ScriptExpressionEvaluator evaluator(*host_);
     context_.row = 0;

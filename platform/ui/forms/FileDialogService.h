@@ -11,6 +11,7 @@ struct FileRequest {
     QString filter;       // Qt notation; empty: every file
     QString nameLabel;    // beside the name box; empty: the platform's
     QString acceptLabel;  // the open button; empty: the platform's
+    QString start;        // the folder, or the suggested file, the dialog opens at; empty: the platform's
 };
 
 class FileDialogService {

@@ -14,6 +14,7 @@ namespace orlex::slips::testing {
 namespace {
 
 db::Value day(int y, int m, int d) { return db::Value::date(*text::Date::make(y, m, d)); }
+db::Value amount(const char* n) { return db::Value::numeric(*text::Decimal::parse(n)); }
 
 class SlipPrintTest : public SlipFormFixture {
 protected:
@@ -163,6 +164,46 @@ TEST_F(SlipPrintTest, HeadValuesOfMissingRowsTheAmountMaskAndTheCounterparty) {
         const report::ReportVariables q = handed(*quantity);
         EXPECT_EQ(text(q, "cNo"), k.no) << k.number;
         EXPECT_EQ(text(q, "cName"), k.name) << k.number;
+    }
+}
+
+// Each slip's layout under the ROC and the Gregorian date setting with no and with two
+// amount decimals (mark 201): its dates and amounts as printed, each a whole word.
+TEST_F(SlipPrintTest, DatesAndAmountsPrintInTheSettingsForm) {
+    insert("asset", {{"astno", c("A3")}, {"astname", c("投影機")}, {"getdate", day(2023, 3, 15)}, {"getcost", amount("2000.5")}});
+    insert("desset", {{"tradeno", c("R00001")}, {"astno", c("A1")}, {"astname", c("電腦主機")}, {"getdate", day(2023, 3, 15)},
+                      {"getcost", num(1000)}, {"amount", amount("1234.56")}, {"datadate", day(2024, 2, 10)}});
+    insert("asidpri", {{"tradeno", c("V00001")}, {"astno", c("A3")}, {"incamo", amount("345.5")}, {"datadate", day(2024, 1, 12)}});
+    insert("astran", {{"tradeno", c("T00001")}, {"datadate", day(2024, 1, 10)}});
+    insert("astitem", {{"tradeno", c("T00001")}, {"line_no", num(1)}, {"astno", c("A1")}});
+    insert("asmove", {{"tradeno", c("M00001")}, {"datadate", day(2024, 1, 11)}});
+    insert("asmitem", {{"tradeno", c("M00001")}, {"line_no", num(1)}, {"astno", c("A1")}, {"tradeqty", num(3)}});
+    struct Case {
+        SlipMember member;
+        const char* number;
+        QStringList roc0, gregorian2;
+    };
+    const Case cases[] = {
+        {SlipMember::Reduction, "R00001", {QStringLiteral("113.02.10"), QStringLiteral("112.03.15"), QStringLiteral("1000"),
+                                           QStringLiteral("1235")},
+         {QStringLiteral("2024/02/10"), QStringLiteral("2023/03/15"), QStringLiteral("1000.00"), QStringLiteral("1234.56")}},
+        {SlipMember::ValueChange, "V00001", {QStringLiteral("113.01.12"), QStringLiteral("112.03.15"), QStringLiteral("2001"),
+                                             QStringLiteral("346")},
+         {QStringLiteral("2024/01/12"), QStringLiteral("2023/03/15"), QStringLiteral("2000.50"), QStringLiteral("345.50")}},
+        {SlipMember::Transfer, "T00001", {QStringLiteral("113.01.10")}, {QStringLiteral("2024/01/10")}},
+        {SlipMember::Quantity, "M00001", {QStringLiteral("113.01.11")}, {QStringLiteral("2024/01/11")}},
+    };
+    for (const bool gregorian : {false, true}) {
+        state.switches.dateType = gregorian ? '2' : '0';
+        setMark(201, QString::fromLatin1(gregorian ? "2" : "0"));
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.number) + (gregorian ? " gregorian, 2" : " roc, 0"));
+            auto print = window(k.member, k.number);
+            const QString pdf = printed(*print);
+            for (const QString& word : gregorian ? k.gregorian2 : k.roc0)
+                EXPECT_TRUE(framework::testing::printedWord(pdf, word)) << word.toStdString() << "\n" << pdf.toStdString();
+            EXPECT_FALSE(framework::testing::holdsOtherSettingsDate(pdf, gregorian)) << pdf.toStdString();
+        }
     }
 }
 

@@ -40,23 +40,19 @@ protected:
         FormDriver::showActive(form->form1());
         return form;
     }
-    // Types into a cell of the grid's current line (0-based column) and leaves it.
+    // Types into a cell (0-based column) through its editor and leaves it with Tab.
     static void typeCell(framework::xbrowse* lines, int row, int column, const QString& text) {
-        QTableView* grid = lines->Grid1;
-        if (!grid->hasFocus()) FormDriver::focus(grid);
-        grid->setCurrentIndex(grid->model()->index(row, column));
-        grid->edit(grid->currentIndex());
-        if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) box->selectAll();
-        FormDriver::type(text);
-        FormDriver::press(Qt::Key_Tab);
+        EXPECT_TRUE(FormDriver::typeIntoCell(lines->Grid1, row, column, text, Qt::Key_Tab)) << row << "," << column;
+    }
+    // Down from the first cell of a row: the grid adds the next row below the last.
+    static void downFrom(QTableView* grid, int row) {
+        FormDriver::clickCell(grid, row, 0);
+        FormDriver::press(Qt::Key_Down);
     }
     // A lending line typed on a new grid row: asset and quantity.
     static void lendLine(brout& form, int row, const char* astno, const char* qty) {
         QTableView* grid = form.Xbrowse1->Grid1;
-        if (row > 0) {
-            grid->setCurrentIndex(grid->model()->index(row - 1, 0));
-            FormDriver::press(Qt::Key_Down, Qt::NoModifier, grid);
-        }
+        if (row > 0) downFrom(grid, row - 1);
         typeCell(form.Xbrowse1, row, 1, QString::fromLatin1(astno));
         typeCell(form.Xbrowse1, row, 5, QString::fromLatin1(qty));
         typeCell(form.Xbrowse1, row, 0, QString::number(row + 1));
@@ -80,10 +76,7 @@ protected:
         FormDriver::focus(form.Xbrowse1->Grid1);
         for (std::size_t n = 0; n < typed.size(); ++n) {
             QTableView* grid = form.Xbrowse1->Grid1;
-            if (n > 0) {
-                grid->setCurrentIndex(grid->model()->index(int(n) - 1, 0));
-                FormDriver::press(Qt::Key_Down, Qt::NoModifier, grid);
-            }
+            if (n > 0) downFrom(grid, int(n) - 1);
             typeCell(form.Xbrowse1, int(n), 1, QString::fromLatin1(typed[n].first));
             typeCell(form.Xbrowse1, int(n), 6, QString::fromLatin1(typed[n].second));
             typeCell(form.Xbrowse1, int(n), 0, QString::number(n + 1));
@@ -161,7 +154,7 @@ TEST_F(LendingReturnTest, LendingLinesKeysAndNumbers) {
     EXPECT_EQ(text("SELECT tradedate FROM as_broitem WHERE broutno = 'B00002' LIMIT 1"), "2024/03/15");
     FormDriver::click(form->Cmdmenu1->editbtn);
     ASSERT_EQ(form->pCondflag(), 3);
-    form->Xbrowse1->Grid1->setCurrentIndex(form->Xbrowse1->Grid1->model()->index(0, 1));
+    FormDriver::clickCell(form->Xbrowse1->Grid1, 0, 1);
     FormDriver::click(form->Xbrowse1->Scmdbtn1);
     typeCell(form->Xbrowse1, 1, 1, QStringLiteral("A2"));
     typeCell(form->Xbrowse1, 1, 5, QStringLiteral("1"));
@@ -172,7 +165,7 @@ TEST_F(LendingReturnTest, LendingLinesKeysAndNumbers) {
     EXPECT_EQ(column("SELECT line_no FROM as_broitem WHERE broutno = 'B00002' ORDER BY line_no"), "1 2 3 4");
     // A deleted line does not lower imaxno.
     FormDriver::click(form->Cmdmenu1->editbtn);
-    form->Xbrowse1->Grid1->setCurrentIndex(form->Xbrowse1->Grid1->model()->index(3, 1));
+    FormDriver::clickCell(form->Xbrowse1->Grid1, 3, 1);
     FormDriver::click(form->Xbrowse1->Scmdbtn2);
     messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完畢!是否繼續"), kNo);
     FormDriver::click(form->Cmdmenu1->savebtn);
@@ -205,16 +198,20 @@ TEST_F(LendingReturnTest, ALendingSaveKeepsReturnsAndRefusesLendingBelowThem) {
     returnSlip(*returns, "B00001", {{"A1", "3"}}, false);
     saveReturn(*returns);
     EXPECT_EQ(shipped(), "3 0");
+    // Back at the lending window.
+    FormDriver::showActive(lending->form1());
+    QTableView* grid = lending->Xbrowse1->Grid1;
     FormDriver::click(lending->Cmdmenu1->editbtn);
     typeCell(lending->Xbrowse1, 1, 9, QStringLiteral("備註"));
     messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完畢!是否繼續"), kNo);
     FormDriver::click(lending->Cmdmenu1->savebtn);
     messages.verifyAllConsumed();
     EXPECT_EQ(shipped(), "3 0") << "the re-save keeps the return";
+    EXPECT_EQ(text("SELECT rem2 FROM as_broitem WHERE line_no = 2"), "備註");
     // A copy starts with nothing returned.
     FormDriver::click(lending->Cmdmenu1->editbtn);
-    lending->session().cursor("broitem_v")->goTop();
-    lending->Xbrowse1->copyRow();
+    FormDriver::clickCell(grid, 0, 1);
+    FormDriver::click(lending->Xbrowse1->Scmdbtn3);
     messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完畢!是否繼續"), kNo);
     FormDriver::click(lending->Cmdmenu1->savebtn);
     messages.verifyAllConsumed();
@@ -222,9 +219,8 @@ TEST_F(LendingReturnTest, ALendingSaveKeepsReturnsAndRefusesLendingBelowThem) {
     EXPECT_EQ(column("SELECT pkno FROM as_broitem ORDER BY line_no"), "1 2 3");
     // Lending 2 where 3 came back is refused; the tables keep what they held.
     FormDriver::click(lending->Cmdmenu1->editbtn);
-    db::Cursor* lent = lending->session().cursor("broitem_v");
-    lent->goTop();
-    lent->replace("tradeqty", num(2));
+    typeCell(lending->Xbrowse1, 0, 5, QStringLiteral("2"));
+    EXPECT_EQ(FormDriver::cellText(grid, 0, 5).trimmed(), QStringLiteral("2"));
     messages.expect(QLatin1Char('S'), QStringLiteral("出借數量不可小於已歸還數量:\n項次 1 A1"), kOk);
     FormDriver::click(lending->Cmdmenu1->savebtn);
     messages.verifyAllConsumed();
@@ -311,8 +307,8 @@ TEST_F(LendingReturnTest, AnAssetPickedOrQueriedIntoAGridCellIsTakenAsATypedOne)
     FormDriver::click(form->Cmdmenu1->newbtn);
     typeInto(form->Broutno->Text1, QStringLiteral("B00001"));
     QTableView* grid = form->Xbrowse1->Grid1;
-    FormDriver::focus(grid);
-    grid->setCurrentIndex(grid->model()->index(0, 1));
+    FormDriver::focus(grid);  // entering gives the new slip its first row
+    FormDriver::clickCell(grid, 0, 1);
     dialogs.expectPick(QStringLiteral("seekasset"), QStringLiteral("A2"), [](const ui::PickRequest&) {
         if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     });
@@ -320,8 +316,7 @@ TEST_F(LendingReturnTest, AnAssetPickedOrQueriedIntoAGridCellIsTakenAsATypedOne)
     dialogs.verifyAllConsumed();
     EXPECT_EQ(cell(form->Xbrowse1, 0, 1), QStringLiteral("A2"));
     EXPECT_EQ(cell(form->Xbrowse1, 0, 6), QStringLiteral("2"));
-    grid->setCurrentIndex(grid->model()->index(0, 0));
-    FormDriver::press(Qt::Key_Down, Qt::NoModifier, grid);
+    downFrom(grid, 0);
     answerAssetQuery(QStringLiteral("A1"));
     rightClickCell(grid, 1, 1);
     EXPECT_EQ(cell(form->Xbrowse1, 1, 1), QStringLiteral("A1"));
@@ -397,6 +392,30 @@ TEST_F(LendingReturnTest, ThePrintListsTheStoredLinesInOrder) {
     EXPECT_FALSE(none.run({framework::PrintRequest::Preview, 0, 0, {}}));
     messages.verifyAllConsumed();
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// The lending slip's dates under the ROC and the Gregorian date setting, each a whole
+// printed word.
+TEST_F(LendingReturnTest, ThePrintsDatesFollowTheDateSetting) {
+    insert("as_brout", {{"broutno", c("B00007")}, {"tradedate", day(2024, 1, 15)}, {"bkindate", day(2024, 1, 20)}});
+    insert("as_broitem", {{"broutno", c("B00007")}, {"line_no", num(1)}, {"astno", c("A1")}, {"tradeqty", num(1)}});
+    const QString path = dir.filePath(QStringLiteral("brout.pdf"));
+    core::Messages msg(state, environment.ui);
+    framework::testing::PdfReportOutput output(state, msg, path);
+    framework::PrintSetterServices services;
+    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
+    for (const bool gregorian : {false, true}) {
+        SCOPED_TRACE(gregorian ? "gregorian" : "roc");
+        state.switches.dateType = gregorian ? '2' : '0';
+        pbrout print(environment, services, QStringLiteral("B00007"));
+        print.start();
+        ASSERT_TRUE(print.run({framework::PrintRequest::Preview, 0, 0, {}}));
+        const QString pdf = framework::testing::pdfText(path);
+        for (const char* word : gregorian ? std::vector<const char*>{"出借日期:2024/01/15", "預還日期:2024/01/20"}
+                                          : std::vector<const char*>{"出借日期:113.01.15", "預還日期:113.01.20"})
+            EXPECT_TRUE(framework::testing::printedWord(pdf, QString::fromUtf8(word))) << word << "\n" << pdf.toStdString();
+        EXPECT_FALSE(framework::testing::holdsOtherSettingsDate(pdf, gregorian)) << pdf.toStdString();
+    }
 }
 
 }  // namespace

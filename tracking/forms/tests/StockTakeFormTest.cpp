@@ -385,5 +385,32 @@ TEST_F(StockTakeFormTest, SlipPrintInLineOrderOrByCategory) {
     EXPECT_FALSE(pdf.contains(QStringLiteral("辦公桌")));
 }
 
+// The count date of both slip layouts under the ROC and the Gregorian date setting, a
+// whole printed word.
+TEST_F(StockTakeFormTest, TheSlipsCountDateFollowsTheDateSetting) {
+    insert("chkas", {{"tradeno", c("T1")}, {"datadate", day(2024, 3, 1)}});
+    insert("chkaitem", {{"tradeno", c("T1")}, {"line_no", num(1)}, {"pkno", db::Value::integer(1)}, {"astno", c("A1")},
+                        {"tradeqty", num(1)}, {"anginqty", num(1)}});
+    const QString path = dir.filePath(QStringLiteral("chkas.pdf"));
+    core::Messages msg(state, environment.ui);
+    framework::testing::PdfReportOutput output(state, msg, path);
+    framework::PrintSetterServices services;
+    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
+    pchkas print(environment, services, QStringLiteral("T1"));
+    print.start();
+    for (const bool byKind : {false, true})
+        for (const bool gregorian : {false, true}) {
+            SCOPED_TRACE(std::string(byKind ? "rpchkas2 " : "rpchkas ") + (gregorian ? "gregorian" : "roc"));
+            state.switches.dateType = gregorian ? '2' : '0';
+            print.ByKind->setChecked(byKind);
+            QFile::remove(path);
+            print.run({framework::PrintRequest::Preview, 0, 0, {}});
+            const QString pdf = framework::testing::pdfText(path);
+            const QString word = QString::fromUtf8(gregorian ? "盤點日期:2024/03/01" : "盤點日期:113.03.01");
+            EXPECT_TRUE(framework::testing::printedWord(pdf, word)) << pdf.toStdString();
+            EXPECT_FALSE(framework::testing::holdsOtherSettingsDate(pdf, gregorian)) << pdf.toStdString();
+        }
+}
+
 }  // namespace
 }  // namespace orlex::tracking

@@ -22,7 +22,7 @@ QString QtFileDialogService::openFile(const FileRequest& request) {
 }
 
 QString QtFileDialogService::saveFile(const FileRequest& request) {
-    return QFileDialog::getSaveFileName(dialogOwner(parent_), request.caption, QString(), request.filter, nullptr,
+    return QFileDialog::getSaveFileName(dialogOwner(parent_), request.caption, request.start, request.filter, nullptr,
                                         QFileDialog::DontUseNativeDialog);
 }
 
