@@ -34,6 +34,9 @@ constexpr GatedMember kPreview{"Prtseter2.prvbtn", 3, 'V'}, kConvert{"Prtseter2.
     kPrinter{"Prtseter2.prtbtn", 2, 'W'}, kPrinterSetup{"Prtseter2.prtsetbtn", 5, 'X'},
     kExport{"Prtseter2.exportbtn", 6, 'E'}, kPrintAdjust{"Prtseter2.prgsetbtn", 7, 'G'};
 
+// The add and delete buttons of the chart and classification forms themselves.
+constexpr GatedMember kOwnAdd{"Addbtn", 2, 'A'}, kOwnDelete{"Delbtn", 5, 'D'};
+
 // The barcode form's own print, settings and script buttons.
 constexpr GatedMember kBarcodePrint{"Printbtn", 2, 'W'}, kBarcodeSettings{"Setbtn", 7, 'G'},
     kBarcodeScript{"Prgbtn", 7, 'P'};
@@ -68,7 +71,7 @@ const MenuForm kForms[] = {
     {4, "期間資產提列折舊報表", kPrintSetter},
     {4, "部門分攤比例設定處理", kNoPrint},
     {4, "部門資產攤提分攤明細", kPrintSetter},
-    {5, "會計科目建立系統", {kSearch, kEdit, kPrint}},
+    {5, "會計科目建立系統", {kSearch, kEdit, kPrint, kOwnAdd}},
     {5, "傳票分錄設定系統", kToolbar},
     {5, "資產提列折舊轉帳", {kNew, kSearch, kDelete, kPrint, kAdjust}},
     {6, "保管人員建立系統", kCodeTable},
@@ -76,7 +79,7 @@ const MenuForm kForms[] = {
     {6, "公司資料建立系統", kCodeTable},
     {6, "廠商資料建立系統", kToolbar},
     {7, "資產類別建立系統", kCodeTable},
-    {7, "財產分類建立系統", {kSearch, kEdit, kPrint, kAdjust}},
+    {7, "財產分類建立系統", {kSearch, kEdit, kPrint, kAdjust, kOwnAdd, kOwnDelete}},
     {7, "資產狀況建立系統", kCodeTable},
     {7, "異動原因建立系統", kCodeTable},
     {8, "固定資產清冊表", kPrintSetter},
