@@ -14,6 +14,9 @@ GatedButton::GatedButton(stdforms& form, int position, const QString& designedCa
 bool GatedButton::entryTest() {
     if (hiddenForGood_) return false;
     if (position_ >= 1 && !form_.allows(position_)) {
+        // A press before the rights are known (from the adjustment script) is refused
+        // without hiding the button from a user who may have the right.
+        if (!form_.rightsTaken()) return false;
         setEnabled(false);
         hiddenForGood_ = true;
         QPushButton::setVisible(false);

@@ -88,6 +88,7 @@ void stdforms::start(const QVariantList& arguments) {
     applyState();
     initFirstForm();
     initFormSet(arguments);
+    rightsTaken_ = true;
     refresh();
 }
 

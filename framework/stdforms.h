@@ -108,6 +108,9 @@ public:
     // ---- rights, menu, messages
     void activate();  // the rights sweep
     const QString& userRights() const { return pUserright; }
+    // Whether the form set's initialisation has set pUserright; before it (while the
+    // adjustment script runs) no right is known yet.
+    bool rightsTaken() const { return rightsTaken_; }
     // Whether a position (1-based) of pUserright allows its action; always without
     // rights control.
     bool allows(int position) const;
@@ -189,6 +192,7 @@ private:
     QList<FieldControl*> fields_;
     QEventLoop* modalLoop_ = nullptr;
     bool releasing_ = false;
+    bool rightsTaken_ = false;
 };
 
 }  // namespace orlex::framework

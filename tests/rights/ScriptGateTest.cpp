@@ -87,5 +87,30 @@ TEST_F(ScriptGateTest, ScriptCallsPassTheRightsOfTheButtons) {
     messages.verifyAllConsumed();
 }
 
+// The adjustment script runs before the form takes the user's rights: a press of a gated
+// button there does nothing and leaves the button to a user who has the right.
+TEST_F(ScriptGateTest, APressBeforeTheRightsAreKnownHidesNothing) {
+    writeSettings({{31, QStringLiteral("2")}});
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("prg")));
+    QFile script(QDir(dir.path()).filePath(QStringLiteral("prg/scr_asset.js")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("thisform.Cmdmenu1.newbtn.click();\n");
+    script.close();
+    run([&](shell::ProgramShell& program, QMdiArea& workspace) {
+        state.marks.setMark(QString(), 40, QStringLiteral("1"));
+        state._xur.setCell(1, 1, core::RightsGuard::kAllRights);
+        framework::stdforms* form = openNewest(program, workspace, 1, QStringLiteral("資產增加單管理系統"));
+        ASSERT_NE(form, nullptr);
+        auto* toolbar = form->form1()->findChild<framework::cmdmenu*>(QStringLiteral("Cmdmenu1"));
+        ASSERT_NE(toolbar, nullptr);
+        EXPECT_EQ(form->pCondflag(), 2);
+        EXPECT_FALSE(toolbar->newbtn->isHidden());
+        EXPECT_TRUE(FormDriver::click(toolbar->newbtn));
+        EXPECT_EQ(form->pCondflag(), 1);
+        FormDriver::click(toolbar->abortbtn);
+    });
+    messages.verifyAllConsumed();
+}
+
 }  // namespace
 }  // namespace orlex
