@@ -7,4 +7,4 @@ build=${ORLEX_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target orlex
 mkdir -p work
-exec "$build/core/orlex" --workdir "$PWD/work" "$@"
+exec "$build/shell/orlex" --workdir "$PWD/work" "$@"

@@ -89,13 +89,7 @@ std::vector<StockLine> mergeScans(std::vector<StockLine> lines, const std::vecto
     return lines;
 }
 
-std::int32_t StockTakeLines::newKey() {
-    if (header_.eof()) return 0;
-    std::int32_t imaxno = std::int32_t(header_.value("imaxno").number().toLongLong());
-    const std::int32_t key = nextLineKey(imaxno);
-    header_.replace("imaxno", db::Value::integer(imaxno));
-    return key;
-}
+std::int32_t StockTakeLines::newKey() { return takeLineKey(header_); }
 
 bool StockTakeLines::replaceAll(const std::vector<StockLine>& lines) {
     if (lines.size() > kMostLines) return false;

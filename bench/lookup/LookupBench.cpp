@@ -72,7 +72,7 @@ long bareCount(sqlite3* db, const char* sql, const std::function<void(sqlite3_st
     return rows + static_cast<long>(bytes % 2);
 }
 
-void report(const char* what, double engine, double bare, const char* target = "<= 3") {
+void reportTimes(const char* what, double engine, double bare, const char* target = "<= 3") {
     std::printf("%s: engine %.3f s, bare %.3f s\nratio: %.2f (target %s)\n", what, engine, bare, engine / bare, target);
 }
 
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     const double browse = best(openBrowse);
     const double browseBare = best([&] { bareFirstRows(raw, "asset ORDER BY astno"); });
     std::printf("lookassetbrs to its first rows: %.3f s, %.0f MB growth (target < 0.2 s, < 64 MB)\n", browse, browseGrowth);
-    report("lookassetbrs over 100,000 assets vs a bare count and first 40 rows", browse, browseBare, "-");
+    reportTimes("lookassetbrs over 100,000 assets vs a bare count and first 40 rows", browse, browseBare, "-");
 
     assets::AssetCriteria criteria;
     criteria.createdFrom = *text::Date::make(2024, 1, 1);
@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
                   "AND kindno = 'K1' ORDER BY astno",
                   [](sqlite3_stmt* st) { sqlite3_bind_text(st, 1, "桌", -1, SQLITE_STATIC); });
     });
-    report("asetsfmt name and category over 100,000 assets", asetsfmt, asetsfmtBare);
+    reportTimes("asetsfmt name and category over 100,000 assets", asetsfmt, asetsfmtBare);
 
     const auto openPick = [&] {
         framework::PickListForm window(environment, assets::seekasset(session));
@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     const double pick = best(openPick);
     const double pickBare = best([&] { bareFirstRows(raw, "asset WHERE astno >= 'A0050000' ORDER BY astno"); });
     std::printf("seekasset to its first rows: %.3f s, %.0f MB growth (target < 0.2 s, < 64 MB)\n", pick, pickGrowth);
-    report("seekasset from a start value over 100,000 assets vs a bare count and first 40 rows", pick, pickBare, "-");
+    reportTimes("seekasset from a start value over 100,000 assets vs a bare count and first 40 rows", pick, pickBare, "-");
     sqlite3_close(raw);
     std::filesystem::remove_all(folder.parent_path());
     return 0;

@@ -1,5 +1,7 @@
 // The asset card opened on a register of 100,000 assets and moved to the last asset,
-// against a bare cursor load of the same rows in number order (first row, then last).
+// against bare SQLite doing the same reads: a fresh connection, the first asset in number
+// order with every field read, then the last one. Both sides check that they ended on
+// the last asset. Prints "ratio: X" and the card's target.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,8 +9,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
+#include "bench/BareSqlite.h"
 #include "core/common/AppState.h"
 #include "data/Containers.h"
 #include "platform/db/Container.h"
@@ -84,20 +88,36 @@ double openCardAndGoLast() {
     card.start({1, 1});
     card.Fpointer1->last();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (card.Fgetkey1->Text1->text().trimmed() != QStringLiteral("A0099999")) std::fprintf(stderr, "not on the last asset\n");
+    if (card.Fgetkey1->Text1->text().trimmed() != QStringLiteral("A0099999")) {
+        std::fprintf(stderr, "the card is not on the last asset\n");
+        std::exit(1);
+    }
     return seconds;
 }
 
-double bareCursor() {
+// Every field of the first and then of the last asset in number order, through the
+// asset-number index.
+double bareReads() {
     const Register& r = data();
     const auto start = std::chrono::steady_clock::now();
-    auto s = r.session();
-    db::Cursor* c = s->use("asset");
-    c->setOrder("assetn");
-    c->goTop();
-    c->goBottom();
-    benchmark::DoNotOptimize(c->value("astno").text());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    bench::BareSqlite db(r.folder / "as.db");
+    std::string last;
+    for (const char* order : {"ASC", "DESC"}) {
+        sqlite3_stmt* st = db.prepare(std::string("SELECT * FROM asset WHERE _deleted = 0 ORDER BY astno COLLATE BIG5 ") + order +
+                                      " LIMIT 1");
+        if (sqlite3_step(st) != SQLITE_ROW) std::fprintf(stderr, "no asset\n");
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            if (const unsigned char* text = sqlite3_column_text(st, c)) benchmark::DoNotOptimize(text);
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            if (std::string(sqlite3_column_name(st, c)) == "astno") last = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        sqlite3_finalize(st);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (last != "A0099999") {
+        std::fprintf(stderr, "bare: not on the last asset\n");
+        std::exit(1);
+    }
+    return seconds;
 }
 
 void measure(benchmark::State& state, double (*run)()) {
@@ -107,7 +127,7 @@ void measure(benchmark::State& state, double (*run)()) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(measure, bare_cursor_load, &bareCursor)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(measure, bare_sqlite_reads, &bareReads)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(measure, card_open_and_last, &openCardAndGoLast)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -119,8 +139,10 @@ int main(int argc, char** argv) {
     double card = 1e9, bare = 1e9;
     for (int run = 0; run < 3; ++run) {
         card = std::min(card, openCardAndGoLast());
-        bare = std::min(bare, bareCursor());
+        bare = std::min(bare, bareReads());
     }
-    std::printf("card: %.3f s\nratio: %.2f\n", card, card / bare);
+    std::printf("asset card opened on 100000 assets and moved to the last: %.3f s (target < 0.2 s), bare SQLite reads %.4f s\n"
+                "ratio: %.2f (a form against two indexed reads: no ratio target, the card's time is the target)\n",
+                card, bare, card / bare);
     return 0;
 }

@@ -1,25 +1,34 @@
 // The label run over 10,000 assets with 3 copies each (30,000 labels on the continuous
 // stock, into a PDF file): the selection into the working table, the copies set, the
-// print table expanded and laid out, against the report writer laying out the same,
-// already expanded print table. Then the barcode working table of 100,000 assets with the
-// three names added against a bare INSERT ... SELECT with the same joins (best of three
-// rounds each). Prints one "ratio: X" each (targets <= 3).
+// print table expanded and laid out page by page into the PDF, against the least code
+// doing the same with SQLite, zint and Qt directly: one SELECT of the assets stepped
+// once, each asset's label drawn three times with QPainter (its Code 128 bars from zint)
+// into a QPdfWriter. Both PDFs are read back (page count, text of the first and last
+// label) before the figure is printed. Then the barcode working table of 100,000 assets
+// with the three names added against a bare INSERT ... SELECT with the same joins (best
+// of three rounds each). Prints one "ratio: X" each with its target (<= 3).
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <sqlite3.h>
+#include <zint.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 
+#include "bench/BarePdf.h"
+#include "bench/BareSqlite.h"
+#include "bench/PdfCheck.h"
 #include "data/Builders.h"
 #include "platform/db/TableWrites.h"
 #include "platform/report/engine/BuiltinExpressionEvaluator.h"
 #include "platform/report/engine/LayoutPass.h"
 #include "platform/report/engine/LayoutReader.h"
-#include "platform/report/engine/PdfExporter.h"
+#include "platform/report/engine/PdfPageWriter.h"
 #include "platform/report/engine/ReportVariables.h"
 #include "platform/report/output/CursorReportSource.h"
 #include "platform/text/Big5.h"
@@ -68,12 +77,63 @@ void layOut(db::Cursor& rows, const QString& pdf) {
     rows.goTop();
     const report::CursorReportSource source(rows);
     report::BuiltinExpressionEvaluator evaluator;
-    report::ReportDocument document;
-    check(report::LayoutPass(layout, source, evaluator, &variables).run(document).ok(), "layout pass");
-    std::vector<int> all(size_t(document.totalPages()));
-    for (size_t i = 0; i < all.size(); ++i) all[i] = int(i);
-    check(document.totalPages() == 30000, "30,000 labels");
-    check(report::PdfExporter::write(document, all, pdf).ok(), "pdf");
+    report::PdfPageWriter writer(pdf);
+    report::PageTally tally;
+    check(report::LayoutPass(layout, source, evaluator, &variables).stream(writer, &tally).ok(), "labels to PDF");
+    check(tally.pages == 30000, "30,000 labels");
+}
+
+// lplabelt written out: a 101 x 38 mm label a page, in 1/100 mm.
+int bareLabels(const std::filesystem::path& container, const QString& pdf) {
+    bench::BareSqlite db(container);
+    sqlite3_stmt* rows = db.prepare(
+        "SELECT astno, astname, astspec, unit, keeperno, deptno, getdate FROM asset WHERE _deleted = 0 AND coalesce(tabchk, 0) <> 1 "
+        "AND astno COLLATE BIG5 >= 'A0000000' AND astno COLLATE BIG5 <= 'A0009999' ORDER BY astno COLLATE BIG5");
+    bench::BarePdf out(pdf, QSizeF(101, 38));
+    QPdfWriter& writer = out.writer;
+    QPainter& painter = out.painter;
+    const QFont title = bench::layoutFont(9, true), small = bench::layoutFont(8);
+    const int textHeight = int(std::ceil(QFontMetricsF(small).lineSpacing()));
+    const auto text = [&](int x, int y, int w, int h, const QString& s) { painter.drawText(QRectF(x, y, w, h), Qt::AlignLeft | Qt::AlignTop, s); };
+    const auto column = [&](int c) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, c))).trimmed(); };
+    int labels = 0;
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+        const QString astno = column(0), date = column(6);
+        const QByteArray code = astno.toUtf8();
+        zint_symbol* symbol = ZBarcode_Create();
+        symbol->symbology = BARCODE_CODE128;
+        symbol->input_mode = UNICODE_MODE;
+        check(ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(code.constData()), int(code.size())) < ZINT_ERROR &&
+                  ZBarcode_Buffer_Vector(symbol, 0) < ZINT_ERROR,
+              "bare barcode");
+        const QRectF bars(200, 1950, 6200, 1700 - textHeight);
+        const double sx = bars.width() / symbol->vector->width, sy = bars.height() / symbol->vector->height;
+        for (int copy = 0; copy < 3; ++copy) {
+            if (labels++ > 0) writer.newPage();
+            painter.setPen(Qt::black);
+            painter.setFont(title);
+            text(200, 150, 9600, 450, QStringLiteral("測試公司"));
+            painter.setFont(small);
+            text(200, 650, 9600, 420, QStringLiteral("名稱:") + column(1));
+            text(200, 1070, 5600, 420, QStringLiteral("規格:") + column(2));
+            text(5900, 1070, 3900, 420, QStringLiteral("單位:") + column(3));
+            text(200, 1490, 4600, 420, QStringLiteral("保管:") + column(4));
+            text(4900, 1490, 4900, 420, QStringLiteral("部門:") + column(5));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::black);
+            for (const zint_vector_rect* r = symbol->vector->rectangles; r; r = r->next)
+                painter.drawRect(QRectF(bars.left() + r->x * sx, bars.top() + r->y * sy, r->width * sx, r->height * sy));
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(200, bars.bottom(), 6200, 1950 + 1700 - bars.bottom()), Qt::AlignHCenter | Qt::AlignTop, astno);
+            text(6600, 2300, 3200, 420, QStringLiteral("取得日期"));
+            text(6600, 2750, 3200, 420, date.left(4) + u'/' + date.mid(4, 2) + u'/' + date.mid(6, 2));
+        }
+        ZBarcode_Delete(symbol);
+    }
+    sqlite3_finalize(rows);
+    painter.end();
+    return labels;
 }
 
 }  // namespace
@@ -129,14 +189,13 @@ int main(int argc, char** argv) {
         session.close("p");
         session.close("w");
     });
-    db::Cursor* expanded = session.cursor("p");
-    check(expanded == nullptr, "closed");
-    expanded = session.useFreeTable(root / "p", "p");
-    check(expanded && expanded->count() == 30000, "expanded print table");
-    const double writer = seconds([&] { layOut(*expanded, pdf); });
-    session.close("p");
-    std::printf("label run, 10,000 assets x 3 copies: run %.3f s, layout of the expanded table %.3f s\nratio: %.2f\n", run,
-                writer, run / writer);
+    const QString barePdf = QString::fromStdString((root / "bare-labels.pdf").string());
+    int bareCount = 0;
+    const double bareRun = seconds([&] { bareCount = bareLabels(folder / "as.db", barePdf); });
+    check(bareCount == 30000, "30,000 bare labels");
+    bench::checkSamePdf(pdf, barePdf, 30000);
+    std::printf("label run, 10,000 assets x 3 copies to PDF: run %.3f s, bare SQLite, zint and QPainter %.3f s\nratio: %.2f (target <= 3)\n",
+                run, bareRun, run / bareRun);
 
     // ---- the barcode working table with the names
     assets::BarcodeCriteria all;
@@ -176,7 +235,7 @@ int main(int argc, char** argv) {
                         }));
     }
     sqlite3_close(raw);
-    std::printf("barcode working table of 100,000 assets with names: run %.3f s, bare INSERT ... SELECT %.3f s\nratio: %.2f\n",
+    std::printf("barcode working table of 100,000 assets with names: run %.3f s, bare INSERT ... SELECT %.3f s\nratio: %.2f (target <= 3)\n",
                 names, bare, names / bare);
     std::filesystem::remove_all(root);
     return 0;

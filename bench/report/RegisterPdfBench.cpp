@@ -1,26 +1,30 @@
-// A register of 10,000 rows laid out and written to PDF, against a bare QPainter loop
-// drawing the same text runs into the same kind of PDF; best of five runs each side.
-// Then the register of 100,000 rows once each side, with the growth of memory while the
-// report runs. Prints "ratio: X" per comparison.
+// A register of 10,000 rows, then one of 100,000 rows, laid out and written to PDF page
+// by page as the program prints a report, against the least code that does the same
+// with Qt directly: the same rows formatted and placed by a loop, page breaks, headers
+// and numbered footers drawn with QPainter into a QPdfWriter. Both PDFs are read back
+// (page count, text of the first and last page) before a figure is printed. Best of
+// five runs each side at 10,000 rows; at 100,000 one run each, with the growth of
+// memory while the report runs. Prints "ratio: X" and its target per comparison.
 #include <benchmark/benchmark.h>
 
+#include <QDate>
 #include <QGuiApplication>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
+#include "bench/BarePdf.h"
+#include "bench/PdfCheck.h"
 #include "bench/PeakMemory.h"
 #include "platform/report/engine/BuiltinExpressionEvaluator.h"
 #include "platform/report/engine/LayoutPass.h"
 #include "platform/report/engine/LayoutReader.h"
 #include "platform/report/engine/MemoryReportSource.h"
-#include "platform/report/engine/PdfExporter.h"
-#include "platform/report/engine/TextMetrics.h"
+#include "platform/report/engine/PdfPageWriter.h"
 
 using namespace orlex::report;
 
@@ -37,93 +41,129 @@ const char* kLayout = R"(<layout name="register"><page width="21000" height="297
   <band kind="pageFooter" height="600"><field x="0" y="0" width="19000" height="500" align="center" expression="'第 ' + alltrim(str(_pageno)) + ' 頁'"/></band>
 </layout>)";
 
-MemoryReportSource makeSource(int count) {
-        MemoryReportSource s({{"astno", ValueType::Text}, {"astname", ValueType::Text}, {"cost", ValueType::Number}, {"getdate", ValueType::Date}});
-        for (int i = 0; i < count; ++i)
-            s.addRow({ReportValue::text("A" + std::to_string(100000 + i)), ReportValue::text("辦公桌 " + std::to_string(i)),
-                      ReportValue::number(orlex::text::Decimal::fromScaled(123456 + i, 2)),
-                      ReportValue::date(orlex::text::Date::fromSerial(738000 + i % 900))});
-        return s;
-}
+constexpr int kSerialBase = 738000;  // the first row's acquisition date, as a day serial
 
-MemoryReportSource& source() {
-    static MemoryReportSource rows = makeSource(10000);
+// One row as the bare side holds it.
+struct Row {
+    std::string astno;
+    std::string astname;
+    long long costCents = 0;
+    int daySerial = 0;
+};
+
+std::vector<Row> makeRows(int count) {
+    std::vector<Row> rows;
+    rows.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        rows.push_back({"A" + std::to_string(100000 + i), "辦公桌 " + std::to_string(i), 123456 + i, kSerialBase + i % 900});
     return rows;
 }
 
-double reportSeconds(int* pagesOut, MemoryReportSource& rows = source()) {
-    QTemporaryDir dir;
+MemoryReportSource makeSource(const std::vector<Row>& rows) {
+    MemoryReportSource s({{"astno", ValueType::Text}, {"astname", ValueType::Text}, {"cost", ValueType::Number}, {"getdate", ValueType::Date}});
+    for (const Row& r : rows)
+        s.addRow({ReportValue::text(r.astno), ReportValue::text(r.astname),
+                  ReportValue::number(orlex::text::Decimal::fromScaled(r.costCents, 2)),
+                  ReportValue::date(orlex::text::Date::fromSerial(r.daySerial))});
+    return s;
+}
+
+double secondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
-    Layout layout;
-    LayoutReader::readXml(kLayout, layout);
-    BuiltinExpressionEvaluator evaluator;
-    ReportDocument document;
-    LayoutPass(layout, rows, evaluator).run(document);
-    std::vector<int> pages(size_t(document.totalPages()));
-    for (size_t i = 0; i < pages.size(); ++i) pages[i] = int(i);
-    PdfExporter::write(document, pages, dir.filePath(QStringLiteral("r.pdf")));
-    *pagesOut = document.totalPages();
+    work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The same text runs at the same places, drawn directly.
-double bareSeconds(const ReportDocument& model) {
-    QTemporaryDir dir;
-    const auto start = std::chrono::steady_clock::now();
-    QPdfWriter writer(dir.filePath(QStringLiteral("b.pdf")));
-    writer.setResolution(600);
-    writer.setPageSize(QPageSize(QSizeF(210, 297), QPageSize::Millimeter));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter(&writer);
-    painter.scale(600 / 2540.0, 600 / 2540.0);
-    painter.setFont(TextMetrics::font(FontSpec()));
-    for (size_t p = 0; p < model.pages.size(); ++p) {
-        if (p) writer.newPage();
-        for (const PageItem& item : model.pages[p].items)
-            painter.drawText(QRectF(item.x, item.y, item.width, item.height), Qt::AlignLeft | Qt::AlignTop, item.text);
+void check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "benchmark check failed: %s\n", what);
+        std::exit(1);
     }
+}
+
+// The program's way: the layout read, laid out over the rows, each page written to the
+// PDF as it is complete.
+int reportRun(const MemoryReportSource& rows, const QString& pdf) {
+    Layout layout;
+    check(LayoutReader::readXml(kLayout, layout).ok(), "layout");
+    BuiltinExpressionEvaluator evaluator;
+    PdfPageWriter writer(pdf);
+    PageTally tally;
+    check(LayoutPass(layout, rows, evaluator).stream(writer, &tally).ok(), "report to PDF");
+    return tally.pages;
+}
+
+// The same pages with Qt alone: the layout's places and sizes written out as numbers.
+int bareRun(const std::vector<Row>& rows, const QString& pdf) {
+    constexpr int kLeft = 1000, kTop = 1000, kBottom = 29700 - 1000, kHeader = 800, kDetail = 650, kFooter = 600;
+    orlex::bench::BarePdf out(pdf, QSizeF(210, 297));
+    QPdfWriter& writer = out.writer;
+    QPainter& painter = out.painter;
+    painter.setFont(orlex::bench::layoutFont(10));
+    const QLocale english(QLocale::English);
+    const QDate epoch = QDate(1, 1, 1);
+    int page = 0;
+    int y = kBottom;
+    const auto footer = [&] {
+        painter.drawText(QRectF(kLeft, kBottom - kFooter, 19000, 500), Qt::AlignHCenter | Qt::AlignTop,
+                         QStringLiteral("第 %1 頁").arg(page));
+    };
+    for (const Row& row : rows) {
+        if (y + kDetail > kBottom - kFooter) {
+            if (page > 0) {
+                footer();
+                writer.newPage();
+            }
+            ++page;
+            painter.drawText(QRectF(kLeft, kTop, 19000, 600), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("固定資產清冊"));
+            y = kTop + kHeader;
+        }
+        painter.drawText(QRectF(kLeft, y, 2500, 400), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(row.astno));
+        painter.drawText(QRectF(kLeft + 3000, y, 6000, 400), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(row.astname));
+        painter.drawText(QRectF(kLeft + 9500, y, 4000, 400), Qt::AlignRight | Qt::AlignTop,
+                         english.toString(double(row.costCents) / 100.0, 'f', 2));
+        painter.drawText(QRectF(kLeft + 14500, y, 3000, 400), Qt::AlignLeft | Qt::AlignTop,
+                         epoch.addDays(row.daySerial - 1).toString(QStringLiteral("yyyy/MM/dd")));
+        y += kDetail;
+    }
+    footer();
     painter.end();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return page;
+}
+
+struct Sides {
+    double report = 1e30, bare = 1e30;
+    int pages = 0;
+};
+
+// `runs` rounds of both sides in turns, so that a busy machine weighs on both alike.
+Sides compare(const std::vector<Row>& rows, const MemoryReportSource& source, int runs, double* growthMb = nullptr) {
+    QTemporaryDir dir;
+    const QString reportPdf = dir.filePath(QStringLiteral("report.pdf"));
+    const QString barePdf = dir.filePath(QStringLiteral("bare.pdf"));
+    Sides sides;
+    int barePages = 0;
+    for (int run = 0; run < runs; ++run) {
+        const auto report = [&] { sides.report = std::min(sides.report, secondsOf([&] { sides.pages = reportRun(source, reportPdf); })); };
+        if (growthMb && run == 0) *growthMb = orlex::bench::peakGrowthMb(report);
+        else report();
+        sides.bare = std::min(sides.bare, secondsOf([&] { barePages = bareRun(rows, barePdf); }));
+    }
+    check(barePages == sides.pages, "the bare side made the report's number of pages");
+    orlex::bench::checkSamePdf(reportPdf, barePdf, sides.pages);
+    return sides;
 }
 
 void RegisterToPdf(benchmark::State& state) {
+    const std::vector<Row> rows = makeRows(10000);
+    const MemoryReportSource source = makeSource(rows);
+    QTemporaryDir dir;
     int pages = 0;
-    for (auto _ : state) {
-        const double seconds = reportSeconds(&pages);
-        state.SetIterationTime(seconds);
-    }
+    for (auto _ : state) state.SetIterationTime(secondsOf([&] { pages = reportRun(source, dir.filePath(QStringLiteral("r.pdf"))); }));
     state.counters["pages"] = pages;
     state.counters["pages_per_second"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
-
-    Layout layout;
-    LayoutReader::readXml(kLayout, layout);
-    BuiltinExpressionEvaluator evaluator;
-    ReportDocument model;
-    LayoutPass(layout, source(), evaluator).run(model);
-    int ignored = 0;
-    double report = 1e9, bare = 1e9;
-    for (int run = 0; run < 5; ++run) {
-        report = std::min(report, reportSeconds(&ignored));
-        bare = std::min(bare, bareSeconds(model));
-    }
-    std::printf("pages: %d, report pages per second: %.1f\nratio: %.2f\n", pages, pages / report, report / bare);
 }
 BENCHMARK(RegisterToPdf)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-
-void largeRegister() {
-    MemoryReportSource rows = makeSource(100000);
-    int pages = 0;
-    double report = 0;
-    const double growth = orlex::bench::peakGrowthMb([&] { report = reportSeconds(&pages, rows); });
-    Layout layout;
-    LayoutReader::readXml(kLayout, layout);
-    BuiltinExpressionEvaluator evaluator;
-    ReportDocument model;
-    LayoutPass(layout, rows, evaluator).run(model);
-    const double bare = bareSeconds(model);
-    std::printf("register of 100000 rows to PDF: %d pages, %.2f s, %.0f MB growth (target < 100 MB), bare %.2f s\nratio: %.2f\n",
-                pages, report, growth, bare, report / bare);
-}
 
 }  // namespace
 
@@ -133,6 +173,19 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    largeRegister();
+
+    {
+        const std::vector<Row> rows = makeRows(10000);
+        const Sides small = compare(rows, makeSource(rows), 5);
+        std::printf("register of 10000 rows to PDF: %d pages, %.2f s (%.0f pages/s), bare %.2f s\nratio: %.2f (target <= 3)\n",
+                    small.pages, small.report, small.pages / small.report, small.bare, small.report / small.bare);
+    }
+    const std::vector<Row> rows = makeRows(100000);
+    const MemoryReportSource source = makeSource(rows);
+    double growth = 0;
+    const Sides large = compare(rows, source, 1, &growth);
+    std::printf("register of 100000 rows to PDF: %d pages, %.2f s (target: faster than LibreOffice's 39 s on the same table), "
+                "%.0f MB growth (target < 100 MB), bare %.2f s\nratio: %.2f (target <= 3)\n",
+                large.pages, large.report, growth, large.bare, large.report / large.bare);
     return 0;
 }

@@ -10,12 +10,14 @@
 #include "core/common/SessionSwitches.h"
 #include "core/common/SettingValue.h"
 #include "core/common/SettingsMarks.h"
+#include "platform/report/output/ReportSettings.h"
 #include "platform/text/Date.h"
 #include "platform/text/Decimal.h"
 
 namespace orlex::core {
 
-class AppState {
+// The report output reads the settings through ReportSettings.
+class AppState : public report::ReportSettings {
 public:
     static constexpr auto kProgramVersion = "06.00.0077";
     static constexpr auto kLibraryVersion = "03.00.0001";
@@ -78,13 +80,19 @@ public:
     QMap<QString, SettingValue> otherVariables;
 
     // Settings accessors on the main string, string 2 and string k.
-    QString getmark(int n, int len) const { return marks.getmark(n, len); }
+    QString getmark(int n, int len) const override { return marks.getmark(n, len); }
     QString get2mark(int n, int len) const { return marks.get2mark(n, len); }
     QString getNmark(const QString& k, int n, int len) const { return marks.getNmark(k, n, len); }
-    bool englishTexts() const { return marks.getNmark(QStringLiteral("0"), 97, 1) == QStringLiteral("!"); }
+    bool englishTexts() const override { return marks.getNmark(QStringLiteral("0"), 97, 1) == QStringLiteral("!"); }
 
     // Path of a file or folder in the working folder.
-    QString workPath(const QString& relative) const;
+    QString workPath(const QString& relative) const override;
+    QString workFolder() const override { return workdir; }
+    text::DateFormat reportDateFormat() const override { return switches.dateFormat(); }
+    // The run's amount decimals: cAmodec once a form set them, else mark 201.
+    QString amountDecimals() const override { return cAmodec.isEmpty() ? getmark(201, 1) : cAmodec; }
+    QString amountMask() const override { return cAmopic; }
+    void clearChoice() override { nchoice = 0; }
     // The temporary folder as stored, or the one used when none is stored ("temp\\").
     QString tempPathInUse() const;
     // The temporary folder resolved against the working folder, "/" separators, ending in "/".

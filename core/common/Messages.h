@@ -6,11 +6,12 @@
 #include <QString>
 
 #include "core/common/AppState.h"
+#include "platform/report/output/ReportMessages.h"
 #include "platform/ui/UiServices.h"
 
 namespace orlex::core {
 
-class Messages {
+class Messages : public report::ReportMessages {
 public:
     // Answer codes.
     static constexpr int kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, kYes = 6, kNo = 7;
@@ -18,7 +19,7 @@ public:
     Messages(AppState& state, const ui::UiServices& services) : state_(state), services_(services) {}
 
     // 0 for the status kinds and for a text whose first character is no kind letter.
-    int msgbox(const QString& text);
+    int msgbox(const QString& text) override;
     // Plays a sound file without waiting; reports nothing.
     void bellbox(const QString& path);
 

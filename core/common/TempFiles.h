@@ -8,10 +8,11 @@
 #include <functional>
 
 #include "core/common/AppState.h"
+#include "platform/report/output/TempFolder.h"
 
 namespace orlex::core {
 
-class TempFiles {
+class TempFiles : public report::TempFolder {
 public:
     // Makes a new unique name ("_" and lower-case letters and digits) per call; by
     // default the process's temporary-name generator.
@@ -19,7 +20,7 @@ public:
 
     explicit TempFiles(AppState& state, NameSource names = {});
 
-    QString tempfile(const QString& kind);
+    QString tempfile(const QString& kind) override;
 
     // Removes from `folder` the work tables of sessions that are no longer running: a
     // temporary name's lock file that no process holds open, with every file of that name. Files

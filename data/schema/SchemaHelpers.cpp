@@ -1,5 +1,6 @@
-// Tag constructors and table look-up for the container definitions.
+// Tag constructors, table look-up and the container frame for the container definitions.
 #include "data/schema/SchemaHelpers.h"
+#include "data/Containers.h"
 #include "platform/text/StringFunctions.h"
 
 #include <algorithm>
@@ -24,6 +25,19 @@ const db::TableDef& tableNamed(const std::vector<db::TableDef>& tables, std::str
     for (const auto& table : tables)
         if (text::lower(table.name) == wanted) return table;
     throw std::logic_error("schema definition names an unknown table: " + std::string(name));
+}
+
+db::ContainerDef containerOf(std::string name, std::vector<db::TableDef> tables,
+                             const std::function<std::vector<db::ViewDef>(const ViewStart& view)>& views) {
+    db::ContainerDef container;
+    container.name = std::move(name);
+    container.schemaVersion = kSchemaVersion;
+    container.tables = std::move(tables);
+    const ViewStart view = [&container](const char* table, const char* viewName) {
+        return ViewBuilder(container.name, tableNamed(container.tables, table), viewName);
+    };
+    container.views = views(view);
+    return container;
 }
 
 }  // namespace orlex::data

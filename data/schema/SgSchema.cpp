@@ -3,7 +3,6 @@
 #include "data/Containers.h"
 
 #include "data/schema/SchemaHelpers.h"
-#include "data/schema/ViewBuilder.h"
 
 namespace orlex::data {
 
@@ -60,20 +59,14 @@ std::vector<db::TableDef> tables() {
 }  // namespace
 
 db::ContainerDef sgContainer() {
-    db::ContainerDef container;
-    container.name = "sg";
-    container.schemaVersion = kSchemaVersion;
-    container.tables = tables();
-    auto view = [&](const char* table, const char* name) {
-        return ViewBuilder("sg", tableNamed(container.tables, table), name);
-    };
-    container.views = {
-        view("model", "MODEL_SV").fromStartKey("modelno").orderBy("modelno").build(),
-        view("model", "MODEL_V").orderBy("modelno").sendsUpdates({"modelno"}).build(),
-        view("modeli", "MODELI_V").linesOf("model_v", "modelno").orderBy("modelno, line_no")
-            .sendsUpdates({"modelno", "line_no"}).build(),
-    };
-    return container;
+    return containerOf("sg", tables(), [](const ViewStart& view) -> std::vector<db::ViewDef> {
+        return {
+            view("model", "MODEL_SV").fromStartKey("modelno").orderBy("modelno").build(),
+            view("model", "MODEL_V").orderBy("modelno").sendsUpdates({"modelno"}).build(),
+            view("modeli", "MODELI_V").linesOf("model_v", "modelno").orderBy("modelno, line_no")
+                .sendsUpdates({"modelno", "line_no"}).build(),
+        };
+    });
 }
 
 }  // namespace orlex::data

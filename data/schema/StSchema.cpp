@@ -3,7 +3,6 @@
 #include "data/Containers.h"
 
 #include "data/schema/SchemaHelpers.h"
-#include "data/schema/ViewBuilder.h"
 
 namespace orlex::data {
 
@@ -95,24 +94,18 @@ std::vector<db::TableDef> tables() {
 }  // namespace
 
 db::ContainerDef stContainer() {
-    db::ContainerDef container;
-    container.name = "st";
-    container.schemaVersion = kSchemaVersion;
-    container.tables = tables();
-    auto view = [&](const char* table, const char* name) {
-        return ViewBuilder("st", tableNamed(container.tables, table), name);
-    };
-    container.views = {
-        // A working list that the address picker empties and refills; nothing reaches the table.
-        view("addr", "ADDR_SV").orderBy("serno").marksUpdatable().build(),
-        view("sup", "SUP_SV").onlyFields({"supno", "supname"}).fromStartKey("supno").orderBy("supno")
-            .namesNoUpdateTable().build(),
-        view("phmst", "PHMST_V").orderBy("phmstno").sendsUpdates({"phmstno"}).build(),
-        view("phrase", "PHRASE_V").linesOf("phmst_v", "phmstno").orderBy("phrasename")
-            .sendsUpdates({"phraseno", "phmstno", "pkno"}).build(),
-        view("phrase", "PHRASE_SV").equalToStartKey("phraseno").orderBy("phrasename").build(),
-    };
-    return container;
+    return containerOf("st", tables(), [](const ViewStart& view) -> std::vector<db::ViewDef> {
+        return {
+            // A working list that the address picker empties and refills; nothing reaches the table.
+            view("addr", "ADDR_SV").orderBy("serno").marksUpdatable().build(),
+            view("sup", "SUP_SV").onlyFields({"supno", "supname"}).fromStartKey("supno").orderBy("supno")
+                .namesNoUpdateTable().build(),
+            view("phmst", "PHMST_V").orderBy("phmstno").sendsUpdates({"phmstno"}).build(),
+            view("phrase", "PHRASE_V").linesOf("phmst_v", "phmstno").orderBy("phrasename")
+                .sendsUpdates({"phraseno", "phmstno", "pkno"}).build(),
+            view("phrase", "PHRASE_SV").equalToStartKey("phraseno").orderBy("phrasename").build(),
+        };
+    });
 }
 
 }  // namespace orlex::data

@@ -3,7 +3,6 @@
 
 #include <QDate>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -14,6 +13,8 @@
 #include "depreciation/forms/pasdepf.h"
 #include "depreciation/posting/MonthCode.h"
 #include "depreciation/posting/PostingFetch.h"
+#include "framework/editing/CalendarPick.h"
+#include "framework/editing/DocumentBar.h"
 #include "platform/text/DateFunctions.h"
 #include "platform/text/NumberMask.h"
 #include "platform/text/StringFunctions.h"
@@ -173,26 +174,12 @@ void asdep::createMembers() {
     layout->addWidget(Xbrowse1, 1);
 
     Cmdmenu1 = new SlipToolbar(*this, parent);
-    Cmdmenu1->ptablename = QString::fromLatin1(kSlips);
-    Cmdmenu1->pitemtable = QString::fromLatin1(kLines);
-    Cmdmenu1->potom = true;
-    Cmdmenu1->pviewdbf = true;
-    Cmdmenu1->pmainfield = QStringLiteral("tradeno");
     Cmdmenu1->adjustWindows = print_.adjustWindows;
-    Fpointer1 = new framework::fpointer(*this, parent);
-    Fpointer1->ptablename = QString::fromLatin1(kSlips);
-    Fpointer1->pmainkey = QStringLiteral("tradeno");
-    Fpointer1->potom = true;
-    Fpointer1->pviewdbf = true;
-    Fpointer1->pitemtable = QString::fromLatin1(kLines);
-    Fpointer1->browseAction = [this] { browse(); };
-    Fhelp1 = new framework::fhelp(*this, parent);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Cmdmenu1);
-    bottom->addStretch();
-    bottom->addWidget(Fpointer1);
-    bottom->addWidget(Fhelp1);
-    layout->addLayout(bottom);
+    const framework::DocumentBar bar = framework::placeDocumentBar(
+        *this, *layout, Cmdmenu1, {QString::fromLatin1(kSlips), QStringLiteral("tradeno"), QString::fromLatin1(kLines)},
+        [this] { browse(); });
+    Fpointer1 = bar.navigator;
+    Fhelp1 = bar.help;
     connect(this, &stdforms::refreshed, this, &asdep::showNames);
 }
 
@@ -298,24 +285,8 @@ void asdep::dateLeft() {
 void asdep::pickDate(framework::getkey* box, const std::string& fieldName) {
     if (!entryState()) return;
     db::Cursor* slips = session().cursor(kSlips);
-    const auto* dialogs = environment().ui.dialogs;
     if (!slips || !box) return;
-    text::Date current = slips->value(fieldName).dateValue();
-    if (current.isEmpty()) {
-        current = state()._xtoday;
-        slips->replace(fieldName, db::Value::date(current));
-        box->Text1->refresh();
-    }
-    if (!dialogs || !dialogs->calendar) return;
-    const std::string remembered = session().selectedAlias();
-    const QDate picked = dialogs->calendar->pickDate(QDate(current.year(), current.month(), current.day()));
-    if (!remembered.empty()) session().select(remembered);
-    if (!picked.isValid()) return;
-    if (const auto d = text::Date::make(picked.year(), picked.month(), picked.day())) {
-        slips->replace(fieldName, db::Value::date(*d));
-        box->Text1->refresh();
-        if (box == Getkey1) dateLeft();
-    }
+    if (framework::pickDateInto(*this, *slips, fieldName, *box->Text1) && box == Getkey1) dateLeft();
 }
 
 PostingHeader asdep::heldHeader() const {

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "data/reindex/MaintenanceProgress.h"
 #include "framework/editing/LibraryPicture.h"
 #include "framework/stdforms.h"
 #include "platform/db/DataSession.h"
@@ -106,7 +105,7 @@ QString gendbc::boxText() const { return Getkey1->Text1->text().trimmed(); }
 
 void gendbc::setBoxText(const QString& text) { Getkey1->Text1->setText(text); }
 
-void gendbc::showProgress(const data::MaintenanceProgress& progress) {
+void gendbc::showProgress(const PanelProgress& progress) {
     barDone_ = progress.done;
     barTotal_ = progress.total;
     Stextbox1->setText(progress.percentText());
@@ -114,7 +113,7 @@ void gendbc::showProgress(const data::MaintenanceProgress& progress) {
 }
 
 void gendbc::layOutBar() {
-    const data::MaintenanceProgress progress{barDone_, barTotal_};
+    const PanelProgress progress{barDone_, barTotal_};
     const int width = barTotal_ == 0 && barDone_ == 0 ? 0 : progress.barWidth(Stextbox1->width());
     Shape2->setGeometry(0, 0, width, Stextbox1->height());
 }

@@ -13,14 +13,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "framework/editing/PanelProgress.h"
 #include "framework/getkey.h"
 #include "framework/scmdbtn.h"
 #include "framework/slabel.h"
 #include "framework/stextbox.h"
 
 class QHBoxLayout;
-
-namespace orlex::data { struct MaintenanceProgress; }
 
 namespace orlex::framework {
 
@@ -80,7 +79,7 @@ public:
     // The folder box's text without leading and trailing blanks.
     QString boxText() const;
     void setBoxText(const QString& text);
-    void showProgress(const data::MaintenanceProgress& progress);
+    void showProgress(const PanelProgress& progress);
     // Releases the table list and closes the form set.
     void exitPanel();
     // Places a button of the placing form before the exit button.

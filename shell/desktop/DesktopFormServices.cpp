@@ -5,6 +5,9 @@
 #include <QDir>
 
 #include "core/common/AppState.h"
+#include "core/common/Messages.h"
+#include "core/common/TempFiles.h"
+#include "core/output/DesktopSpreadsheetOpener.h"
 #include "core/output/ExportSaveDialog.h"
 #include "core/output/XlsxWorkbook.h"
 #include "framework/adjust/AdjustWindowRegistry.h"
@@ -12,7 +15,6 @@
 #include "framework/adjust/lookphrase.h"
 #include "platform/host/DesktopProgramLauncher.h"
 #include "platform/report/widgets/DesktopReportEnvironment.h"
-#include "platform/report/widgets/DesktopSpreadsheetOpener.h"
 #include "platform/report/widgets/QtCurrentPrinter.h"
 #include "platform/script/ScriptHost.h"
 #include "platform/ui/Clock.h"
@@ -64,7 +66,7 @@ DesktopFormServices::DesktopFormServices(Parts parts)
     scriptHost_ = std::make_unique<script::ScriptHost>(scriptEnvironment(state, parts_.session, parts_.services.clock));
     scriptRunner_ = std::make_unique<FormScriptRunner>(*scriptHost_, state, parts_.session, parts_.services.clock);
     if (parts_.changeLog) entryLog_ = std::make_unique<ChangeLogEntryLog>(*parts_.changeLog);
-    spreadsheetOpener_ = std::make_unique<report::DesktopSpreadsheetOpener>(*parts_.launcher);
+    spreadsheetOpener_ = std::make_unique<core::DesktopSpreadsheetOpener>(*parts_.launcher);
     spreadsheets_ = std::make_unique<ReportSpreadsheetOpener>(*spreadsheetOpener_, *parts_.messages);
     adjustWindows_ = framework::AdjustWindowRegistry::desktop(parts_.parent, parts_.services.messages);
 
@@ -73,6 +75,7 @@ DesktopFormServices::DesktopFormServices(Parts parts)
     report::DesktopReportServices reportServices;
     reportServices.messages = parts_.messages;
     reportServices.tempFiles = parts_.tempFiles;
+    reportServices.spreadsheet = spreadsheetOpener_.get();
     reportServices.scripts = scriptHost_.get();
     reportServices.files = files_.get();
     reportServices.launcher = parts_.launcher;

@@ -16,10 +16,10 @@
 class QMdiArea;
 class QWidget;
 
-namespace orlex::core { class ChangeLog; class ExportSaveDialog; class Messages; class TempFiles; }
+namespace orlex::core { class ChangeLog; class DesktopSpreadsheetOpener; class ExportSaveDialog; class Messages; class TempFiles; }
 namespace orlex::framework { class AdjustWindowRegistry; }
 namespace orlex::host { class ProgramLauncher; }
-namespace orlex::report { class DesktopReportEnvironment; class DesktopSpreadsheetOpener; }
+namespace orlex::report { class DesktopReportEnvironment; }
 namespace orlex::script { class ScriptHost; }
 namespace orlex::ui { class CalendarDialogs; class QtFileDialogService; class RegisteredPickLists; }
 
@@ -80,7 +80,7 @@ private:
     std::unique_ptr<core::ExportSaveDialog> exportFiles_;
     std::unique_ptr<FormScriptRunner> scriptRunner_;
     std::unique_ptr<ChangeLogEntryLog> entryLog_;
-    std::unique_ptr<report::DesktopSpreadsheetOpener> spreadsheetOpener_;
+    std::unique_ptr<core::DesktopSpreadsheetOpener> spreadsheetOpener_;
     std::unique_ptr<ReportSpreadsheetOpener> spreadsheets_;
     std::unique_ptr<framework::AdjustWindowRegistry> adjustWindows_;
     std::unique_ptr<report::DesktopReportEnvironment> reports_;

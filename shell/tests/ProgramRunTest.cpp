@@ -14,7 +14,7 @@
 
 #include "data/Builders.h"
 #include "framework/stdforms.h"
-#include "data/reindex/widgets/autondx.h"
+#include "maintenance/forms/autondx.h"
 #include "platform/db/Container.h"
 #include "platform/db/ContainerFile.h"
 #include "platform/db/DataSession.h"
@@ -41,12 +41,12 @@ class ProgramRunTest : public testing::ShellFixture {
 protected:
     // One run of the program: start-up, then the re-index bar with `drive` as the user
     // of the form, then the end of the run.
-    StartupSequence::Ending reindexFromMenu(const std::function<void(data::autondx&)>& drive) {
+    StartupSequence::Ending reindexFromMenu(const std::function<void(maintenance::autondx&)>& drive) {
         ShellMainWindow window;
         testing::ScriptedLoop loop;
         ProgramWiring program(dir.path(), services, window, loop, QStringLiteral(ORLEX_TEST_DATA_DIR "/../dist"));
         bool formRan = false;
-        program.reindex().setModalRun([&](data::autondx& form) {
+        program.reindex().setModalRun([&](maintenance::autondx& form) {
             FormDriver::showActive(form.form1());
             formRan = true;
             drive(form);
@@ -103,19 +103,19 @@ protected:
 
 TEST_F(ProgramRunTest, MaintenanceBackupUpdateAndSampleLoadSucceedFromTheMenuAndKeepTheUsers) {
     messages.expect(QLatin1Char('S'), QStringLiteral("^資料索引完成$"), kOk);
-    EXPECT_EQ(reindexFromMenu([](data::autondx& form) { FormDriver::click(form.Gendbc1->Scmdbtn1); }),
+    EXPECT_EQ(reindexFromMenu([](maintenance::autondx& form) { FormDriver::click(form.Gendbc1->Scmdbtn1); }),
               StartupSequence::Ending::Ended);
     EXPECT_TRUE(QFileInfo(QDir(dir.path()).filePath(QStringLiteral("smp"))).isDir()) << "the sample set is installed";
 
     addUser("ADMIN");
     messages.expect(QLatin1Char('S'), QStringLiteral("^資料結構更新完成"), kOk);
-    reindexFromMenu([](data::autondx& form) { FormDriver::click(form.Gendbc1->Scmdbtn3); });
+    reindexFromMenu([](maintenance::autondx& form) { FormDriver::click(form.Gendbc1->Scmdbtn3); });
     EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("bak/as.db"))));
     EXPECT_EQ(rows("as", "usermark"), 1);
 
     messages.expect(QLatin1Char('Y'), QStringLiteral("^載入範例將會覆蓋原有資料"), kYes);
     messages.expect(QLatin1Char('S'), QStringLiteral("^資料結構更新完成"), kOk);
-    reindexFromMenu([](data::autondx& form) { FormDriver::click(form.Scmdbtn2); });
+    reindexFromMenu([](maintenance::autondx& form) { FormDriver::click(form.Scmdbtn2); });
     EXPECT_GT(rows("as", "asset"), 0);
     EXPECT_GT(rows("ga", "dept"), 0);
     EXPECT_GT(rows("st", "sup"), 0);
@@ -135,7 +135,7 @@ TEST_F(ProgramRunTest, OpenFormsAreClosedFirstAndOneInTheMiddleOfAnEntryKeepsThe
         return new FormSetWindow(std::move(formSet));
     });
     bool formRan = false;
-    program.reindex().setModalRun([&](data::autondx& form) {
+    program.reindex().setModalRun([&](maintenance::autondx& form) {
         FormDriver::showActive(form.form1());
         formRan = true;
         FormDriver::click(form.Gendbc1->Scmdbtn3);
@@ -173,7 +173,7 @@ TEST_F(ProgramRunTest, VersionUpdateThatLeavesNoUsableDataEndsTheStartUp) {
     testing::ScriptedLoop loop;
     ProgramWiring program(dir.path(), services, window, loop, QStringLiteral(ORLEX_TEST_DATA_DIR "/../dist"));
     // While the form is open the ledger container goes missing (a half-copied folder).
-    program.reindex().setModalRun([&](data::autondx& form) {
+    program.reindex().setModalRun([&](maintenance::autondx& form) {
         FormDriver::showActive(form.form1());
         QFile::remove(QDir(dir.path()).filePath(QStringLiteral("data/ga.db")));
         EXPECT_TRUE(FormDriver::click(form.Gendbc1->Scmdbtn4));
@@ -204,7 +204,7 @@ TEST_F(ProgramRunTest, AnotherProcessInTheDataStillStopsTheStructureUpdate) {
     file.close();
 
     messages.expect(QLatin1Char('W'), QStringLiteral("^資料庫:AS使用中,請離線後,確認無使用者正在使用$"), kOk);
-    reindexFromMenu([](data::autondx& form) { FormDriver::click(form.Gendbc1->Scmdbtn3); });
+    reindexFromMenu([](maintenance::autondx& form) { FormDriver::click(form.Gendbc1->Scmdbtn3); });
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_FALSE(QDir(QDir(dir.path()).filePath(QStringLiteral("bak"))).exists(QStringLiteral("as.db")));

@@ -5,7 +5,7 @@
 
 #include "data/Builders.h"
 #include "data/reindex/MaintenanceCommandRunner.h"
-#include "data/reindex/widgets/autondx.h"
+#include "maintenance/forms/autondx.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 #include "shell/tests/ShellFixture.h"
 #include "shell/windows/ReindexStructureUpdateRunner.h"
@@ -35,8 +35,8 @@ protected:
     }
 
     // Runs the form with `drive` standing in for the user.
-    bool runWith(const std::function<void(data::autondx&)>& drive) {
-        runner->setModalRun([&](data::autondx& form) {
+    bool runWith(const std::function<void(maintenance::autondx&)>& drive) {
+        runner->setModalRun([&](maintenance::autondx& form) {
             FormDriver::showActive(form.form1());
             steps << QStringLiteral("form");
             drive(form);
@@ -50,13 +50,13 @@ protected:
 };
 
 TEST_F(ReindexRunnerTest, ClosingTheFormReportsNotRun) {
-    EXPECT_FALSE(runWith([](data::autondx& form) { FormDriver::click(form.Gendbc1->Scmdbtn4); }));
+    EXPECT_FALSE(runWith([](maintenance::autondx& form) { FormDriver::click(form.Gendbc1->Scmdbtn4); }));
     EXPECT_EQ(steps, (QStringList{QStringLiteral("release"), QStringLiteral("form"), QStringLiteral("take up")}));
 }
 
 TEST_F(ReindexRunnerTest, SuccessfulStructureUpdateReportsSuccess) {
     messages.expect(QLatin1Char('S'), QStringLiteral("^資料結構更新完成"), 1);
-    EXPECT_TRUE(runWith([](data::autondx& form) { FormDriver::click(form.Gendbc1->Scmdbtn3); }));
+    EXPECT_TRUE(runWith([](maintenance::autondx& form) { FormDriver::click(form.Gendbc1->Scmdbtn3); }));
     EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("bak/as.db"))));
 }
 
@@ -78,7 +78,7 @@ TEST_F(ReindexRunnerTest, TypedCommandsOfARightfulUserGoToTheRunnerWiredAfterCon
     RecordingCommands commands;
     runner->setCommandRunner(&commands);
     messages.expect(QLatin1Char('S'), QStringLiteral("^完成pack all指令"), 1);
-    runWith([](data::autondx& form) {
+    runWith([](maintenance::autondx& form) {
         FormDriver::focus(form.Gendbc1->Getkey1->Text1);
         FormDriver::press(Qt::Key_A, Qt::ControlModifier);
         FormDriver::type(QStringLiteral("@pack all"));

@@ -3,7 +3,7 @@
 
 #include <QDir>
 
-#include "data/reindex/widgets/autondx.h"
+#include "maintenance/forms/autondx.h"
 
 namespace orlex::shell {
 namespace {
@@ -40,7 +40,7 @@ bool ReindexStructureUpdateRunner::run() {
     if (parts_.releaseData) parts_.releaseData();
     bool updated = false;
     {
-        data::autondx form(environment, std::move(maintenance));
+        maintenance::autondx form(environment, std::move(maintenance));
         form.start();
         if (modalRun_) {
             modalRun_(form);

@@ -14,15 +14,17 @@
 
 namespace orlex::data {
 class MaintenanceCommandRunner;
-class autondx;
 }  // namespace orlex::data
+namespace orlex::maintenance {
+class autondx;
+}  // namespace orlex::maintenance
 
 namespace orlex::shell {
 
 class ReindexStructureUpdateRunner final : public StructureUpdateRunner {
 public:
     // Runs the opened form to its end; by default modally (exec).
-    using ModalRun = std::function<void(data::autondx& form)>;
+    using ModalRun = std::function<void(maintenance::autondx& form)>;
 
     struct Parts {
         core::AppState* state = nullptr;

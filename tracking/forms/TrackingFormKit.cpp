@@ -4,13 +4,19 @@
 #include "framework/editing/xbrowse.h"
 
 #include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include "core/common/AppState.h"
 #include "framework/DialogWindow.h"
 #include "framework/FieldControl.h"
+#include "framework/LookupColumn.h"
 #include "platform/db/DataSession.h"
+#include "platform/text/NumberMask.h"
 #include "platform/text/StringFunctions.h"
 #include "register/forms/asetsfmt.h"
+#include "tracking/forms/TrackingLists.h"
 
 namespace orlex::tracking {
 
@@ -103,6 +109,68 @@ void showSlipWithLines(framework::stdforms& form, const char* slipsAlias, const 
     form.refresh();
 }
 
+QVBoxLayout* openSlipPage(framework::stdforms& form, const char* slipsAlias, const char* linesAlias, const QString& title,
+                          const std::function<void(QWidget* parent, QGridLayout& grid)>& header,
+                          std::initializer_list<const char*> alsoOpen) {
+    db::DataSession& data = form.session();
+    if (db::Cursor* slips = data.openView(slipsAlias)) {
+        slips->setBuffering(db::Buffering::OptimisticRow);
+        slips->goTop();
+    }
+    if (db::Cursor* lines = data.openView(linesAlias)) lines->setBuffering(db::Buffering::OptimisticTable);
+    for (const char* table : alsoOpen) data.use(table);
+    data.select(slipsAlias);
+    form.form1()->setWindowTitle(title);
+    QWidget* parent = form.form1();
+    auto* layout = new QVBoxLayout(parent);
+    auto* grid = new QGridLayout;
+    header(parent, *grid);
+    layout->addLayout(grid);
+    return layout;
+}
+
+framework::textget* headerMemo(framework::stdforms& form, QWidget* parent, QGridLayout& grid, int row, const QString& name,
+                               const QString& caption, const QString& source) {
+    grid.addWidget(new QLabel(caption, parent), row, 0, Qt::AlignTop);
+    auto* memo = new framework::textget(form, parent, name);
+    memo->setSource(source);
+    memo->setMaximumHeight(memo->fontMetrics().lineSpacing() * 2 + 8);
+    grid.addWidget(memo, row, 1, 1, 5);
+    return memo;
+}
+
+framework::GridColumn lineColumn(const char* field, const char16_t* header) {
+    return framework::GridColumn{QString::fromLatin1(field), QString::fromUtf16(header)};
+}
+
+framework::GridColumn assetColumn(db::DataSession& session, const char16_t* header, const char* field) {
+    return framework::lookupColumn(session, QString::fromUtf16(header), QStringLiteral("astno"), QStringLiteral("asset"),
+                                   QStringLiteral("astno"), QString::fromLatin1(field));
+}
+
+void assetCodeColumn(framework::xbrowse& grid, int column) {
+    grid.setCodeColumn(column, QStringLiteral("seekasset"), {QStringLiteral("asset"), QStringLiteral("astno"), QStringLiteral("assetn")});
+}
+
+void showSavedSlip(framework::stdforms& form, const char* slipsAlias, const char* linesAlias) {
+    if (inEntryState(form)) return;
+    if (db::Cursor* lines = form.session().cursor(linesAlias)) lines->goTop();
+    form.session().select(slipsAlias);
+    form.refresh();
+}
+
+void browseSlipThrough(framework::stdforms& form, framework::fpointer& navigator, const QString& listForm,
+                       const char* slipsAlias, const char* linesAlias, const std::string& numberField) {
+    framework::fpointer::Browse how;
+    how.listForm = listForm;
+    how.sql = browseSql(how.listForm);
+    how.types = browseTypes(how.listForm);
+    how.onlyWhenChosen = true;
+    how.requeryMain = true;
+    const QString chosen = navigator.browse(how);
+    if (!chosen.trimmed().isEmpty()) showSlipWithLines(form, slipsAlias, linesAlias, numberField, chosen);
+}
+
 void searchSlipThrough(framework::stdforms& form, const QString& queryWindow, const char* slipsAlias,
                        const char* linesAlias, const std::string& numberField) {
     if (form.pCondflag() != int(framework::EditState::Browse)) return;
@@ -154,6 +222,17 @@ private:
 
 void todayWhenEnteredEmpty(framework::stdforms& form, QLineEdit* box, const std::string& alias, const std::string& field) {
     box->installEventFilter(new TodayOnEntry(form, box, alias, field));
+}
+
+void setAmountMask(framework::stdforms& form) {
+    const QString decimals = form.state().getmark(201, 1);
+    form.state().cAmodec = decimals;
+    form.state().cAmopic = QString::fromStdString(text::getimk(14, decimals.toStdString()));
+}
+
+void acceptEntries(framework::stdforms& form, const framework::FieldControl* except) {
+    for (framework::FieldControl* f : form.fields())
+        if (f->entryAllowed() && f != except) f->acceptField();
 }
 
 QString decimalsMask(const QString& decimals) {

@@ -4,14 +4,25 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
+#include "framework/GridColumnsModel.h"
+#include "framework/editing/fpointer.h"
 #include "framework/fgetkey.h"
 #include "framework/stdforms.h"
+#include "framework/textget.h"
 #include "platform/db/Value.h"
 
 namespace orlex::db { class Cursor; }
-namespace orlex::framework { class xbrowse; }
+class QGridLayout;
+class QVBoxLayout;
+
+namespace orlex::framework {
+class FieldControl;
+class xbrowse;
+}  // namespace orlex::framework
 
 namespace orlex::tracking {
 
@@ -37,6 +48,30 @@ void locateOrFirst(db::Cursor& cursor, const std::string& field, const QString& 
 void showSlipWithLines(framework::stdforms& form, const char* slipsAlias, const char* linesAlias,
                        const std::string& numberField, const QString& number);
 
+// Opens a slip form's views: the slips with one row buffered, their lines with all rows
+// buffered, then the tables in `alsoOpen`; titles the form and lays out the header rows
+// that `header` places. Returns the page's layout, for the grid and the foot.
+QVBoxLayout* openSlipPage(framework::stdforms& form, const char* slipsAlias, const char* linesAlias, const QString& title,
+                          const std::function<void(QWidget* parent, QGridLayout& grid)>& header,
+                          std::initializer_list<const char*> alsoOpen = {});
+// A memo box of a slip's header, two lines high, bound to `source`, placed with its caption
+// across the rest of the grid row.
+framework::textget* headerMemo(framework::stdforms& form, QWidget* parent, QGridLayout& grid, int row, const QString& name,
+                               const QString& caption, const QString& source);
+// A grid column of a line field; a grid column of the line's asset (its `field`).
+framework::GridColumn lineColumn(const char* field, const char16_t* header);
+framework::GridColumn assetColumn(db::DataSession& session, const char16_t* header, const char* field);
+// The asset number column of a line grid (1-based): checked against the assets, picked
+// from the asset list.
+void assetCodeColumn(framework::xbrowse& grid, int column);
+// After the form's Save: once the form is back in browse state, the slip shown with its
+// lines from the top.
+void showSavedSlip(framework::stdforms& form, const char* slipsAlias, const char* linesAlias);
+// The Browse step of a slip form: the list, then the slip chosen in it with its lines
+// (nothing chosen: the form stays where it is).
+void browseSlipThrough(framework::stdforms& form, framework::fpointer& navigator, const QString& listForm,
+                       const char* slipsAlias, const char* linesAlias, const std::string& numberField);
+
 // The Search step of a slip form in browse state: the query window by name, then the slip it
 // answers in cTradeno (an answer starting "NOSHOW" shows nothing).
 void searchSlipThrough(framework::stdforms& form, const QString& queryWindow, const char* slipsAlias,
@@ -48,6 +83,10 @@ std::string lookupText(db::DataSession& session, const char* sql, const std::str
 db::Value lookupValue(db::DataSession& session, const char* sql, const std::string& key);
 // A date field that takes today's date when it is entered empty in the new or edit state.
 void todayWhenEnteredEmpty(framework::stdforms& form, QLineEdit* box, const std::string& alias, const std::string& field);
+// The amount decimals (mark 201) and mask, cAmodec and cAmopic, for the form's run.
+void setAmountMask(framework::stdforms& form);
+// Every field that takes input accepts what it shows, but `except` (the slip's number).
+void acceptEntries(framework::stdforms& form, const framework::FieldControl* except);
 // The numeric mask of a decimals setting: fourteen 9s for "0", else (13 - d) 9s, a point
 // and d 9s; a blank setting gives thirteen 9s and a point.
 QString decimalsMask(const QString& decimals);

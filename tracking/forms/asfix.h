@@ -1,40 +1,26 @@
 // The repair form "資產維修管理系統": one repair slip of as_asfix at a time in the order of
-// its number, edited in the table itself with one row buffered and saved unforced by the
-// framework. New shows the next serial number (marks 320, 321); Save takes it.
+// its number, a single-record form whose serial numbers follow marks 320 and 321.
 #pragma once
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
-#include <memory>
 
 #include "framework/chkbox.h"
 #include "framework/combo.h"
-#include "framework/editing/cmdmenu.h"
-#include "framework/editing/fpointer.h"
 #include "framework/fgetkey.h"
-#include "framework/fhelp.h"
 #include "framework/getkey.h"
-#include "framework/stdforms.h"
 #include "framework/textget.h"
+#include "tracking/forms/SingleRecordForm.h"
 
 namespace orlex::tracking {
 
-class SlipNumbering;
-
-class asfix : public framework::stdforms {
+class asfix : public SingleRecordForm {
     Q_OBJECT
 public:
     explicit asfix(const framework::FormEnvironment& environment);
     ~asfix() override;
 
-    framework::fgetkey* Fgetkey1 = nullptr;   // 維修單號
-    framework::fgetkey* Astno = nullptr;      // 資產編號
-    QPushButton* AssetQuery = nullptr;        // ...
-    QLineEdit* Astname = nullptr;
-    QLineEdit* Astspec = nullptr;
     QLineEdit* Unit = nullptr;
-    framework::getkey* Datadate = nullptr;    // 建檔日期
     framework::getkey* Baddate = nullptr;     // 故障日期
     framework::getkey* Tradeqty = nullptr;    // 數量, mask of mark 247
     framework::fgetkey* Keeperno = nullptr;   // 申請人代號
@@ -50,24 +36,15 @@ public:
     framework::getkey* Pokdate = nullptr;
     framework::getkey* Fokdate = nullptr;
     framework::textget* Remnote = nullptr;
-    framework::cmdmenu* Cmdmenu1 = nullptr;
-    framework::fpointer* Fpointer1 = nullptr;
-    framework::fhelp* Fhelp1 = nullptr;
-
-    void newRecord();
-    void save();
-    void search();
-    void browse();
-    void showRecord(const QString& tradeno);
 
 protected:
     void load() override;
     void createMembers() override;
+    void createFields(QWidget* parent, QGridLayout& grid, int& row) override;
+    void showNames() override;
 
 private:
-    void showNames();
     void quantityLeft();
-    std::unique_ptr<SlipNumbering> numbers_;
     db::Value quantityBefore_;
     bool fractionTyped_ = false;
 };

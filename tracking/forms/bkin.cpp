@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -13,10 +12,12 @@
 #include "platform/text/DateFunctions.h"
 #include "platform/text/NumberMask.h"
 #include "platform/text/StringFunctions.h"
+#include "tracking/SlipLines.h"
 #include "tracking/TrackingLookups.h"
 #include "tracking/forms/SlipNumbering.h"
 #include "tracking/forms/TrackingFormKit.h"
 #include "tracking/forms/TrackingLists.h"
+#include "tracking/forms/TrackingToolbar.h"
 
 namespace orlex::tracking {
 
@@ -28,37 +29,6 @@ constexpr const char* kLines = "bkiitem_v";
 using framework::EditEvent;
 using framework::EditState;
 
-class ReturnToolbar : public framework::cmdmenu {
-public:
-    ReturnToolbar(bkin& form, QWidget* parent) : cmdmenu(form, parent), form_(form) {}
-    void newAction() override { form_.newSlip(); }
-    void saveAction() override { form_.save(); }
-    void deleteAction() override { form_.removeSlip(); }
-    void searchAction() override { form_.search(); }
-    void printAction() override {}
-    void baseNew() { cmdmenu::newAction(); }
-
-private:
-    bkin& form_;
-};
-
-// A copied line gets a key of its own.
-class ReturnLines : public framework::xbrowse {
-public:
-    ReturnLines(bkin& form, QWidget* parent) : xbrowse(form, parent), form_(form) {}
-    void copyRow() override {
-        db::Cursor* c = cursor();
-        if (!c || c->eof() || !inEntryState(form_)) return;
-        xbrowse::copyRow();
-        c->goBottom();
-        if (!c->eof()) c->replace("pkno", db::Value::integer(form_.newKey()));
-        Grid1->viewport()->update();
-    }
-
-private:
-    bkin& form_;
-};
-
 QString linesText(const std::vector<std::string>& lines) {
     QStringList out;
     for (const std::string& l : lines) out << QString::fromStdString(l);
@@ -67,19 +37,13 @@ QString linesText(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-bkin::bkin(const framework::FormEnvironment& environment) : stdforms(environment, QStringLiteral("bkin"), SessionKind::Private) {}
+bkin::bkin(const framework::FormEnvironment& environment)
+    : LinedSlipForm(environment, {.name = QStringLiteral("bkin"), .slips = kSlips, .lines = kLines,
+                                  .numberField = "bkinno", .modeMark = 316, .letterMark = 317,
+                                  .counter = QStringLiteral("bkinno"), .searchWindow = QStringLiteral("bkinsfmt"),
+                                  .browseList = QStringLiteral("lookbkinbrs")}) {}
 
 bkin::~bkin() { state().cTradeno.clear(); }
-
-void bkin::load() {
-    stdforms::load();
-    const QString decimals = state().getmark(201, 1);
-    state().cAmodec = decimals;
-    state().cAmopic = QString::fromStdString(text::getimk(14, decimals.toStdString()));
-    state().cQtydec = QStringLiteral("0");
-    state().cQtypic = QString::fromStdString(text::getimk(14, "0"));
-    numbers_ = std::make_unique<SlipNumbering>(*this, 316, 317, QStringLiteral("bkinno"));
-}
 
 void bkin::createHeader(QWidget* parent, QGridLayout& grid) {
     int row = 0;
@@ -119,44 +83,18 @@ void bkin::createHeader(QWidget* parent, QGridLayout& grid) {
     Chkbad->setSource(QStringLiteral("bkin_v.chkbad"));
     grid.addWidget(Chkbad, row, 1);
     ++row;
-    grid.addWidget(new QLabel(QStringLiteral("毀損項目"), parent), row, 0, Qt::AlignTop);
-    Badnote = new framework::textget(*this, parent, QStringLiteral("Edit1"));
-    Badnote->setSource(QStringLiteral("bkin_v.badnote"));
-    Badnote->setMaximumHeight(Badnote->fontMetrics().lineSpacing() * 2 + 8);
-    grid.addWidget(Badnote, row, 1, 1, 5);
+    Badnote = headerMemo(*this, parent, grid, row, QStringLiteral("Edit1"), QStringLiteral("毀損項目"), QStringLiteral("bkin_v.badnote"));
     ++row;
-    grid.addWidget(new QLabel(QStringLiteral("處理方式"), parent), row, 0, Qt::AlignTop);
-    Remnote = new framework::textget(*this, parent, QStringLiteral("Edit2"));
-    Remnote->setSource(QStringLiteral("bkin_v.remnote"));
-    Remnote->setMaximumHeight(Remnote->fontMetrics().lineSpacing() * 2 + 8);
-    grid.addWidget(Remnote, row, 1, 1, 5);
+    Remnote = headerMemo(*this, parent, grid, row, QStringLiteral("Edit2"), QStringLiteral("處理方式"), QStringLiteral("bkin_v.remnote"));
 }
 
 void bkin::createMembers() {
     db::DataSession& data = session();
-    if (db::Cursor* slips = data.openView(kSlips)) {
-        slips->setBuffering(db::Buffering::OptimisticRow);
-        slips->goTop();
-    }
-    if (db::Cursor* lines = data.openView(kLines)) lines->setBuffering(db::Buffering::OptimisticTable);
-    data.select(kSlips);
-    form1()->setWindowTitle(QStringLiteral("資產歸還管理系統"));
+    QVBoxLayout* layout = openPage(QStringLiteral("資產歸還管理系統"));
     QWidget* parent = form1();
-    auto* layout = new QVBoxLayout(parent);
-    auto* grid = new QGridLayout;
-    createHeader(parent, *grid);
-    layout->addLayout(grid);
 
-    Xbrowse1 = new ReturnLines(*this, parent);
-    Xbrowse1->pbrowselect = QString::fromLatin1(kLines);
-    Xbrowse1->pbrowmark = QStringLiteral("110000100");
-    const auto col = [](const char* field, const char16_t* header) {
-        return framework::GridColumn{QString::fromLatin1(field), QString::fromUtf16(header)};
-    };
-    const auto fromAsset = [&data](const char16_t* header, const char* field) {
-        return framework::lookupColumn(data, QString::fromUtf16(header), QStringLiteral("astno"), QStringLiteral("asset"),
-                                       QStringLiteral("astno"), QString::fromLatin1(field));
-    };
+    // A copied line gets a key of its own; an inserted one when the cell cursor reaches it.
+    placeLines(new KeyedLineGrid(*this, parent, kSlips, false), QStringLiteral("110000100"));
     // The lending line the return line books on.
     const auto fromLending = [this, &data](const char16_t* header, bool quantity) {
         framework::GridColumn c{QString(), QString::fromUtf16(header)};
@@ -170,13 +108,13 @@ void bkin::createMembers() {
         };
         return c;
     };
-    Xbrowse1->bind({col("line_no", u"項次"), col("astno", u"資產編號"), fromAsset(u"資產名稱", "astname"),
-                    fromAsset(u"製造商", "makeno"), fromAsset(u"規格", "astspec"), fromLending(u"出借數量", true),
-                    col("tradeqty", u"歸還數量"), fromAsset(u"單位", "unit"), fromLending(u"借用人", false)});
-    Xbrowse1->setCodeColumn(2, QStringLiteral("seekasset"), {QStringLiteral("asset"), QStringLiteral("astno"), QStringLiteral("assetn")});
+    Xbrowse1->bind({lineColumn("line_no", u"項次"), lineColumn("astno", u"資產編號"), assetField(u"資產名稱", "astname"),
+                    assetField(u"製造商", "makeno"), assetField(u"規格", "astspec"), fromLending(u"出借數量", true),
+                    lineColumn("tradeqty", u"歸還數量"), assetField(u"單位", "unit"), fromLending(u"借用人", false)});
+    assetCodeColumn(*Xbrowse1, 2);
     Xbrowse1->setQuantityMask(7);
     Xbrowse1->onCellChanged = [this](int row, int column) {
-        if (column == 1) firstColumnReached(row);
+        if (column == 1) Xbrowse1->firstColumnReached(row);
     };
     connect(Xbrowse1->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
         if (from.column() <= 1 && to.column() >= 1) assetLeft();
@@ -189,30 +127,13 @@ void bkin::createMembers() {
     };
     layout->addWidget(Xbrowse1, 1);
 
-    Cmdmenu1 = new ReturnToolbar(*this, parent);
-    Cmdmenu1->ptablename = QString::fromLatin1(kSlips);
-    Cmdmenu1->pitemtable = QString::fromLatin1(kLines);
-    Cmdmenu1->potom = true;
-    Cmdmenu1->pviewdbf = true;
-    Cmdmenu1->pmainfield = QStringLiteral("bkinno");
+    placeFoot(*layout, new TrackingToolbar(*this, parent,
+                                           {[this] { newSlip(); }, [this] { save(); }, [this] { removeSlip(); },
+                                            [this] { search(); }, [] {}}));
     Cmdmenu1->prnbtn->setVisible(false);
-    Fpointer1 = new framework::fpointer(*this, parent);
-    Fpointer1->ptablename = QString::fromLatin1(kSlips);
-    Fpointer1->pmainkey = QStringLiteral("bkinno");
-    Fpointer1->potom = true;
-    Fpointer1->pviewdbf = true;
-    Fpointer1->pitemtable = QString::fromLatin1(kLines);
-    Fpointer1->browseAction = [this] { browse(); };
-    Fhelp1 = new framework::fhelp(*this, parent);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Cmdmenu1);
-    bottom->addStretch();
-    bottom->addWidget(Fpointer1);
-    bottom->addWidget(Fhelp1);
-    layout->addLayout(bottom);
     connect(this, &stdforms::refreshed, this, &bkin::showLending);
     // Serial numbers are never typed.
-    if (numbers_->serial()) showNumberOnly(*this, *Fgetkey1);
+    if (numbers().serial()) showNumberOnly(*this, *Fgetkey1);
 }
 
 std::string bkin::lendingNumber() const {
@@ -238,24 +159,6 @@ void bkin::showLending() {
     Tradedate->setText(date("SELECT tradedate FROM as_brout WHERE broutno = :k LIMIT 1"));
     Bkindate->setText(date("SELECT bkindate FROM as_brout WHERE broutno = :k LIMIT 1"));
     Keeperno->setText(QString::fromStdString(lookupText(data, "SELECT keeperno FROM as_brout WHERE broutno = :k LIMIT 1", number)));
-    Xbrowse1->Grid1->viewport()->update();
-}
-
-std::int32_t bkin::newKey() {
-    db::Cursor* slips = session().cursor(kSlips);
-    if (!slips || slips->eof()) return 0;
-    std::int32_t imaxno = std::int32_t(slips->value("imaxno").number().toLongLong());
-    const std::int32_t key = nextLineKey(imaxno);
-    slips->replace("imaxno", db::Value::integer(imaxno));
-    return key;
-}
-
-void bkin::firstColumnReached(int row) {
-    if (!inEntryState(*this)) return;
-    db::Cursor* lines = session().cursor(kLines);
-    if (!lines || lines->eof()) return;
-    if (lines->value("line_no").number() == text::Decimal()) lines->replace("line_no", db::Value::numeric(row));
-    if (lines->value("pkno").number() == text::Decimal()) lines->replace("pkno", db::Value::integer(newKey()));
     Xbrowse1->Grid1->viewport()->update();
 }
 
@@ -285,11 +188,8 @@ void bkin::assetLeft(bool put) {
 }
 
 void bkin::newSlip() {
-    static_cast<ReturnToolbar*>(Cmdmenu1)->baseNew();
-    if (pCondflag() != int(EditState::New)) return;
-    db::Cursor* slips = session().cursor(kSlips);
+    db::Cursor* slips = startNewSlip();
     if (!slips) return;
-    if (numbers_->serial()) slips->replace("bkinno", db::Value::character(numbers_->preview().toStdString()));
     slips->replace("datadate", db::Value::date(state()._xtoday));
     slips->replace("chkbad", db::Value::numeric(1));
     session().select(kSlips);
@@ -298,7 +198,7 @@ void bkin::newSlip() {
 
 void bkin::loadLines() {
     if (!inEntryState(*this)) return;
-    commitFields();
+    acceptEntries(*this, Fgetkey1->Text1);
     const std::string number = lendingNumber();
     if (number.empty()) {
         messages().msgbox(QStringLiteral("w請輸入出借單號"));
@@ -320,7 +220,7 @@ void bkin::loadLines() {
         lines->appendBlank();
         lines->replace("broutno", db::Value::character(number));
         lines->replace("bpkno", db::Value::integer(l.pkno));
-        lines->replace("pkno", db::Value::integer(newKey()));
+        lines->replace("pkno", db::Value::integer(Xbrowse1->newKey()));
         lines->replace("astno", db::Value::character(l.astno));
         lines->replace("line_no", db::Value::numeric(++n));
         lines->replace("tradeqty", db::Value::numeric(l.outstanding()));
@@ -328,11 +228,6 @@ void bkin::loadLines() {
     lines->goTop();
     if (!remembered.empty()) session().select(remembered);
     refresh();
-}
-
-void bkin::commitFields() {
-    for (framework::FieldControl* f : fields())
-        if (f->entryAllowed() && f != Fgetkey1->Text1) f->acceptField();
 }
 
 // The lines as they will be stored: lines without asset dropped, numbers for lines
@@ -343,21 +238,8 @@ std::vector<ReturnLine> bkin::currentLines() {
     if (!lines) return out;
     const std::string number = lendingNumber();
     const std::string stored = storedNumber();
-    std::vector<std::int64_t> dropped;
-    text::Decimal lastLine;
+    dropAndNumberLines(*lines, [](const db::Cursor& line) { return text::rtrim(line.value("astno").text()).empty(); });
     for (lines->goTop(); !lines->eof(); lines->skip()) {
-        if (text::rtrim(lines->value("astno").text()).empty())
-            dropped.push_back(lines->recno());
-        else if (lines->value("line_no").number() > lastLine)
-            lastLine = lines->value("line_no").number();
-    }
-    for (std::int64_t recno : dropped)
-        if (lines->goRecord(recno)) lines->deleteRecord();
-    for (lines->goTop(); !lines->eof(); lines->skip()) {
-        if (lines->value("line_no").number() == text::Decimal()) {
-            lastLine = lastLine + text::Decimal(1);
-            lines->replace("line_no", db::Value::numeric(lastLine));
-        }
         ReturnLine l;
         l.lineNo = lines->value("line_no").number();
         l.astno = text::rtrim(lines->value("astno").text());
@@ -404,7 +286,7 @@ void bkin::failed(const QString& text) {
 
 void bkin::save() {
     if (!inEntryState(*this)) return;
-    commitFields();
+    acceptEntries(*this, Fgetkey1->Text1);
     db::DataSession& data = session();
     db::Cursor* slips = data.cursor(kSlips);
     db::Cursor* lines = data.cursor(kLines);
@@ -420,20 +302,15 @@ void bkin::save() {
         }
     }
     const bool isNew = pCondflag() == int(EditState::New);
-    if (isNew && numbers_->serial()) {
-        const std::optional<QString> number = numbers_->take();
-        if (!number) return;
-        slips->replace("bkinno", db::Value::character(number->toStdString()));
-    } else if (isNew) {
-        Fgetkey1->Text1->acceptField();
-    }
+    if (!takeNumber(*slips, *Fgetkey1->Text1)) return;
+    if (isNew && !numbers().serial()) Fgetkey1->Text1->acceptField();
     const db::Value number = slips->value("bkinno");
     const db::Value date = slips->value("datadate");
     for (lines->goTop(); !lines->eof(); lines->skip()) {
         lines->replace("bkinno", number);
         lines->replace("datadate", date);
         lines->replace("broutno", db::Value::character(lendingNumber()));
-        if (lines->value("pkno").number() == text::Decimal()) lines->replace("pkno", db::Value::integer(newKey()));
+        if (lines->value("pkno").number() == text::Decimal()) lines->replace("pkno", db::Value::integer(Xbrowse1->newKey()));
     }
     BookingResult booking;
     bool ok = bool(data.begin());
@@ -499,21 +376,6 @@ void bkin::removeSlip() {
     }
     messages().msgbox(QStringLiteral("S刪除做業已完成!"));
     Cmdmenu1->enter(EditEvent::DeleteDone);
-}
-
-void bkin::showSlip(const QString& bkinno) { showSlipWithLines(*this, kSlips, kLines, "bkinno", bkinno); }
-
-void bkin::search() { searchSlipThrough(*this, QStringLiteral("bkinsfmt"), kSlips, kLines, "bkinno"); }
-
-void bkin::browse() {
-    framework::fpointer::Browse how;
-    how.listForm = QStringLiteral("lookbkinbrs");
-    how.sql = browseSql(how.listForm);
-    how.types = browseTypes(how.listForm);
-    how.onlyWhenChosen = true;
-    how.requeryMain = true;
-    const QString chosen = Fpointer1->browse(how);
-    if (!chosen.trimmed().isEmpty()) showSlip(chosen);
 }
 
 }  // namespace orlex::tracking

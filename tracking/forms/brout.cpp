@@ -11,10 +11,12 @@
 #include "framework/LookupColumn.h"
 #include "platform/text/NumberMask.h"
 #include "platform/text/StringFunctions.h"
+#include "tracking/SlipLines.h"
 #include "tracking/TrackingLookups.h"
 #include "tracking/forms/SlipNumbering.h"
 #include "tracking/forms/TrackingFormKit.h"
 #include "tracking/forms/TrackingLists.h"
+#include "tracking/forms/TrackingToolbar.h"
 #include "tracking/forms/pbrout.h"
 
 namespace orlex::tracking {
@@ -26,64 +28,26 @@ constexpr const char* kLines = "broitem_v";
 
 using framework::EditState;
 
-class LendingToolbar : public framework::cmdmenu {
-public:
-    LendingToolbar(brout& form, QWidget* parent) : cmdmenu(form, parent), form_(form) {}
-    void newAction() override { form_.newSlip(); }
-    void saveAction() override { form_.save(); }
-    void searchAction() override { form_.search(); }
-    void printAction() override { form_.print(); }
-    void baseNew() { cmdmenu::newAction(); }
-    void baseSave() { cmdmenu::saveAction(); }
-
-private:
-    brout& form_;
-};
-
 // Insert gives the blank line a new key; a copy is a new line with its own key that has
 // returned nothing yet.
-class LendingLines : public framework::xbrowse {
+class LendingLines : public KeyedLineGrid {
 public:
-    LendingLines(brout& form, QWidget* parent) : xbrowse(form, parent), form_(form) {}
-    void insertRow() override {
-        db::Cursor* c = cursor();
-        if (!c || c->eof() || !inEntryState(form_)) return;
-        xbrowse::insertRow();
-        if (!c->eof()) c->replace("pkno", db::Value::integer(form_.newKey()));
-        Grid1->viewport()->update();
-    }
-    void copyRow() override {
-        db::Cursor* c = cursor();
-        if (!c || c->eof() || !inEntryState(form_)) return;
-        xbrowse::copyRow();
-        c->goBottom();
-        if (!c->eof()) {
-            c->replace("pkno", db::Value::integer(form_.newKey()));
-            c->replace("shipqty", db::Value::numeric(0));
-        }
-        Grid1->viewport()->update();
-    }
+    LendingLines(brout& form, QWidget* parent) : KeyedLineGrid(form, parent, kSlips, true) {}
 
-private:
-    brout& form_;
+protected:
+    void copied(db::Cursor& line) override { line.replace("shipqty", db::Value::numeric(0)); }
 };
 
 }  // namespace
 
 brout::brout(const framework::FormEnvironment& environment, const framework::PrintSetterServices& print)
-    : stdforms(environment, QStringLiteral("brout"), SessionKind::Private), print_(print) {}
+    : LinedSlipForm(environment, {.name = QStringLiteral("brout"), .slips = kSlips, .lines = kLines,
+                                  .numberField = "broutno", .modeMark = 314, .letterMark = 315,
+                                  .counter = QStringLiteral("broutno"), .searchWindow = QStringLiteral("broutsfmt"),
+                                  .browseList = QStringLiteral("lookbroutbrs")}),
+      print_(print) {}
 
 brout::~brout() = default;
-
-void brout::load() {
-    stdforms::load();
-    const QString decimals = state().getmark(201, 1);
-    state().cAmodec = decimals;
-    state().cAmopic = QString::fromStdString(text::getimk(14, decimals.toStdString()));
-    state().cQtydec = QStringLiteral("0");
-    state().cQtypic = QString::fromStdString(text::getimk(14, "0"));
-    numbers_ = std::make_unique<SlipNumbering>(*this, 314, 315, QStringLiteral("broutno"));
-}
 
 void brout::createHeader(QWidget* parent, QGridLayout& grid) {
     int row = 0;
@@ -136,80 +100,38 @@ void brout::createHeader(QWidget* parent, QGridLayout& grid) {
     grid.addWidget(new QLabel(QStringLiteral("公司名稱"), parent), row, 2);
     grid.addWidget(Titlename, row, 3, 1, 3);
     ++row;
-    grid.addWidget(new QLabel(QStringLiteral("備註說明"), parent), row, 0, Qt::AlignTop);
-    Rem = new framework::textget(*this, parent, QStringLiteral("Edit2"));
-    Rem->setSource(QStringLiteral("brout_v.rem"));
-    Rem->setMaximumHeight(Rem->fontMetrics().lineSpacing() * 2 + 8);
-    grid.addWidget(Rem, row, 1, 1, 5);
+    Rem = headerMemo(*this, parent, grid, row, QStringLiteral("Edit2"), QStringLiteral("備註說明"), QStringLiteral("brout_v.rem"));
 }
 
 void brout::createMembers() {
-    db::DataSession& data = session();
-    if (db::Cursor* slips = data.openView(kSlips)) {
-        slips->setBuffering(db::Buffering::OptimisticRow);
-        slips->goTop();
-    }
-    if (db::Cursor* lines = data.openView(kLines)) lines->setBuffering(db::Buffering::OptimisticTable);
-    data.select(kSlips);
-    form1()->setWindowTitle(QStringLiteral("資產出借管理系統"));
+    QVBoxLayout* layout = openPage(QStringLiteral("資產出借管理系統"));
     QWidget* parent = form1();
-    auto* layout = new QVBoxLayout(parent);
-    auto* grid = new QGridLayout;
-    createHeader(parent, *grid);
-    layout->addLayout(grid);
 
-    Xbrowse1 = new LendingLines(*this, parent);
-    Xbrowse1->pbrowselect = QString::fromLatin1(kLines);
-    Xbrowse1->pbrowmark = QStringLiteral("11000101110");
-    const auto col = [](const char* field, const char16_t* header) {
-        return framework::GridColumn{QString::fromLatin1(field), QString::fromUtf16(header)};
-    };
-    const auto fromAsset = [&data](const char16_t* header, const char* field) {
-        return framework::lookupColumn(data, QString::fromUtf16(header), QStringLiteral("astno"), QStringLiteral("asset"),
-                                       QStringLiteral("astno"), QString::fromLatin1(field));
-    };
+    placeLines(new LendingLines(*this, parent), QStringLiteral("11000101110"));
     framework::GridColumn keeper{QString(), QStringLiteral("保管人")};
-    keeper.compute = [&data](const framework::RowValue& row) {
-        return QString::fromStdString(getkpname(data, row(QStringLiteral("astno")).toString().toStdString()));
+    keeper.compute = [this](const framework::RowValue& row) {
+        return QString::fromStdString(getkpname(session(), row(QStringLiteral("astno")).toString().toStdString()));
     };
-    Xbrowse1->bind({col("line_no", u"項次"), col("astno", u"資產編號"), fromAsset(u"資產名稱", "astname"),
-                    fromAsset(u"規     格", "astspec"), keeper, col("tradeqty", u"數量"), fromAsset(u"單位", "unit"),
-                    col("lendname", u"借用人"), col("rem1", u"備  註 一"), col("rem2", u"備 註 二"), col("pkno", u"序")});
-    Xbrowse1->setCodeColumn(2, QStringLiteral("seekasset"), {QStringLiteral("asset"), QStringLiteral("astno"), QStringLiteral("assetn")});
+    Xbrowse1->bind({lineColumn("line_no", u"項次"), lineColumn("astno", u"資產編號"), assetField(u"資產名稱", "astname"),
+                    assetField(u"規     格", "astspec"), keeper, lineColumn("tradeqty", u"數量"), assetField(u"單位", "unit"),
+                    lineColumn("lendname", u"借用人"), lineColumn("rem1", u"備  註 一"), lineColumn("rem2", u"備 註 二"), lineColumn("pkno", u"序")});
+    assetCodeColumn(*Xbrowse1, 2);
     Xbrowse1->setQuantityMask(6);
     Xbrowse1->onCellRightClicked = [this](int row, int column) {
         if (column == 2) queryAssetIntoCell(*this, *Xbrowse1, row, column);
     };
     Xbrowse1->onCellChanged = [this](int row, int column) {
-        if (column == 1) firstColumnReached(row);
+        if (column == 1) Xbrowse1->firstColumnReached(row);
     };
     layout->addWidget(Xbrowse1, 1);
 
-    Cmdmenu1 = new LendingToolbar(*this, parent);
-    Cmdmenu1->ptablename = QString::fromLatin1(kSlips);
-    Cmdmenu1->pitemtable = QString::fromLatin1(kLines);
-    Cmdmenu1->potom = true;
-    Cmdmenu1->pviewdbf = true;
-    Cmdmenu1->pmainfield = QStringLiteral("broutno");
+    placeFoot(*layout, new TrackingToolbar(*this, parent,
+                                           {[this] { newSlip(); }, [this] { save(); }, {}, [this] { search(); }, [this] { print(); }}));
     Cmdmenu1->adjustWindows = print_.adjustWindows;
     Cmdmenu1->psavecheck = [this] { return checkReturned(); };
-    Fpointer1 = new framework::fpointer(*this, parent);
-    Fpointer1->ptablename = QString::fromLatin1(kSlips);
-    Fpointer1->pmainkey = QStringLiteral("broutno");
-    Fpointer1->potom = true;
-    Fpointer1->pviewdbf = true;
-    Fpointer1->pitemtable = QString::fromLatin1(kLines);
-    Fpointer1->browseAction = [this] { browse(); };
-    Fhelp1 = new framework::fhelp(*this, parent);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Cmdmenu1);
-    bottom->addStretch();
-    bottom->addWidget(Fpointer1);
-    bottom->addWidget(Fhelp1);
-    layout->addLayout(bottom);
     connect(this, &stdforms::refreshed, this, &brout::showNames);
     // Serial numbers are never typed.
-    if (numbers_->serial()) showNumberOnly(*this, *Fgetkey1);
+    if (numbers().serial()) showNumberOnly(*this, *Fgetkey1);
 }
 
 void brout::showNames() {
@@ -224,38 +146,12 @@ void brout::showNames() {
         lookupText(session(), "SELECT titlename FROM company WHERE titleno = :k LIMIT 1", current("titleno", Titleno->Text1))));
 }
 
-std::int32_t brout::newKey() {
-    db::Cursor* slips = session().cursor(kSlips);
-    if (!slips || slips->eof()) return 0;
-    std::int32_t imaxno = std::int32_t(slips->value("imaxno").number().toLongLong());
-    const std::int32_t key = nextLineKey(imaxno);
-    slips->replace("imaxno", db::Value::integer(imaxno));
-    return key;
-}
-
-void brout::firstColumnReached(int row) {
-    if (!inEntryState(*this)) return;
-    db::Cursor* lines = session().cursor(kLines);
-    if (!lines || lines->eof()) return;
-    if (lines->value("line_no").number() == text::Decimal()) lines->replace("line_no", db::Value::numeric(row));
-    if (lines->value("pkno").number() == text::Decimal()) lines->replace("pkno", db::Value::integer(newKey()));
-    Xbrowse1->Grid1->viewport()->update();
-}
-
 void brout::newSlip() {
-    static_cast<LendingToolbar*>(Cmdmenu1)->baseNew();
-    if (pCondflag() != int(EditState::New)) return;
-    db::Cursor* slips = session().cursor(kSlips);
+    db::Cursor* slips = startNewSlip();
     if (!slips) return;
-    if (numbers_->serial()) slips->replace("broutno", db::Value::character(numbers_->preview().toStdString()));
     slips->replace("tradedate", db::Value::date(state()._xtoday));
     session().select(kSlips);
     refresh();
-}
-
-void brout::commitFields() {
-    for (framework::FieldControl* f : fields())
-        if (f->entryAllowed() && f != Fgetkey1->Text1) f->acceptField();
 }
 
 // Save steps before the framework's save: the number taken, empty lines dropped, the
@@ -265,34 +161,17 @@ bool brout::prepareLines() {
     db::Cursor* slips = data.cursor(kSlips);
     db::Cursor* lines = data.cursor(kLines);
     if (!slips || !lines || slips->eof()) return false;
-    if (pCondflag() == int(EditState::New) && numbers_->serial()) {
-        const std::optional<QString> number = numbers_->take();
-        if (!number) return false;
-        slips->replace("broutno", db::Value::character(number->toStdString()));
-        Fgetkey1->Text1->refresh();
-    } else if (pCondflag() == int(EditState::New)) {
-        Fgetkey1->Text1->acceptField();
-    }
+    if (!takeNumber(*slips, *Fgetkey1->Text1)) return false;
+    if (pCondflag() == int(EditState::New) && !numbers().serial()) Fgetkey1->Text1->acceptField();
     const db::Value number = slips->value("broutno");
     const db::Value date = slips->value("tradedate");
-    std::vector<std::int64_t> dropped;
-    text::Decimal lastLine;
-    for (lines->goTop(); !lines->eof(); lines->skip()) {
-        if (text::rtrim(lines->value("astno").text()).empty() || lines->value("tradeqty").number() == text::Decimal())
-            dropped.push_back(lines->recno());
-        else if (lines->value("line_no").number() > lastLine)
-            lastLine = lines->value("line_no").number();
-    }
-    for (std::int64_t recno : dropped)
-        if (lines->goRecord(recno)) lines->deleteRecord();
+    dropAndNumberLines(*lines, [](const db::Cursor& line) {
+        return text::rtrim(line.value("astno").text()).empty() || line.value("tradeqty").number() == text::Decimal();
+    });
     for (lines->goTop(); !lines->eof(); lines->skip()) {
         lines->replace("broutno", number);
         lines->replace("tradedate", date);
-        if (lines->value("line_no").number() == text::Decimal()) {
-            lastLine = lastLine + text::Decimal(1);
-            lines->replace("line_no", db::Value::numeric(lastLine));
-        }
-        if (lines->value("pkno").number() == text::Decimal()) lines->replace("pkno", db::Value::integer(newKey()));
+        if (lines->value("pkno").number() == text::Decimal()) lines->replace("pkno", db::Value::integer(Xbrowse1->newKey()));
     }
     lines->goTop();
     data.select(kSlips);
@@ -328,34 +207,15 @@ bool brout::checkReturned() {
 
 void brout::save() {
     if (!inEntryState(*this)) return;
-    commitFields();
+    acceptEntries(*this, Fgetkey1->Text1);
     if (!prepareLines()) return;
     refusedLines_.clear();
-    static_cast<LendingToolbar*>(Cmdmenu1)->baseSave();
+    Cmdmenu1->baseSave();
     if (!refusedLines_.isEmpty()) {
         messages().msgbox(QStringLiteral("S出借數量不可小於已歸還數量:\n") + refusedLines_);
         refusedLines_.clear();
     }
-    if (!inEntryState(*this)) {
-        if (db::Cursor* lines = session().cursor(kLines)) lines->goTop();
-        session().select(kSlips);
-        refresh();
-    }
-}
-
-void brout::showSlip(const QString& broutno) { showSlipWithLines(*this, kSlips, kLines, "broutno", broutno); }
-
-void brout::search() { searchSlipThrough(*this, QStringLiteral("broutsfmt"), kSlips, kLines, "broutno"); }
-
-void brout::browse() {
-    framework::fpointer::Browse how;
-    how.listForm = QStringLiteral("lookbroutbrs");
-    how.sql = browseSql(how.listForm);
-    how.types = browseTypes(how.listForm);
-    how.onlyWhenChosen = true;
-    how.requeryMain = true;
-    const QString chosen = Fpointer1->browse(how);
-    if (!chosen.trimmed().isEmpty()) showSlip(chosen);
+    showSavedSlip(*this, kSlips, kLines);
 }
 
 void brout::print() {

@@ -5,24 +5,18 @@
 
 #include <QGridLayout>
 #include <QLineEdit>
-#include <memory>
 
 #include "framework/chkbox.h"
-#include "framework/editing/cmdmenu.h"
-#include "framework/editing/fpointer.h"
-#include "framework/editing/xbrowse.h"
 #include "framework/fgetkey.h"
-#include "framework/fhelp.h"
 #include "framework/getkey.h"
 #include "framework/print/PrintSetterServices.h"
 #include "framework/stdforms.h"
 #include "framework/textget.h"
+#include "tracking/forms/LinedSlipForm.h"
 
 namespace orlex::tracking {
 
-class SlipNumbering;
-
-class brout : public framework::stdforms {
+class brout : public LinedSlipForm {
     Q_OBJECT
 public:
     brout(const framework::FormEnvironment& environment, const framework::PrintSetterServices& print);
@@ -39,35 +33,20 @@ public:
     framework::fgetkey* Titleno = nullptr;    // 公司代號
     QLineEdit* Titlename = nullptr;
     framework::textget* Rem = nullptr;
-    framework::xbrowse* Xbrowse1 = nullptr;
-    framework::cmdmenu* Cmdmenu1 = nullptr;
-    framework::fpointer* Fpointer1 = nullptr;
-    framework::fhelp* Fhelp1 = nullptr;
 
     void newSlip();
     void save();
-    void search();
-    void browse();
     void print();
-    // Goes to the slip with that number, or to the first one, with its lines.
-    void showSlip(const QString& broutno);
-    // A new line key from the header's imaxno.
-    std::int32_t newKey();
-    // The cell cursor arrived in the first column: numbers and keys of the current line.
-    void firstColumnReached(int row);
 
 protected:
-    void load() override;
     void createMembers() override;
+    void createHeader(QWidget* parent, QGridLayout& grid) override;
 
 private:
-    void createHeader(QWidget* parent, QGridLayout& grid);
     void showNames();
     bool prepareLines();
     bool checkReturned();
-    void commitFields();
     framework::PrintSetterServices print_;
-    std::unique_ptr<SlipNumbering> numbers_;
     QString refusedLines_;  // filled inside the save's transaction, shown after it
 };
 

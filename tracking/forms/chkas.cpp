@@ -9,18 +9,19 @@
 
 #include "framework/DialogWindow.h"
 #include "framework/LookupColumn.h"
+#include "framework/editing/CalendarPick.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DataSession.h"
 #include "platform/text/DateFunctions.h"
 #include "platform/text/NumberMask.h"
 #include "platform/text/StringFunctions.h"
-#include "platform/ui/forms/CalendarService.h"
 #include "platform/ui/forms/DialogServices.h"
 #include "register/forms/asetsfmt.h"
 #include "tracking/StockTakeLines.h"
 #include "tracking/forms/SlipNumbering.h"
 #include "tracking/forms/TrackingFormKit.h"
 #include "tracking/forms/TrackingLists.h"
+#include "tracking/forms/TrackingToolbar.h"
 #include "tracking/forms/chkinbin.h"
 #include "tracking/forms/pchkas.h"
 
@@ -34,59 +35,32 @@ constexpr int kAssetColumn = 2, kNameColumn = 3, kBookColumn = 7, kCountedColumn
 
 using framework::EditState;
 
-class StockTakeToolbar : public framework::cmdmenu {
-public:
-    StockTakeToolbar(chkas& form, QWidget* parent) : cmdmenu(form, parent), form_(form) {}
-    void newAction() override { form_.newSlip(); }
-    void saveAction() override { form_.save(); }
-    void searchAction() override { form_.search(); }
-    void printAction() override { form_.print(); }
-    void baseNew() { cmdmenu::newAction(); }
-    void baseSave() { cmdmenu::saveAction(); }
-
-private:
-    chkas& form_;
-};
-
 // Insert and copy give the new line the next key of the header; insert also works on a
 // slip without lines.
-class StockTakeGrid : public framework::xbrowse {
+class StockTakeGrid : public KeyedLineGrid {
 public:
     StockTakeGrid(chkas& form, QWidget* parent, std::function<std::unique_ptr<StockTakeLines>()> lines)
-        : xbrowse(form, parent), form_(form), lines_(std::move(lines)) {}
+        : KeyedLineGrid(form, parent, kSlips, true), lines_(std::move(lines)) {}
     void insertRow() override {
         db::Cursor* c = cursor();
-        if (!c || !inEntryState(form_)) return;
-        auto lines = lines_();
-        if (!lines) return;
+        if (!c || !inEntryState(formSet())) return;
         if (c->eof()) c->goBottom();
-        if (c->eof()) {
-            const std::int32_t key = lines->newKey();
-            c->appendBlank();
-            c->replace("pkno", db::Value::integer(key));
-            lines->renumber();
-            c->goBottom();
-            form_.refresh();
-            Grid1->setFocus(Qt::OtherFocusReason);
+        if (!c->eof()) {
+            KeyedLineGrid::insertRow();
             return;
         }
-        xbrowse::insertRow();
-        if (!c->eof()) c->replace("pkno", db::Value::integer(lines->newKey()));
-        Grid1->viewport()->update();
-    }
-    void copyRow() override {
-        db::Cursor* c = cursor();
-        if (!c || c->eof() || !inEntryState(form_)) return;
         auto lines = lines_();
         if (!lines) return;
-        xbrowse::copyRow();
+        const std::int32_t key = lines->newKey();
+        c->appendBlank();
+        c->replace("pkno", db::Value::integer(key));
+        lines->renumber();
         c->goBottom();
-        if (!c->eof()) c->replace("pkno", db::Value::integer(lines->newKey()));
-        Grid1->viewport()->update();
+        formSet().refresh();
+        Grid1->setFocus(Qt::OtherFocusReason);
     }
 
 private:
-    chkas& form_;
     std::function<std::unique_ptr<StockTakeLines>()> lines_;
 };
 
@@ -95,19 +69,13 @@ QLabel* caption(const char16_t* text, QWidget* parent) { return new QLabel(QStri
 }  // namespace
 
 chkas::chkas(const framework::FormEnvironment& environment, const framework::PrintSetterServices& print)
-    : stdforms(environment, QStringLiteral("chkas"), SessionKind::Private), print_(print) {}
+    : LinedSlipForm(environment, {.name = QStringLiteral("chkas"), .slips = kSlips, .lines = kLines,
+                                  .numberField = "tradeno", .modeMark = 322, .letterMark = 323,
+                                  .counter = QStringLiteral("chkasno"), .searchWindow = QStringLiteral("chkassfmt"),
+                                  .browseList = QStringLiteral("lookchkasbrs")}),
+      print_(print) {}
 
 chkas::~chkas() = default;
-
-void chkas::load() {
-    stdforms::load();
-    const QString decimals = state().getmark(201, 1);
-    state().cAmodec = decimals;
-    state().cAmopic = QString::fromStdString(text::getimk(14, decimals.toStdString()));
-    state().cQtydec = QStringLiteral("0");
-    state().cQtypic = QString::fromStdString(text::getimk(14, "0"));
-    numbers_ = std::make_unique<SlipNumbering>(*this, 322, 323, QStringLiteral("chkasno"));
-}
 
 std::unique_ptr<StockTakeLines> chkas::lines() {
     db::Cursor* slips = session().cursor(kSlips);
@@ -158,28 +126,17 @@ void chkas::createHeader(QWidget* parent, QGridLayout& grid) {
 }
 
 void chkas::createGrid(QWidget* parent) {
-    db::DataSession& data = session();
-    Xbrowse1 = new StockTakeGrid(*this, parent, [this] { return lines(); });
-    Xbrowse1->pbrowselect = QString::fromLatin1(kLines);
-    Xbrowse1->pbrowmark = QStringLiteral("1100001110");
-    const auto col = [](const char* field, const char16_t* header) {
-        return framework::GridColumn{QString::fromLatin1(field), QString::fromUtf16(header)};
-    };
-    const auto fromAsset = [&data](const char16_t* header, const char* field) {
-        return framework::lookupColumn(data, QString::fromUtf16(header), QStringLiteral("astno"), QStringLiteral("asset"),
-                                       QStringLiteral("astno"), QString::fromLatin1(field));
-    };
+    placeLines(new StockTakeGrid(*this, parent, [this] { return lines(); }), QStringLiteral("1100001110"));
     framework::GridColumn getdate{QString(), QStringLiteral("取得日期")};
     getdate.compute = [this](const framework::RowValue& row) {
         const db::Value v = lookupValue(session(), "SELECT getdate FROM asset WHERE astno = :k LIMIT 1",
                                         row(QStringLiteral("astno")).toString().toStdString());
         return v.isNull() ? QString() : QString::fromStdString(text::dtoc(v.dateValue(), dateFormat()));
     };
-    Xbrowse1->bind({col("line_no", u"項次"), col("astno", u"資產編號"), fromAsset(u"資產名稱", "astname"),
-                    fromAsset(u"規格", "astspec"), getdate, fromAsset(u"所在位置", "inplace"), col("tradeqty", u"列帳數量"),
-                    col("anginqty", u"實盤量"), col("addqty", u"差異"), fromAsset(u"單位", "unit")});
-    Xbrowse1->setCodeColumn(kAssetColumn, QStringLiteral("seekasset"),
-                            {QStringLiteral("asset"), QStringLiteral("astno"), QStringLiteral("assetn")});
+    Xbrowse1->bind({lineColumn("line_no", u"項次"), lineColumn("astno", u"資產編號"), assetField(u"資產名稱", "astname"),
+                    assetField(u"規格", "astspec"), getdate, assetField(u"所在位置", "inplace"), lineColumn("tradeqty", u"列帳數量"),
+                    lineColumn("anginqty", u"實盤量"), lineColumn("addqty", u"差異"), assetField(u"單位", "unit")});
+    assetCodeColumn(*Xbrowse1, kAssetColumn);
     for (int column : {kBookColumn, kCountedColumn, kCountedColumn + 1}) Xbrowse1->setQuantityMask(column);
     Xbrowse1->onCellChanged = [this](int row, int column) { cellReached(row, column); };
     Xbrowse1->model()->cellWritten = [this](const QModelIndex& index) { cellWritten(index.column() + 1); };
@@ -232,20 +189,8 @@ QWidget* chkas::createScanRow(QWidget* parent) {
 }
 
 void chkas::createMembers() {
-    db::DataSession& data = session();
-    if (db::Cursor* slips = data.openView(kSlips)) {
-        slips->setBuffering(db::Buffering::OptimisticRow);
-        slips->goTop();
-    }
-    if (db::Cursor* items = data.openView(kLines)) items->setBuffering(db::Buffering::OptimisticTable);
-    for (const char* table : {"asset", "keeper", "company", "dept", "astkind", "usecond"}) data.use(table);
-    data.select(kSlips);
-    form1()->setWindowTitle(QStringLiteral("資產盤點管理系統"));
+    QVBoxLayout* layout = openPage(QStringLiteral("資產盤點管理系統"), {"asset", "keeper", "company", "dept", "astkind", "usecond"});
     QWidget* parent = form1();
-    auto* layout = new QVBoxLayout(parent);
-    auto* grid = new QGridLayout;
-    createHeader(parent, *grid);
-    layout->addLayout(grid);
     auto* buttons = new QHBoxLayout;
     Import = new framework::scmdbtn(parent, QStringLiteral("Import"), QStringLiteral("盤點機匯入"));
     Barcode = new framework::scmdbtn(parent, QStringLiteral("Barcode"), QStringLiteral("條碼\\<B"));
@@ -259,27 +204,9 @@ void chkas::createMembers() {
     createGrid(parent);
     layout->addWidget(Xbrowse1, 1);
 
-    Cmdmenu1 = new StockTakeToolbar(*this, parent);
-    Cmdmenu1->ptablename = QString::fromLatin1(kSlips);
-    Cmdmenu1->pitemtable = QString::fromLatin1(kLines);
-    Cmdmenu1->potom = true;
-    Cmdmenu1->pviewdbf = true;
-    Cmdmenu1->pmainfield = QStringLiteral("tradeno");
+    placeFoot(*layout, new TrackingToolbar(*this, parent,
+                                           {[this] { newSlip(); }, [this] { save(); }, {}, [this] { search(); }, [this] { print(); }}));
     Cmdmenu1->adjustWindows = print_.adjustWindows;
-    Fpointer1 = new framework::fpointer(*this, parent);
-    Fpointer1->ptablename = QString::fromLatin1(kSlips);
-    Fpointer1->pmainkey = QStringLiteral("tradeno");
-    Fpointer1->potom = true;
-    Fpointer1->pviewdbf = true;
-    Fpointer1->pitemtable = QString::fromLatin1(kLines);
-    Fpointer1->browseAction = [this] { browse(); };
-    Fhelp1 = new framework::fhelp(*this, parent);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Cmdmenu1);
-    bottom->addStretch();
-    bottom->addWidget(Fpointer1);
-    bottom->addWidget(Fhelp1);
-    layout->addLayout(bottom);
     connect(this, &stdforms::refreshed, this, &chkas::showNames);
     const auto buttonsByState = [this](int) {
         const bool entry = inEntryState(*this);
@@ -289,7 +216,7 @@ void chkas::createMembers() {
     connect(this, &stdforms::stateChanged, this, buttonsByState);
     buttonsByState(pCondflag());
     // Serial numbers are never typed.
-    if (numbers_->serial()) Fgetkey1->setEnabled(false);
+    if (numbers().serial()) Fgetkey1->setEnabled(false);
 }
 
 bool chkas::eventFilter(QObject* watched, QEvent* event) {
@@ -328,24 +255,7 @@ void chkas::showNames() {
 
 void chkas::pickDate() {
     if (!inEntryState(*this)) return;
-    db::Cursor* slips = session().cursor(kSlips);
-    const auto* dialogs = environment().ui.dialogs;
-    if (!slips || slips->eof()) return;
-    text::Date current = slips->value("datadate").dateValue();
-    if (current.isEmpty()) {
-        current = state()._xtoday;
-        slips->replace("datadate", db::Value::date(current));
-        Datadate->Text1->refresh();
-    }
-    if (!dialogs || !dialogs->calendar) return;
-    const std::string remembered = session().selectedAlias();
-    const QDate picked = dialogs->calendar->pickDate(QDate(current.year(), current.month(), current.day()));
-    if (!remembered.empty()) session().select(remembered);
-    if (!picked.isValid()) return;
-    if (const auto d = text::Date::make(picked.year(), picked.month(), picked.day())) {
-        slips->replace("datadate", db::Value::date(*d));
-        Datadate->Text1->refresh();
-    }
+    if (db::Cursor* slips = session().cursor(kSlips)) framework::pickDateInto(*this, *slips, "datadate", *Datadate->Text1);
 }
 
 bool chkas::customCheck() const { return state().getmark(347, 1) == QStringLiteral("1"); }
@@ -356,10 +266,7 @@ void chkas::cellReached(int row, int column) {
     rowAsset_ = QString::fromStdString(text::rtrim(items->value("astno").text()));
     if (!inEntryState(*this)) return;
     if (column == 1) {
-        if (items->value("line_no").number() == text::Decimal()) items->replace("line_no", db::Value::numeric(row));
-        if (items->value("pkno").number() == text::Decimal())
-            if (auto l = lines()) items->replace("pkno", db::Value::integer(l->newKey()));
-        Xbrowse1->Grid1->viewport()->update();
+        Xbrowse1->firstColumnReached(row);
     } else if (column == kNameColumn) {
         checkLineCustodian();
     }
@@ -416,24 +323,10 @@ void chkas::checkAllCustodians() {
 }
 
 void chkas::newSlip() {
-    static_cast<StockTakeToolbar*>(Cmdmenu1)->baseNew();
-    if (pCondflag() != int(EditState::New)) return;
-    db::Cursor* slips = session().cursor(kSlips);
-    if (!slips) return;
-    if (numbers_->serial()) {
-        slips->replace("tradeno", db::Value::character(numbers_->preview().toStdString()));
-        session().select(kSlips);
-        refresh();
-        gate().moveFocus(Datadate->Text1);
-        return;
-    }
+    if (!startNewSlip()) return;
     session().select(kSlips);
     refresh();
-}
-
-void chkas::commitFields() {
-    for (framework::FieldControl* f : fields())
-        if (f->entryAllowed() && f != Fgetkey1->Text1) f->acceptField();
+    if (numbers().serial()) gate().moveFocus(Datadate->Text1);
 }
 
 // Save steps before the framework's save: the number taken, the header's number and date
@@ -442,14 +335,8 @@ bool chkas::prepareLines() {
     db::Cursor* slips = session().cursor(kSlips);
     auto l = lines();
     if (!slips || !l || slips->eof()) return false;
-    if (pCondflag() == int(EditState::New) && numbers_->serial()) {
-        const std::optional<QString> number = numbers_->take();
-        if (!number) return false;
-        slips->replace("tradeno", db::Value::character(number->toStdString()));
-        Fgetkey1->Text1->refresh();
-    } else if (pCondflag() == int(EditState::New)) {
-        if (!Fgetkey1->Text1->acceptField()) return false;
-    }
+    if (!takeNumber(*slips, *Fgetkey1->Text1)) return false;
+    if (pCondflag() == int(EditState::New) && !numbers().serial() && !Fgetkey1->Text1->acceptField()) return false;
     l->prepareForSave();
     session().select(kSlips);
     return true;
@@ -457,30 +344,15 @@ bool chkas::prepareLines() {
 
 void chkas::save() {
     if (!inEntryState(*this)) return;
-    commitFields();
-    if (prepareLines()) static_cast<StockTakeToolbar*>(Cmdmenu1)->baseSave();
+    acceptEntries(*this, Fgetkey1->Text1);
+    if (prepareLines()) Cmdmenu1->baseSave();
     stopScanning();
-    if (!inEntryState(*this)) {
-        if (db::Cursor* items = session().cursor(kLines)) items->goTop();
-        session().select(kSlips);
-        refresh();
-    }
+    showSavedSlip(*this, kSlips, kLines);
 }
 
-void chkas::showSlip(const QString& tradeno) { showSlipWithLines(*this, kSlips, kLines, "tradeno", tradeno); }
-
-void chkas::search() { searchSlipThrough(*this, QStringLiteral("chkassfmt"), kSlips, kLines, "tradeno"); }
-
 void chkas::browse() {
-    framework::fpointer::Browse how;
-    how.listForm = QStringLiteral("lookchkasbrs");
-    how.sql = browseSql(how.listForm);
-    how.types = browseTypes(how.listForm);
-    how.onlyWhenChosen = true;
-    how.requeryMain = true;
     state().cTradeno = QString(10, QLatin1Char(' '));
-    const QString chosen = Fpointer1->browse(how);
-    if (!chosen.trimmed().isEmpty()) showSlip(chosen);
+    LinedSlipForm::browse();
 }
 
 void chkas::print() {
@@ -503,7 +375,7 @@ void chkas::showScanControls() {
 
 void chkas::startScanning() {
     if (!inEntryState(*this)) return;
-    commitFields();
+    acceptEntries(*this, Fgetkey1->Text1);
     scanning_ = true;
     Book->setText(QStringLiteral("0"));
     Counted->setText(QStringLiteral("0"));
@@ -578,7 +450,7 @@ void chkas::stopScanning() {
 
 void chkas::importLines() {
     if (!inEntryState(*this)) return;
-    commitFields();
+    acceptEntries(*this, Fgetkey1->Text1);
     lcKeeperno = Keeperno->Text1->text();
     framework::FormEnvironment own = environment();
     own.session = &session();

@@ -9,22 +9,18 @@
 #include <QPushButton>
 #include <memory>
 
-#include "framework/editing/cmdmenu.h"
-#include "framework/editing/fpointer.h"
-#include "framework/editing/xbrowse.h"
 #include "framework/fgetkey.h"
-#include "framework/fhelp.h"
 #include "framework/getkey.h"
 #include "framework/print/PrintSetterServices.h"
 #include "framework/scmdbtn.h"
 #include "framework/stdforms.h"
+#include "tracking/forms/LinedSlipForm.h"
 
 namespace orlex::tracking {
 
-class SlipNumbering;
 class StockTakeLines;
 
-class chkas : public framework::stdforms {
+class chkas : public LinedSlipForm {
     Q_OBJECT
 public:
     chkas(const framework::FormEnvironment& environment, const framework::PrintSetterServices& print);
@@ -39,7 +35,6 @@ public:
     QLineEdit* Schkpname = nullptr;
     framework::fgetkey* Keeperno = nullptr;  // 保管人代號
     QLineEdit* Keepname = nullptr;           // 保管人名稱
-    framework::xbrowse* Xbrowse1 = nullptr;
     framework::scmdbtn* Import = nullptr;    // 盤點機匯入
     framework::scmdbtn* Barcode = nullptr;   // 條碼\<B
     framework::scmdbtn* Modify = nullptr;    // 修改\<N
@@ -49,19 +44,15 @@ public:
     QLineEdit* Counted = nullptr;            // 實盤數量
     QLineEdit* LastCode = nullptr;           // the last scanned asset
     QPushButton* FocusBack = nullptr;        // hands the focus back to the code field
-    framework::cmdmenu* Cmdmenu1 = nullptr;
-    framework::fpointer* Fpointer1 = nullptr;
-    framework::fhelp* Fhelp1 = nullptr;
 
     // The slip's custodian as handed to the import window.
     QString lcKeeperno;
 
     void newSlip();
     void save();
-    void search();
-    void browse();
+    // The browse list hands its answer over in cTradeno.
+    void browse() override;
     void print();
-    void showSlip(const QString& tradeno);
     // Barcode entry: begun, one code processed, the last line's count typed over, ended.
     void startScanning();
     void codeEntered();
@@ -73,17 +64,15 @@ public:
     bool scanning() const { return scanning_; }
 
 protected:
-    void load() override;
     void createMembers() override;
+    void createHeader(QWidget* parent, QGridLayout& grid) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createHeader(QWidget* parent, QGridLayout& grid);
     void createGrid(QWidget* parent);
     QWidget* createScanRow(QWidget* parent);
     void showNames();
     void pickDate();
-    void commitFields();
     bool prepareLines();
     void cellReached(int row, int column);
     void cellWritten(int column);
@@ -94,7 +83,6 @@ private:
     bool customCheck() const;
 
     framework::PrintSetterServices print_;
-    std::unique_ptr<SlipNumbering> numbers_;
     bool scanning_ = false;
     QString rowAsset_;  // the asset of the current line when its cell was reached
 };

@@ -53,7 +53,6 @@ TEST_F(Maintain, ReindexPacksEveryProcessedTableAndCountsAsTheLinksSay) {
         EXPECT_TRUE(outcome.succeeded) << outcome.report.describe().toStdString();
         ASSERT_EQ(static_cast<int>(progress.size()), c.total);
         EXPECT_EQ(progress.back(), (MaintenanceProgress{c.total, c.total}));
-        EXPECT_EQ(progress.back().percentText(), QStringLiteral(" 100%"));
         if (c.ledger) {
             EXPECT_EQ(snapshot(dataFolder())["ga.db"], ledger);
         }

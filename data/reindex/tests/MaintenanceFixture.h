@@ -20,7 +20,7 @@
 
 namespace orlex::data::testing {
 
-inline const std::filesystem::path kDist = std::filesystem::path(ORLEX_TEST_DATA_DIR) / "../../dist";
+inline const std::filesystem::path kDist = std::filesystem::path(ORLEX_SOURCE_DIST_RPT).parent_path();
 
 // Relative path -> contents of every file under a folder, lock files left out (nothing
 // is ever written into them).

@@ -1,5 +1,4 @@
-// What each button makes of the folder box's text, and the progress arithmetic.
-#include "data/reindex/MaintenanceProgress.h"
+// What each button makes of the folder box's text.
 #include "data/reindex/MaintenanceText.h"
 
 #include <gtest/gtest.h>
@@ -37,19 +36,6 @@ TEST(MaintenanceText, EachButtonClassifiesTheTrimmedText) {
     EXPECT_EQ(MaintenanceText(QStringLiteral("@ pack all ")).command(), QStringLiteral("pack all"));
     EXPECT_TRUE(MaintenanceText(QStringLiteral("@qUIT")).isQuitCommand());
     EXPECT_FALSE(MaintenanceText(QStringLiteral("@QUITNOW")).isQuitCommand());
-}
-
-TEST(MaintenanceProgress, BarAndPercentAreWholeNumbersReachingTheFullBox) {
-    struct Case {
-        int done, total, bar;
-        const char* percent;
-    };
-    for (const Case c : {Case{1, 3, 66, "  33%"}, Case{2, 3, 133, "  66%"}, Case{3, 3, 200, " 100%"},
-                         Case{40, 53, 150, "  75%"}, Case{49, 53, 184, "  92%"}, Case{0, 44, 0, "   0%"}}) {
-        const MaintenanceProgress step{c.done, c.total};
-        EXPECT_EQ(step.barWidth(200), c.bar) << c.done << "/" << c.total;
-        EXPECT_EQ(step.percentText(), QString::fromUtf8(c.percent)) << c.done << "/" << c.total;
-    }
 }
 
 }  // namespace

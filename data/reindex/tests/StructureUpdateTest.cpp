@@ -115,7 +115,7 @@ TEST_F(StructureUpdate, ProgressCountsEveryTableAndJumpsOverTheLinkedLedger) {
     ASSERT_NE(at40, done.end());
     EXPECT_EQ(*(at40 + 1), 49);
     EXPECT_EQ(*(at40 + 2), 50);
-    EXPECT_EQ(progress.back().percentText(), QStringLiteral(" 100%"));
+    EXPECT_EQ(progress.back().done, 53);
 }
 
 TEST_F(StructureUpdate, BothLinksRebuildOnlyAsAndSg) {

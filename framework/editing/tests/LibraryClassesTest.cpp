@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 
 #include "core/common/AppState.h"
-#include "data/reindex/MaintenanceProgress.h"
 #include "framework/editing/dbfgetkey.h"
 #include "framework/editing/dbgetkey.h"
 #include "framework/editing/db3getkey.h"
@@ -159,11 +158,24 @@ TEST_F(LibraryClasses, PanelTextsFollowTheEnglishSwitch) {
                            "Cause loss of data,result system errors", "Temp path", "Maintain", "Data update", "Quit"}));
 }
 
+TEST(PanelProgress, BarAndPercentAreWholeNumbersReachingTheFullBox) {
+    struct Case {
+        int done, total, bar;
+        const char* percent;
+    };
+    for (const Case c : {Case{1, 3, 66, "  33%"}, Case{2, 3, 133, "  66%"}, Case{3, 3, 200, " 100%"},
+                         Case{40, 53, 150, "  75%"}, Case{49, 53, 184, "  92%"}, Case{0, 44, 0, "   0%"}}) {
+        const PanelProgress step{c.done, c.total};
+        EXPECT_EQ(step.barWidth(200), c.bar) << c.done << "/" << c.total;
+        EXPECT_EQ(step.percentText(), QString::fromUtf8(c.percent)) << c.done << "/" << c.total;
+    }
+}
+
 TEST_F(LibraryClasses, PanelProgressAndExit) {
     stdforms& hostpanel = form();
     auto* panel = placedOnForm(new gendbc(hostpanel, hostpanel.form1()));
     for (const auto& [done, text] : std::vector<std::pair<int, const char*>>{{1, "  33%"}, {2, "  66%"}, {3, " 100%"}}) {
-        panel->showProgress(data::MaintenanceProgress{done, 3});
+        panel->showProgress(PanelProgress{done, 3});
         EXPECT_EQ(panel->Stextbox1->text(), QString::fromUtf8(text));
         EXPECT_EQ(panel->Shape2->width(), panel->Stextbox1->width() * done / 3);
     }

@@ -51,28 +51,34 @@ ReportResult readFailure(const QString& why) {
 
 }  // namespace
 
+void DocumentArchive::writeHeader(QDataStream& out, const ReportDocument& document, quint32 pageCount) {
+    out << kMagic << kVersion << document.layoutName << qint32(document.pageWidth) << qint32(document.pageHeight)
+        << document.landscape << pageCount;
+}
+
+void DocumentArchive::writePage(QDataStream& out, const ReportPage& page) {
+    out << qint32(page.pageNumber) << quint32(page.items.size());
+    for (const PageItem& it : page.items) {
+        out << qint32(it.kind) << qint32(it.x) << qint32(it.y) << qint32(it.width) << qint32(it.height) << it.text
+            << qint32(it.value.type()) << valueText(it.value) << it.font.family << it.font.pointSize << it.font.bold
+            << it.font.italic << it.font.underline << qint32(it.align) << qint32(it.valign) << it.wrap
+            << qint32(it.penWidth) << quint32(it.color) << quint32(it.fill) << it.image << it.symbology << it.showBarcodeText;
+    }
+}
+
 QByteArray DocumentArchive::toBinary(const ReportDocument& document) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << kMagic << kVersion << document.layoutName << qint32(document.pageWidth) << qint32(document.pageHeight)
-        << document.landscape << quint32(document.pages.size());
-    for (const ReportPage& page : document.pages) {
-        out << qint32(page.pageNumber) << quint32(page.items.size());
-        for (const PageItem& it : page.items) {
-            out << qint32(it.kind) << qint32(it.x) << qint32(it.y) << qint32(it.width) << qint32(it.height) << it.text
-                << qint32(it.value.type()) << valueText(it.value) << it.font.family << it.font.pointSize << it.font.bold
-                << it.font.italic << it.font.underline << qint32(it.align) << qint32(it.valign) << it.wrap
-                << qint32(it.penWidth) << quint32(it.color) << quint32(it.fill) << it.image << it.symbology << it.showBarcodeText;
-        }
-    }
+    out.setVersion(kStreamVersion);
+    writeHeader(out, document, quint32(document.pages.size()));
+    for (const ReportPage& page : document.pages) writePage(out, page);
     return bytes;
 }
 
 ReportResult DocumentArchive::fromBinary(const QByteArray& bytes, ReportDocument& document) {
     document = ReportDocument();
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_6_0);
+    in.setVersion(kStreamVersion);
     quint32 magic = 0, version = 0, pageCount = 0;
     qint32 width = 0, height = 0;
     in >> magic >> version;

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include "platform/report/engine/DocumentSink.h"
+#include "platform/report/engine/PageCounter.h"
 #include "platform/report/engine/ReportTotals.h"
 #include "platform/report/engine/TextMetrics.h"
 #include "platform/report/engine/ValueFormatter.h"
@@ -59,20 +61,21 @@ public:
         : pass_(pass), layout_(pass.layout_), pageTotal_(pageTotal),
           variables_(pass.variables_ ? *pass.variables_ : ReportVariables()), totals_(layout_.variables, variables_) {}
 
-    ReportResult execute(ReportDocument& document) {
-        document = ReportDocument();
-        document.layoutName = layout_.name;
-        document.pageWidth = layout_.pageWidth;
-        document.pageHeight = layout_.pageHeight;
-        document.landscape = layout_.landscape;
-        doc_ = &document;
+    ReportResult execute(PageSink& sink, PageTally* tally) {
+        ReportDocument frame;
+        frame.layoutName = layout_.name;
+        frame.pageWidth = layout_.pageWidth;
+        frame.pageHeight = layout_.pageHeight;
+        frame.landscape = layout_.landscape;
+        if (ReportResult started = sink.start(frame); !started) return started;
+        sink_ = &sink;
+        keepItems_ = sink.keepsItems();
         if (layout_.labels) runLabels();
         else runBands();
-        if (!error_.isEmpty()) {
-            document.pages.clear();
-            return ReportResult::failure(ReportCode::InvalidExpression, error_);
-        }
-        return ReportResult::success();
+        flush();
+        if (tally) *tally = PageTally{pagesDone_, lastPageNumber_};
+        if (!error_.isEmpty()) return sink.finish(ReportResult::failure(ReportCode::InvalidExpression, error_));
+        return sink.finish(sinkResult_);
     }
 
 private:
@@ -87,6 +90,24 @@ private:
         return expression.empty() || evaluate(expression, row).asLogical();
     }
 
+    bool failed() const { return !error_.isEmpty() || !sinkResult_; }
+
+    // Hands the page being filled to the sink and lets it go.
+    void flush() {
+        if (!pageOpen_) return;
+        pageOpen_ = false;
+        if (failed()) return;
+        lastPageNumber_ = page_.pageNumber;
+        sinkResult_ = sink_->add(std::move(page_), pagesDone_++);
+        page_ = ReportPage{};
+    }
+
+    void openPage(int number) {
+        flush();
+        page_ = ReportPage{number, {}};
+        pageOpen_ = true;
+    }
+
     void accumulate(long row) {
         totals_.accumulate([&](const std::string& expression) { return evaluate(expression, row); });
     }
@@ -98,7 +119,7 @@ private:
         const size_t groupCount = layout_.groups.size();
         std::vector<ReportValue> keys(groupCount);
         startPage(0, false, true);
-        for (long row = 0; row < rows && error_.isEmpty(); ++row) {
+        for (long row = 0; row < rows && !failed(); ++row) {
             std::vector<ReportValue> rowKeys(groupCount);
             for (size_t g = 0; g < groupCount; ++g) rowKeys[g] = evaluate(layout_.groups[g].expression, row);
             size_t breakLevel = row == 0 ? 0 : groupCount;
@@ -131,7 +152,7 @@ private:
 
     // The title opens the first page, above the page header.
     void startPage(long row, bool continuation, bool withTitle) {
-        doc_->pages.push_back(ReportPage{pageNumber_, {}});
+        openPage(pageNumber_);
         totals_.resetPage();
         y_ = layout_.marginTop;
         if (withTitle && layout_.title) placeFixed(*layout_.title, row);
@@ -163,7 +184,7 @@ private:
     // A detail row counts into the totals on the page where it prints, so a page total
     // never holds a row that moved on to the next page.
     void placeBand(const LayoutBand& band, long row, bool countsRow = false) {
-        if (!error_.isEmpty() || !printWhen(band.printWhen, row)) return;
+        if (failed() || !printWhen(band.printWhen, row)) return;
         const int height = bandHeight(band, row);
         if (y_ + height > bottomLimit() && y_ > bodyTop_) {
             endPage(row > 0 ? row - 1 : row);
@@ -199,10 +220,10 @@ private:
         const LayoutBand& label = *layout_.detail;
         const int perPage = grid.columns * grid.rows;
         int slot = 0;
-        for (long row = 0; row < pass_.source_.rowCount() && error_.isEmpty(); ++row) {
+        for (long row = 0; row < pass_.source_.rowCount() && !failed(); ++row) {
             accumulate(row);
             if (!printWhen(label.printWhen, row)) continue;
-            if (slot == 0) doc_->pages.push_back(ReportPage{pageNumber_++, {}});
+            if (slot == 0) openPage(pageNumber_++);
             const int column = grid.order == LabelGrid::Order::Across ? slot % grid.columns : slot / grid.rows;
             const int line = grid.order == LabelGrid::Order::Across ? slot / grid.columns : slot % grid.rows;
             emitBand(label, row, layout_.marginLeft + column * (grid.labelWidth + grid.columnGap),
@@ -236,9 +257,10 @@ private:
     }
 
     void emitBand(const LayoutBand& band, long row, int left, int top, int height) {
-        std::vector<PageItem>& items = doc_->pages.back().items;
+        if (!keepItems_) return;
+        std::vector<PageItem>& items = page_.items;
         for (const LayoutItem& item : band.items) {
-            if (!error_.isEmpty()) return;
+            if (failed()) return;
             if (!printWhen(item.printWhen, row)) continue;
             PageItem out;
             out.kind = item.kind;
@@ -302,7 +324,13 @@ private:
     const LayoutPass& pass_;
     const Layout& layout_;
     int pageTotal_;
-    ReportDocument* doc_ = nullptr;
+    PageSink* sink_ = nullptr;
+    bool keepItems_ = true;
+    ReportPage page_;
+    bool pageOpen_ = false;
+    int pagesDone_ = 0;
+    int lastPageNumber_ = 0;
+    ReportResult sinkResult_;
     int pageNumber_ = 1;
     int y_ = 0;
     int bodyTop_ = 0;
@@ -335,18 +363,28 @@ bool LayoutPass::usesPageTotal() const {
 }
 
 ReportResult LayoutPass::run(ReportDocument& document) {
-    if (ReportResult checked = checkExpressions(); !checked) {
-        document = ReportDocument();
-        return checked;
-    }
-    // _pagetotal needs the count first: pagination does not depend on it, so a first
-    // run gives the number the second one prints.
+    document = ReportDocument();
+    if (ReportResult checked = checkExpressions(); !checked) return checked;
+    DocumentSink sink(document);
+    return layOut(sink, nullptr);
+}
+
+ReportResult LayoutPass::stream(PageSink& sink, PageTally* tally) {
+    if (ReportResult checked = checkExpressions(); !checked) return checked;
+    return layOut(sink, tally);
+}
+
+// _pagetotal needs the count first: pagination does not depend on it, so a first run
+// that only counts gives the number the second one prints.
+ReportResult LayoutPass::layOut(PageSink& sink, PageTally* tally) {
     int pageTotal = 0;
     if (usesPageTotal()) {
-        if (ReportResult counted = Run(*this, 0).execute(document); !counted) return counted;
-        pageTotal = document.totalPages();
+        PageCounter counter;
+        PageTally counted;
+        if (ReportResult run = Run(*this, 0).execute(counter, &counted); !run) return run;
+        pageTotal = counted.pages;
     }
-    return Run(*this, pageTotal).execute(document);
+    return Run(*this, pageTotal).execute(sink, tally);
 }
 
 }  // namespace orlex::report

@@ -9,6 +9,8 @@
 
 #include "platform/report/engine/ExpressionEvaluator.h"
 #include "platform/report/engine/Layout.h"
+#include "platform/report/engine/PageSink.h"
+#include "platform/report/engine/PageTally.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportResult.h"
 #include "platform/report/engine/ReportSource.h"
@@ -30,9 +32,14 @@ public:
     // Lays out every row; a layout expression that does not parse or names an unknown
     // field fails the run, and `document` is then left empty.
     ReportResult run(ReportDocument& document);
+    // The same pass, each page handed to `sink` as soon as it is complete and none kept
+    // here; `tally` (optional) receives the counts. The sink is started only when every
+    // expression parses.
+    ReportResult stream(PageSink& sink, PageTally* tally = nullptr);
 
 private:
     class Run;
+    ReportResult layOut(PageSink& sink, PageTally* tally);
     ReportResult checkExpressions() const;
     bool usesPageTotal() const;
 

@@ -24,6 +24,8 @@ public:
     bool isAll() const { return first_ == 0; }
     int first() const { return first_; }
     int last() const { return last_; }
+    // Whether the page at 0-based position `index` is chosen.
+    bool contains(int index) const { return isAll() || (index + 1 >= first_ && index + 1 <= last_); }
 
     // 0-based indexes of the chosen pages that exist in a report of `pageCount` pages;
     // a failure when the range selects none of them.

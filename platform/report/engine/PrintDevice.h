@@ -9,7 +9,8 @@ namespace orlex::report {
 class PrintDevice {
 public:
     virtual ~PrintDevice() = default;
-    // Starts a job for pages of this document's size and orientation.
+    // Starts a job for pages of this document's size and orientation; its pages come
+    // after, one printPage each, and may not be in the document.
     virtual ReportResult begin(const ReportDocument& document) = 0;
     // `index` is the page's 0-based position in the document.
     virtual ReportResult printPage(const ReportPage& page, int index) = 0;

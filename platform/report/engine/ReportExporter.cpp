@@ -6,6 +6,7 @@
 #include "platform/report/engine/ImageExporter.h"
 #include "platform/report/engine/OdtExporter.h"
 #include "platform/report/engine/PdfExporter.h"
+#include "platform/report/engine/PdfPageWriter.h"
 #include "platform/report/engine/TextExporter.h"
 #include "platform/report/engine/XlsxExporter.h"
 
@@ -25,7 +26,9 @@ QString ReportExporter::defaultFileName(ExportFormat format) {
     return QStringLiteral("output");
 }
 
-ReportResult ReportExporter::exportDocument(const ReportDocument& document, ExportFormat format, const ExportOptions& options) {
+namespace {
+
+ReportResult checkOptions(ExportFormat format, const ExportOptions& options) {
     if (options.outputFile.trimmed().isEmpty())
         return ReportResult::failure(ReportCode::IoError, QStringLiteral("未指定檔案名稱"));
     if (!options.userPassword.isEmpty() || !options.ownerPassword.isEmpty())
@@ -33,11 +36,24 @@ ReportResult ReportExporter::exportDocument(const ReportDocument& document, Expo
     const QString codePage = options.codePage.trimmed().toLower();
     if (format != ExportFormat::Text && !codePage.isEmpty() && codePage != u"big5" && codePage != u"utf-8" && codePage != u"950")
         return ReportResult::failure(ReportCode::Unsupported, QStringLiteral("不支援的字碼頁 %1").arg(options.codePage));
-    if (format == ExportFormat::Jpeg) {
-        if (options.jpegQuality < 0 || options.jpegQuality > 100)
-            return ReportResult::failure(ReportCode::Unsupported, QStringLiteral("圖檔品質須在 0 至 100 之間"));
-        return ImageExporter::write(document, options.outputFile, options.jpegQuality);
-    }
+    if (format == ExportFormat::Jpeg && (options.jpegQuality < 0 || options.jpegQuality > 100))
+        return ReportResult::failure(ReportCode::Unsupported, QStringLiteral("圖檔品質須在 0 至 100 之間"));
+    return ReportResult::success();
+}
+
+}  // namespace
+
+std::unique_ptr<PageSink> ReportExporter::pageWriter(ExportFormat format, const ExportOptions& options, ReportResult& checked) {
+    checked = ReportResult::success();
+    if (format != ExportFormat::Pdf) return nullptr;
+    checked = checkOptions(format, options);
+    if (!checked) return nullptr;
+    return std::make_unique<PdfPageWriter>(options.outputFile, options.pages);
+}
+
+ReportResult ReportExporter::exportDocument(const ReportDocument& document, ExportFormat format, const ExportOptions& options) {
+    if (ReportResult checked = checkOptions(format, options); !checked) return checked;
+    if (format == ExportFormat::Jpeg) return ImageExporter::write(document, options.outputFile, options.jpegQuality);
     // The saved document keeps the whole report so it prints as the original did.
     if (format == ExportFormat::Document || format == ExportFormat::DocumentXml) {
         if (!options.pages.isAll())

@@ -4,8 +4,11 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "platform/report/engine/ExportFormat.h"
 #include "platform/report/engine/ExportOptions.h"
+#include "platform/report/engine/PageSink.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportResult.h"
 
@@ -17,6 +20,10 @@ public:
     // output.html, output.txt, output.ord, output.xml, output.JPG.
     static QString defaultFileName(ExportFormat format);
     static ReportResult exportDocument(const ReportDocument& document, ExportFormat format, const ExportOptions& options);
+    // For a format that needs no other page than the one it writes (PDF): a writer that
+    // takes the pages as a pass lays them out, the options checked as exportDocument
+    // checks them. Null for the other formats, which export a whole page model.
+    static std::unique_ptr<PageSink> pageWriter(ExportFormat format, const ExportOptions& options, ReportResult& checked);
 };
 
 }  // namespace orlex::report

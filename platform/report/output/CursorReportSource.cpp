@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace orlex::report {
 
 namespace {
@@ -21,16 +23,23 @@ ValueType typeOf(db::FieldType type) {
 
 }  // namespace
 
-CursorReportSource::CursorReportSource(db::Cursor& cursor) : fields_(cursor.fields()) {
-    if (cursor.eof()) return;
-    const int start = cursor.currentModelRow();
-    for (; !cursor.eof(); cursor.skip(1)) {
-        std::vector<ReportValue> row;
-        row.reserve(fields_.size());
-        for (size_t f = 0; f < fields_.size(); ++f) row.push_back(toReportValue(cursor.value(int(f)), fields_[f]));
-        rows_.push_back(std::move(row));
+CursorReportSource::CursorReportSource(db::Cursor& cursor)
+    : cursor_(cursor), fields_(cursor.fields()), start_(cursor.eof() ? -1 : cursor.currentModelRow()),
+      rows_(start_ < 0 ? 0 : cursor.rowCount() - start_), cached_(fields_.size()) {}
+
+CursorReportSource::~CursorReportSource() {
+    if (start_ >= 0 && cachedRow_ >= 0) cursor_.goModelRow(start_);
+}
+
+ReportValue CursorReportSource::value(long row, int field) const {
+    if (row != cachedRow_) {
+        cursor_.goModelRow(start_ + int(row));
+        cachedRow_ = row;
+        std::fill(cached_.begin(), cached_.end(), std::nullopt);
     }
-    cursor.goModelRow(start);
+    std::optional<ReportValue>& value = cached_[size_t(field)];
+    if (!value) value = toReportValue(cursor_.value(field), fields_[size_t(field)]);
+    return *value;
 }
 
 ValueType CursorReportSource::fieldType(int field) const { return typeOf(fields_[size_t(field)].type); }

@@ -32,7 +32,7 @@ private:
 
 QString PreviewActions::absolute(const QString& file) const {
     if (QDir::isAbsolutePath(file) || !services_.state) return file;
-    return QDir(services_.state->workdir).filePath(file);
+    return QDir(services_.state->workFolder()).filePath(file);
 }
 
 ReportResult PreviewActions::print() {
@@ -41,12 +41,14 @@ ReportResult PreviewActions::print() {
     const QString answer = services_.ranges->pick(english() ? QStringLiteral("Print Pages Select window") : QStringLiteral("列印頁數選擇視窗"));
     if (answer == PageRangePicker::kNoPrint) return ReportResult::success();
     const PageRange range = answer.isEmpty() || answer == PageRangePicker::kAll ? PageRange::all() : PageRange::fromText(answer);
-    ReportDocument document;
-    ReportResult result = job_.run(document);
+    ReportResult result = job_.load();
     std::unique_ptr<PrintDevice> device;
     if (result) device = services_.printer->openDevice(job_.layout().printerSettings);
     if (result && !device) result = printerFault(services_.printer->printerName());
-    if (result) result = ReportPrinter::print(document, range, *device);
+    if (result) {
+        ReportPrinter printer(*device, range);
+        result = job_.stream(printer);
+    }
     if (!result) msgbox(u'W' + result.message);
     return result;
 }
@@ -61,23 +63,34 @@ ReportResult PreviewActions::exportAs(const QString& code) {
     services_.options->edit(request, english() ? format->englishHint : format->hint);
     if (request.cOutputFile.isEmpty()) return ReportResult::success();
 
-    ReportDocument document;
-    ReportResult result = job_.run(document);
     ExportOptions options;
     options.outputFile = absolute(request.cOutputFile);
     options.codePage = format->codePage;
-    if (result && format->format == ExportFormat::Jpeg) {
-        result = ReportExporter::exportDocument(document, format->format, options);
+    ReportDocument document;
+    ReportResult result;
+    if (format->format == ExportFormat::Jpeg) {
+        result = job_.run(document);
+        if (result) result = ReportExporter::exportDocument(document, format->format, options);
         if (result)
             msgbox(QStringLiteral("S轉檔完成,共轉%1張,主檔名為:%2")
                        .arg(document.totalPages(), 5)
                        .arg(ImageExporter::baseName(request.cOutputFile) + QStringLiteral("1.JPG....")));
-    } else if (result) {
+    } else {
         if (!request.cPagescope.trimmed().isEmpty()) {
             if (format->showsRangeFirst) msgbox(u'D' + request.cPagescope);
             options.pages = PageRange::fromText(request.cPagescope);
         }
-        result = ReportExporter::exportDocument(document, format->format, options);
+        // A PDF is written as the pages are laid out; the other formats need them all.
+        if (const std::unique_ptr<PageSink> writer = ReportExporter::pageWriter(format->format, options, result)) {
+            result = job_.stream(*writer);
+        } else if (result) {
+            result = job_.run(document);
+            if (result) result = ReportExporter::exportDocument(document, format->format, options);
+        }
+        // The name typed may be relative: say where the file went.
+        if (result)
+            msgbox((english() ? QStringLiteral("SFilename:") : QStringLiteral("S檔案名稱:")) + QDir::toNativeSeparators(options.outputFile) +
+                   (english() ? QStringLiteral("  Conversion to complete") : QStringLiteral("  轉檔完成")));
     }
     if (!result) msgbox(u'W' + result.message);
     return result;

@@ -8,22 +8,22 @@
 
 #include <optional>
 
-#include "core/common/AppState.h"
-#include "core/common/Messages.h"
 #include "platform/host/ProgramLauncher.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/output/CurrentPrinter.h"
 #include "platform/report/output/ExportRequest.h"
 #include "platform/report/output/PageRangePicker.h"
 #include "platform/report/output/ReportJob.h"
+#include "platform/report/output/ReportMessages.h"
+#include "platform/report/output/ReportSettings.h"
 #include "platform/ui/forms/FileDialogService.h"
 
 namespace orlex::report {
 
 // Not owned; each must outlive the actions.
 struct PreviewServices {
-    core::AppState* state = nullptr;
-    core::Messages* messages = nullptr;
+    ReportSettings* state = nullptr;
+    ReportMessages* messages = nullptr;
     CurrentPrinter* printer = nullptr;
     PageRangePicker* ranges = nullptr;
     ExportOptionsPicker* options = nullptr;

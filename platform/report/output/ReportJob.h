@@ -6,12 +6,16 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "platform/db/DataSession.h"
 #include "platform/report/engine/ExpressionEvaluator.h"
 #include "platform/report/engine/Layout.h"
+#include "platform/report/engine/LayoutPass.h"
+#include "platform/report/engine/PageSink.h"
+#include "platform/report/engine/PageTally.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportResult.h"
 #include "platform/report/engine/ReportVariables.h"
@@ -37,8 +41,13 @@ public:
     const Layout& layout() const { return layout_; }
 
     ReportResult run(ReportDocument& document);
+    // The same run with each page handed to `sink` as it is laid out and none kept, so
+    // that printing and writing files take the same memory for any number of pages.
+    ReportResult stream(PageSink& sink, PageTally* tally = nullptr);
 
 private:
+    ReportResult withPass(const std::function<ReportResult(LayoutPass&)>& pass);
+
     db::DataSession& session_;
     QString workAlias_;
     QString layoutName_;

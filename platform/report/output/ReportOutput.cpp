@@ -9,18 +9,21 @@
 #include <cctype>
 #include <filesystem>
 
-#include "platform/report/engine/PrinterFault.h"
-#include "platform/report/engine/DocumentArchive.h"
+#include "platform/report/engine/DocumentArchiveWriter.h"
+#include "platform/report/engine/DocumentSink.h"
 #include "platform/report/engine/Layout.h"
-#include "platform/report/engine/PdfExporter.h"
+#include "platform/report/engine/PageCounter.h"
+#include "platform/report/engine/PdfPageWriter.h"
+#include "platform/report/engine/PrinterFault.h"
 #include "platform/report/engine/ReportPrinter.h"
+#include "platform/report/engine/TeePageSink.h"
 #include "platform/report/engine/TextExporter.h"
 
 namespace orlex::report {
 
 namespace {
 
-constexpr int kYes = core::Messages::kYes;
+constexpr int kYes = ReportMessages::kYes;
 
 int numberOr(const ReportVariables& variables, const QString& name, int fallback) {
     const auto value = variables.get(name.toStdString());
@@ -76,11 +79,10 @@ bool layoutReads(const Layout& layout, const std::string& name) {
 ReportOutput::ReportOutput(db::DataSession& session, ReportEnvironment environment, ReportOutputServices services)
     : session_(session), environment_(std::move(environment)), services_(std::move(services)) {
     if (!services_.state) return;
-    const core::AppState& state = *services_.state;
-    environment_.dateFormat = state.switches.dateFormat();
-    const QString decimals = state.cAmodec.isEmpty() ? state.getmark(201, 1) : state.cAmodec;
-    environment_.programValues.set("cAmodec", ReportValue::text(decimals.toStdString()));
-    environment_.programValues.set("cAmopic", ReportValue::text(state.cAmopic.toStdString()));
+    const ReportSettings& state = *services_.state;
+    environment_.dateFormat = state.reportDateFormat();
+    environment_.programValues.set("cAmodec", ReportValue::text(state.amountDecimals().toStdString()));
+    environment_.programValues.set("cAmopic", ReportValue::text(state.amountMask().toStdString()));
 }
 
 ReportOutput::PageCount ReportOutput::pageCountFor(const QString& mark112, int nTotpage) {
@@ -110,57 +112,64 @@ ReportResult ReportOutput::xReport2(int kind, const QString& layout, int first, 
         msgbox(text("C報表資料整理中,請稍後!....", "CReport data compilation, please wait!...."));
         ReportJob job(session_, QString::fromStdString(session_.selectedAlias()), layout, environment_, variables);
         const QString mark112 = services_.state ? services_.state->getmark(112, 1) : QString();
-        std::optional<ReportDocument> laidOut;
-        result = countPages(job, pageCountFor(mark112, numberOr(variables, kPageTotal, 0)), &laidOut);
-        if (result && kind == 1) {
-            result = print(job, PageRange::fromBounds(first, last), std::move(laidOut));
-        } else if (result && kind == 2) {
+        const PageCount count = pageCountFor(mark112, numberOr(variables, kPageTotal, 0));
+        if (kind == 1) {
+            result = print(job, PageRange::fromBounds(first, last), count);
+        } else if (kind == 2) {
+            // The preview keeps its pages: it shows and searches them.
             ReportDocument document;
-            if (laidOut) document = std::move(*laidOut);
-            else result = job.run(document);
+            DocumentSink keep(document);
+            bool shown = false;
+            result = countPages(job, count, &keep, &shown);
+            if (result && !shown) result = job.run(document);
             if (result && !services_.previewer) result = ReportResult::failure(ReportCode::NotFound, QStringLiteral("無報表預覽視窗"));
             if (result) services_.previewer->showWriterPreview(document);
-        } else if (result && kind == 3) {
-            if (!services_.previewer) result = ReportResult::failure(ReportCode::NotFound, QStringLiteral("無報表預覽視窗"));
-            else services_.previewer->openConverterPreview(job);
+        } else {
+            result = countPages(job, count);
+            if (result && !services_.previewer) result = ReportResult::failure(ReportCode::NotFound, QStringLiteral("無報表預覽視窗"));
+            if (result) services_.previewer->openConverterPreview(job);
         }
     }
     if (!result) msgbox(u'W' + result.message);
     return result;
 }
 
-ReportResult ReportOutput::countPages(ReportJob& job, PageCount count, std::optional<ReportDocument>* laidOut) {
+ReportResult ReportOutput::countPages(ReportJob& job, PageCount count, PageSink* output, bool* delivered) {
+    if (delivered) *delivered = false;
     if (count == PageCount::None) return ReportResult::success();
+    if (ReportResult loaded = job.load(); !loaded) return loaded;
     setNumber(job.variables(), kPageTotal, 0);
-    ReportDocument document;
-    if (ReportResult run = job.run(document); !run) return run;
-    const auto keep = [&] {
-        if (laidOut && !layoutReads(job.layout(), kPageTotal.toLower().toStdString())) *laidOut = std::move(document);
-    };
-    if (count == PageCount::Silent) {
-        setNumber(job.variables(), kPageTotal, document.totalPages());
-        keep();
-        return ReportResult::success();
+    QString file;
+    if (count == PageCount::TemporaryFile) {
+        if (!services_.tempFiles) return ReportResult::failure(ReportCode::NotFound, QStringLiteral("無暫存檔名"));
+        file = services_.tempFiles->tempfile(QStringLiteral("F"));
+        QDir().mkpath(QFileInfo(file).absolutePath());
     }
-    if (!services_.tempFiles) return ReportResult::failure(ReportCode::NotFound, QStringLiteral("無暫存檔名"));
-    const QString file = services_.tempFiles->tempfile(QStringLiteral("F"));
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    const ReportResult written = DocumentArchive::save(document, file);
-    removeEveryExtension(file);
-    if (!written) return written;
-    setNumber(job.variables(), kPageTotal, document.lastPageNumber());
-    keep();
+    PageCounter counter;
+    DocumentArchiveWriter archive(file);
+    PageSink& counting = count == PageCount::TemporaryFile ? static_cast<PageSink&>(archive) : counter;
+    // The count cannot change what a layout that never reads it prints.
+    const bool alongside = output && !layoutReads(job.layout(), kPageTotal.toLower().toStdString());
+    TeePageSink both(counting, alongside ? *output : counter);
+    PageSink& sink = !alongside ? counting : count == PageCount::Silent ? *output : both;
+    PageTally tally;
+    const ReportResult run = job.stream(sink, &tally);
+    if (!file.isEmpty()) removeEveryExtension(file);
+    if (!run) return run;
+    setNumber(job.variables(), kPageTotal, count == PageCount::Silent ? tally.pages : tally.lastPageNumber);
+    if (delivered) *delivered = alongside;
     return ReportResult::success();
 }
 
-ReportResult ReportOutput::print(ReportJob& job, const PageRange& range, std::optional<ReportDocument> laidOut) {
+ReportResult ReportOutput::print(ReportJob& job, const PageRange& range, PageCount count) {
+    if (ReportResult loaded = job.load(); !loaded) return loaded;
     if (!services_.printer) return ReportResult::failure(ReportCode::NotFound, QStringLiteral("未設定印表機"));
-    ReportDocument document;
-    if (laidOut) document = std::move(*laidOut);
-    else if (ReportResult run = job.run(document); !run) return run;
     const std::unique_ptr<PrintDevice> device = services_.printer->openDevice(job.layout().printerSettings);
     if (!device) return printerFault(services_.printer->printerName());
-    return ReportPrinter::print(document, range, *device);
+    ReportPrinter printer(*device, range);
+    bool printed = false;
+    if (ReportResult counted = countPages(job, count, &printer, &printed); !counted || printed) return counted;
+    return job.stream(printer);
 }
 
 ReportResult ReportOutput::exportScript(const QString& exportScript, ReportVariables& variables) {
@@ -173,11 +182,11 @@ ReportResult ReportOutput::exportScript(const QString& exportScript, ReportVaria
         const QString path = services_.scripts->find(scriptFile);
         if (!path.isEmpty()) return services_.scripts->run(path, variables);
     }
-    if (services_.state) services_.state->nchoice = 0;
+    if (services_.state) services_.state->clearChoice();
     if (msgbox(text("Y匯出格式檔未製作,檔名:", "YExport format file is not produced,filename:") + scriptFile +
                text("  !以原始資料匯出EXCEL", "  !Export raw excel data")) == kYes)
         return rawExport(name.startsWith(QStringLiteral("ex_"), Qt::CaseInsensitive) ? name.mid(3) : name);
-    if (services_.state) services_.state->nchoice = 0;
+    if (services_.state) services_.state->clearChoice();
     if (msgbox(text("Y自動產生匯出格式檔:", "YAutomatically generate the export format file:") + scriptFile) == kYes)
         return copyTemplate(name);
     return ReportResult::success();
@@ -259,9 +268,8 @@ ReportResult ReportOutput::xReport(int kind, const QString& layout, int conversi
 ReportResult ReportOutput::bz_rpt2pdf(const QString&, const QString& layout, const QString& outputFile,
                                       ReportVariables& variables) {
     ReportJob job(session_, QString::fromStdString(session_.selectedAlias()), layout, environment_, variables);
-    ReportDocument document;
-    ReportResult result = job.run(document);
-    if (result) result = PdfExporter::write(document, everyPage(document), outputFile);
+    PdfPageWriter pdf(outputFile);
+    ReportResult result = job.stream(pdf);
     if (services_.printer) services_.printer->selectPrinter(services_.printer->defaultPrinterName());
     if (!result) msgbox(u'W' + result.message);
     return result;

@@ -10,11 +10,9 @@
 #include <functional>
 #include <optional>
 
-#include "core/common/AppState.h"
-#include "core/common/Messages.h"
-#include "core/common/TempFiles.h"
 #include "platform/db/DataSession.h"
 #include "platform/report/engine/PageRange.h"
+#include "platform/report/engine/PageSink.h"
 #include "platform/report/engine/ReportDocument.h"
 #include "platform/report/engine/ReportResult.h"
 #include "platform/report/engine/ReportVariables.h"
@@ -24,17 +22,20 @@
 #include "platform/report/output/PageNumberPicker.h"
 #include "platform/report/output/ReportJob.h"
 #include "platform/report/output/ReportEnvironment.h"
+#include "platform/report/output/ReportMessages.h"
 #include "platform/report/output/ReportPreviewer.h"
+#include "platform/report/output/ReportSettings.h"
 #include "platform/report/output/SpreadsheetOpener.h"
+#include "platform/report/output/TempFolder.h"
 
 namespace orlex::report {
 
 // The collaborators of the output calls; none is owned. A null one is a facility the
 // program does not offer, and the call that needs it fails with a message.
 struct ReportOutputServices {
-    core::AppState* state = nullptr;
-    core::Messages* messages = nullptr;
-    core::TempFiles* tempFiles = nullptr;
+    ReportSettings* state = nullptr;
+    ReportMessages* messages = nullptr;
+    TempFolder* tempFiles = nullptr;
     CurrentPrinter* printer = nullptr;
     ReportPreviewer* previewer = nullptr;
     ExportScriptRunner* scripts = nullptr;
@@ -75,14 +76,16 @@ public:
     std::pair<int, int> getpageno(const ReportVariables& variables);
 
 private:
-    // Lays the report out to count its pages; `laidOut` receives that document when no
-    // expression of the layout reads the page total, so that a second pass would repeat it.
-    ReportResult countPages(ReportJob& job, PageCount count, std::optional<ReportDocument>* laidOut = nullptr);
+    // Makes the pre-run that `count` asks for and leaves the count in nTotpage. When the
+    // layout does not read nTotpage and `output` is given, the pre-run's pages go to
+    // `output` as well and `*delivered` is set: the output needs no pass of its own.
+    ReportResult countPages(ReportJob& job, PageCount count, PageSink* output = nullptr, bool* delivered = nullptr);
     ReportResult exportScript(const QString& exportScript, ReportVariables& variables);
     // The rows as CSV into a file the user chooses, suggested under the print form's name.
     ReportResult rawExport(const QString& formName);
     ReportResult copyTemplate(const QString& scriptName);
-    ReportResult print(ReportJob& job, const PageRange& range, std::optional<ReportDocument> laidOut = {});
+    // The pages go to the printer as they are laid out, after the pre-run `count` asks for.
+    ReportResult print(ReportJob& job, const PageRange& range, PageCount count = PageCount::None);
     QString text(const char* chinese, const char* english) const;
     int msgbox(const QString& text);
 

@@ -17,7 +17,6 @@
 #include "OutputFixture.h"
 #include "platform/host/ScriptedProgramLauncher.h"
 #include "platform/report/scripting/ScriptExportRunner.h"
-#include "platform/report/widgets/DesktopSpreadsheetOpener.h"
 #include "platform/report/widgets/DesktopReportEnvironment.h"
 #include "platform/report/widgets/DesktopReportPreviewer.h"
 #include "platform/report/widgets/PageNumberDialog.h"
@@ -214,24 +213,6 @@ TEST_F(DesktopOutputTest, PageNumberWindowAnswersTheTypedPagesAndTheCallSwapsARe
     script_.expect(u'S', QStringLiteral("頁數起迄輸入錯誤,電腦自動調整為從    3 至     8"), 1);
     EXPECT_EQ(output.getpageno(ReportVariables()), std::make_pair(3, 8));
     EXPECT_EQ(shownTotal, QStringLiteral("100"));
-}
-
-TEST(DesktopSpreadsheetOpenerTest, OpensThroughTheDesktopOpenerAndTellsMissingFilesFromFailedStarts) {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("list.csv"));
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    host::ScriptedProgramLauncher launcher;
-    launcher.addProgram(QStringLiteral("xdg-open"), QStringLiteral("/usr/bin/xdg-open"));
-    DesktopSpreadsheetOpener opener(launcher);
-
-    EXPECT_TRUE(opener.open(QString(file).replace(u'/', u'\\'), true).ok());
-    ASSERT_EQ(launcher.calls().size(), 1u);
-    EXPECT_EQ(launcher.calls()[0].arguments, QStringList{file});
-    EXPECT_EQ(opener.open(dir.filePath(QStringLiteral("missing.csv")), false).code, ReportCode::NotFound);
-    launcher.setStartSucceeds(false);
-    EXPECT_EQ(opener.open(file, false).code, ReportCode::IoError);
 }
 
 TEST(PrinterCodesTest, ReadsAndAppliesDriverCodes) {

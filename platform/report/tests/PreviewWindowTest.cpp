@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QToolBar>
 
 #include "OutputFixture.h"
@@ -41,6 +42,10 @@ protected:
         action->trigger();
     }
     QString file(const QString& name) const { return dir_.path() + u'/' + name; }
+    // An export says where its file went.
+    ui::ScriptedMessageService& expectWritten(const QString& path) {
+        return script_.expect(u'S', u'^' + QRegularExpression::escape(QStringLiteral("檔案名稱:") + path + QStringLiteral("  轉檔完成")) + u'$', 1);
+    }
 
     ReportVariables variables_ = registerVariables();
     ScriptedPageRangePicker ranges_;
@@ -78,6 +83,8 @@ TEST_F(PreviewWindowTest, ToolbarButtonsTakeClicksThroughTheWindow) {
     const QString chosen = file(QStringLiteral("chosen.pdf"));
     const QString sheet = file(QStringLiteral("chosen.xlsx"));
     options_.expectName(chosen).expectName(sheet);
+    expectWritten(chosen);
+    expectWritten(sheet);
     const auto button = [&](const char* toolTip) { return window_->toolBar()->widgetForAction(window_->action(QString::fromUtf8(toolTip))); };
     ASSERT_TRUE(FormDriver::click(button("轉英文PDF")));
     ASSERT_TRUE(QFile::exists(chosen));
@@ -123,6 +130,7 @@ TEST_F(PreviewWindowTest, PrintsByRangeFromTheFirstRowAndKeepsTheSelectedAlias) 
 
 TEST_F(PreviewWindowTest, ExportsPdfAndPicturesWithTheirNames) {
     options_.expectAccept().expectName(QStringLiteral("rep.JPG"), QStringLiteral("1-1")).expectCancel();
+    expectWritten(file(QStringLiteral("output.pdf")));
     trigger(QStringLiteral("轉英文PDF"));
     ASSERT_TRUE(QFile::exists(file(QStringLiteral("output.pdf"))));
     QProcess pdftotext;
@@ -143,6 +151,7 @@ TEST_F(PreviewWindowTest, ExportsPdfAndPicturesWithTheirNames) {
 
 TEST_F(PreviewWindowTest, RangedExportShowsTheRangeAndRefusesWhatCannotBeHonoured) {
     options_.expectAccept(QStringLiteral("  2-  3")).expectAccept(QStringLiteral("1-2"));
+    expectWritten(file(QStringLiteral("output.txt")));
     trigger(QStringLiteral("轉文字檔TXT"));
     ASSERT_EQ(script_.statusTexts().size(), 1);
     EXPECT_EQ(script_.statusTexts()[0].wait, ui::StatusWait::UntilKey);
@@ -159,6 +168,7 @@ TEST_F(PreviewWindowTest, RangedExportShowsTheRangeAndRefusesWhatCannotBeHonoure
 
 TEST_F(PreviewWindowTest, SavedDocumentReopensAndPrintStillPrintsTheReport) {
     options_.expectAccept();
+    expectWritten(file(QStringLiteral("output.ord")));
     trigger(QStringLiteral("轉ORD行動報表檔"));
     ASSERT_TRUE(QFile::exists(file(QStringLiteral("output.ord"))));
 

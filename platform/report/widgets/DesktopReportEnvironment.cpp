@@ -2,10 +2,8 @@
 // stands when the program starts.
 #include "platform/report/widgets/DesktopReportEnvironment.h"
 
-#include "platform/host/DesktopProgramLauncher.h"
 #include "platform/report/scripting/ScriptExportRunner.h"
 #include "platform/report/widgets/DesktopReportPreviewer.h"
-#include "platform/report/widgets/DesktopSpreadsheetOpener.h"
 #include "platform/report/widgets/ExportOptionsDialog.h"
 #include "platform/report/widgets/PageNumberDialog.h"
 #include "platform/report/widgets/PageRangeDialog.h"
@@ -15,16 +13,12 @@
 
 namespace orlex::report {
 
-DesktopReportEnvironment::DesktopReportEnvironment(core::AppState& state, DesktopReportServices services)
+DesktopReportEnvironment::DesktopReportEnvironment(ReportSettings& state, DesktopReportServices services)
     : state_(state), services_(std::move(services)), printer_(std::make_unique<QtCurrentPrinter>()),
       dialogs_(std::make_unique<QtPrinterDialogService>(services_.parent)),
       ranges_(std::make_unique<DialogPageRangePicker>(services_.parent)),
       options_(std::make_unique<DialogExportOptionsPicker>(state.englishTexts(), services_.parent)),
       pageNumbers_(std::make_unique<DialogPageNumberPicker>(state.englishTexts(), services_.parent)) {
-    // Files open through the given launcher, else the workstation's; the preview's mail
-    // button keeps to the given one only.
-    if (!services_.launcher) ownedLauncher_ = std::make_unique<host::DesktopProgramLauncher>();
-    spreadsheet_ = std::make_unique<DesktopSpreadsheetOpener>(services_.launcher ? *services_.launcher : *ownedLauncher_);
     previewer_ = std::make_unique<DesktopReportPreviewer>(
         PreviewServices{&state_, services_.messages, printer_.get(), ranges_.get(), options_.get(), services_.files,
                         services_.launcher},
@@ -49,7 +43,7 @@ PageRangePicker& DesktopReportEnvironment::pageRanges() { return *ranges_; }
 ReportOutput DesktopReportEnvironment::output(db::DataSession& session) {
     if (runner_) {
         runner_->setSession(&session);
-        runner_->setDateFormat(state_.switches.dateFormat());
+        runner_->setDateFormat(state_.reportDateFormat());
     }
     ReportOutputServices services;
     services.state = &state_;
@@ -58,14 +52,14 @@ ReportOutput DesktopReportEnvironment::output(db::DataSession& session) {
     services.printer = printer_.get();
     services.previewer = previewer_.get();
     services.scripts = runner_.get();
-    services.spreadsheet = spreadsheet_.get();
+    services.spreadsheet = services_.spreadsheet;
     services.pageNumbers = pageNumbers_.get();
     services.spreadsheetList = services_.spreadsheetList;
     services.exportFiles = services_.exportFiles;
     return ReportOutput(session, environment_, std::move(services));
 }
 
-std::unique_ptr<DesktopReportEnvironment> makeDesktopReportEnvironment(core::AppState& state, DesktopReportServices services) {
+std::unique_ptr<DesktopReportEnvironment> makeDesktopReportEnvironment(ReportSettings& state, DesktopReportServices services) {
     return std::make_unique<DesktopReportEnvironment>(state, std::move(services));
 }
 

@@ -1,6 +1,5 @@
 // Everything report output needs in the desktop program, made once: the current
-// printer and its dialogs, the page pickers, both previews, the export-script runner
-// and the spreadsheet opener. A print form's run method then only calls
+// printer and its dialogs, the page pickers, both previews and the export-script runner. A print form's run method then only calls
 // output(session).xReport2(kind, layout, first, last, exportScript, variables).
 #pragma once
 
@@ -24,7 +23,6 @@ namespace orlex::ui { class FileDialogService; }
 namespace orlex::report {
 
 class DesktopReportPreviewer;
-class DesktopSpreadsheetOpener;
 class DialogExportOptionsPicker;
 class DialogPageNumberPicker;
 class DialogPageRangePicker;
@@ -33,8 +31,9 @@ class QtPrinterDialogService;
 
 // The program's services the bundle is built over; none is owned, each must outlive it.
 struct DesktopReportServices {
-    core::Messages* messages = nullptr;
-    core::TempFiles* tempFiles = nullptr;
+    ReportMessages* messages = nullptr;
+    TempFolder* tempFiles = nullptr;
+    SpreadsheetOpener* spreadsheet = nullptr;   // null: exports open no spreadsheet
     // Export scripts and layout expressions; null: the built-in evaluator and no scripts.
     script::ScriptHost* scripts = nullptr;
     ui::FileDialogService* files = nullptr;     // the preview's open button
@@ -48,7 +47,7 @@ struct DesktopReportServices {
 
 class DesktopReportEnvironment {
 public:
-    DesktopReportEnvironment(core::AppState& state, DesktopReportServices services);
+    DesktopReportEnvironment(ReportSettings& state, DesktopReportServices services);
     ~DesktopReportEnvironment();
     DesktopReportEnvironment(const DesktopReportEnvironment&) = delete;
     DesktopReportEnvironment& operator=(const DesktopReportEnvironment&) = delete;
@@ -65,21 +64,19 @@ public:
     ReportOutput output(db::DataSession& session);
 
 private:
-    core::AppState& state_;
+    ReportSettings& state_;
     DesktopReportServices services_;
     std::unique_ptr<QtCurrentPrinter> printer_;
     std::unique_ptr<QtPrinterDialogService> dialogs_;
     std::unique_ptr<DialogPageRangePicker> ranges_;
     std::unique_ptr<DialogExportOptionsPicker> options_;
     std::unique_ptr<DialogPageNumberPicker> pageNumbers_;
-    std::unique_ptr<host::ProgramLauncher> ownedLauncher_;  // when none was given
-    std::unique_ptr<DesktopSpreadsheetOpener> spreadsheet_;
     std::unique_ptr<DesktopReportPreviewer> previewer_;
     std::unique_ptr<script::ScriptExpressionEvaluator> evaluator_;
     std::unique_ptr<ScriptExportRunner> runner_;
     ReportEnvironment environment_;
 };
 
-std::unique_ptr<DesktopReportEnvironment> makeDesktopReportEnvironment(core::AppState& state, DesktopReportServices services);
+std::unique_ptr<DesktopReportEnvironment> makeDesktopReportEnvironment(ReportSettings& state, DesktopReportServices services);
 
 }  // namespace orlex::report

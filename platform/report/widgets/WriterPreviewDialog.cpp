@@ -6,16 +6,16 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "core/common/Messages.h"
 #include "platform/report/engine/PrinterFault.h"
 #include "platform/report/engine/PageRange.h"
 #include "platform/report/engine/ReportPrinter.h"
 #include "platform/report/output/CurrentPrinter.h"
+#include "platform/report/output/ReportMessages.h"
 #include "platform/report/widgets/ReportPreviewWidget.h"
 
 namespace orlex::report {
 
-WriterPreviewDialog::WriterPreviewDialog(ReportDocument document, CurrentPrinter* printer, core::Messages* messages,
+WriterPreviewDialog::WriterPreviewDialog(ReportDocument document, CurrentPrinter* printer, ReportMessages* messages,
                                          bool english, QWidget* parent)
     : QDialog(parent), printer_(printer), messages_(messages), preview_(new ReportPreviewWidget), toolBar_(new QToolBar) {
     setWindowTitle(english ? QStringLiteral("Report preview") : QStringLiteral("報表預覽"));

@@ -14,18 +14,17 @@
 class QAction;
 class QToolBar;
 
-namespace orlex::core { class Messages; }
-
 namespace orlex::report {
 
 class CurrentPrinter;
+class ReportMessages;
 class ReportPreviewWidget;
 
 class WriterPreviewDialog : public QDialog {
     Q_OBJECT
 public:
     // Neither pointer is owned; a null printer disables print, null messages hide errors.
-    WriterPreviewDialog(ReportDocument document, CurrentPrinter* printer, core::Messages* messages, bool english,
+    WriterPreviewDialog(ReportDocument document, CurrentPrinter* printer, ReportMessages* messages, bool english,
                         QWidget* parent = nullptr);
 
     ReportPreviewWidget* preview() const { return preview_; }
@@ -38,7 +37,7 @@ private:
     QAction* add(const QString& text, const QString& toolTip, std::function<void()> run);
 
     CurrentPrinter* printer_;
-    core::Messages* messages_;
+    ReportMessages* messages_;
     ReportPreviewWidget* preview_;
     QToolBar* toolBar_;
     QAction* print_ = nullptr;

@@ -167,6 +167,20 @@ TEST_F(StockTakeFormTest, GridLinesKeysAndBookQuantities) {
     EXPECT_EQ(number("SELECT imaxno FROM chkas WHERE tradeno = 'C00001'"), "5");
 }
 
+TEST_F(StockTakeFormTest, CalendarButtonPutsThePickedDayIntoTheSlip) {
+    auto form = openForm();
+    FormDriver::click(form->Cmdmenu1->newbtn);
+    const auto slipDate = [&] { return form->session().cursor("chkas_v")->value("datadate").dateValue(); };
+    dialogs.expectDate(QDate(2024, 4, 2));
+    FormDriver::click(form->Calendar1);
+    EXPECT_EQ(slipDate(), *text::Date::make(2024, 4, 2));
+    EXPECT_EQ(form->session().selectedAlias(), "chkas_v");
+    dialogs.expectDate(QDate());
+    FormDriver::click(form->Calendar1);
+    EXPECT_EQ(slipDate(), *text::Date::make(2024, 4, 2)) << "no day picked: the date stays";
+    dialogs.verifyAllConsumed();
+}
+
 TEST_F(StockTakeFormTest, BarcodeEntry) {
     auto form = openForm();
     FormDriver::click(form->Cmdmenu1->newbtn);

@@ -4,18 +4,19 @@
 
 #include <QApplication>
 
-#include "data/reindex/widgets/autondx.h"
+#include "maintenance/forms/autondx.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 
 namespace orlex::data::testing {
 namespace {
 
+using maintenance::autondx;
 using ui::testing::FormDriver;
 constexpr int kOk = 1, kNo = 7;
 
 QApplication& application() {
     static int argc = 1;
-    static char name[] = "reindex_widgets_tests";
+    static char name[] = "reindex_form_tests";
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     return *app;

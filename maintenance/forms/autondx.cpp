@@ -1,14 +1,14 @@
 // The re-index form over the maintenance engine.
-#include "data/reindex/widgets/autondx.h"
+#include "maintenance/forms/autondx.h"
 
 #include <QVBoxLayout>
 
 #include "framework/editing/LibraryPicture.h"
 #include "platform/ui/StatusTextService.h"
 
-namespace orlex::data {
+namespace orlex::maintenance {
 
-autondx::autondx(const framework::FormEnvironment& environment, MaintenanceEnvironment maintenance)
+autondx::autondx(const framework::FormEnvironment& environment, data::MaintenanceEnvironment maintenance)
     : stdforms(environment, QStringLiteral("autondx"), SessionKind::Shared, int(framework::EditState::Edit)),
       maintenanceEnvironment_(std::move(maintenance)) {
     pxytype = 5;
@@ -29,11 +29,11 @@ void autondx::createMembers() {
     Gendbc1->onStructureUpdate = [this] { runStructureUpdate(); };
     connect(Scmdbtn2, &QPushButton::clicked, this, [this] { runLoadSample(); });
 
-    MaintenanceEnvironment env = maintenanceEnvironment_;
+    data::MaintenanceEnvironment env = maintenanceEnvironment_;
     env.messages = &messages();
     // The panel shows every step; a caller's own progress hook still hears of it.
-    env.progress = [this, callerProgress = env.progress](const MaintenanceProgress& step) {
-        Gendbc1->showProgress(step);
+    env.progress = [this, callerProgress = env.progress](const data::MaintenanceProgress& step) {
+        Gendbc1->showProgress({step.done, step.total});
         Gendbc1->Stextbox1->repaint();
         if (callerProgress) callerProgress(step);
     };
@@ -46,11 +46,11 @@ void autondx::createMembers() {
             };
         }
     }
-    engine_ = std::make_unique<StructureMaintenance>(std::move(env));
+    engine_ = std::make_unique<data::StructureMaintenance>(std::move(env));
 }
 
 void autondx::runMaintain() {
-    const MaintenanceOutcome outcome = engine_->maintain(Gendbc1->Getkey1->Text1->text());
+    const data::MaintenanceOutcome outcome = engine_->maintain(Gendbc1->Getkey1->Text1->text());
     if (!outcome.closeForm) {
         // A maintenance command keeps the form open for the next one.
         refresh();
@@ -63,9 +63,9 @@ void autondx::runStructureUpdate() { finish(engine_->structureUpdate(Gendbc1->Ge
 
 void autondx::runLoadSample() { finish(engine_->loadSample(), true); }
 
-void autondx::finish(const MaintenanceOutcome& outcome, bool structureRun) {
+void autondx::finish(const data::MaintenanceOutcome& outcome, bool structureRun) {
     if (structureRun && outcome.succeeded) structureUpdated_ = true;
     if (outcome.closeForm) release();
 }
 
-}  // namespace orlex::data
+}  // namespace orlex::maintenance

@@ -11,14 +11,14 @@
 #include "framework/scmdbtn.h"
 #include "framework/stdforms.h"
 
-namespace orlex::data {
+namespace orlex::maintenance {
 
 class autondx : public framework::stdforms {
     Q_OBJECT
 public:
     // `maintenance` gives the working folder, state, clock, command facility and rights
     // pair; the form supplies the messages, the progress and the box text.
-    autondx(const framework::FormEnvironment& environment, MaintenanceEnvironment maintenance);
+    autondx(const framework::FormEnvironment& environment, data::MaintenanceEnvironment maintenance);
     ~autondx() override;
 
     framework::gendbc* Gendbc1 = nullptr;
@@ -36,11 +36,11 @@ protected:
     void createMembers() override;
 
 private:
-    void finish(const MaintenanceOutcome& outcome, bool structureRun);
+    void finish(const data::MaintenanceOutcome& outcome, bool structureRun);
 
-    MaintenanceEnvironment maintenanceEnvironment_;
-    std::unique_ptr<StructureMaintenance> engine_;
+    data::MaintenanceEnvironment maintenanceEnvironment_;
+    std::unique_ptr<data::StructureMaintenance> engine_;
     bool structureUpdated_ = false;
 };
 
-}  // namespace orlex::data
+}  // namespace orlex::maintenance
