@@ -3,7 +3,6 @@
 
 #include <QEvent>
 
-#include "core/common/RightsGuard.h"
 #include "framework/stdforms.h"
 #include "platform/ui/forms/KeyMap.h"
 
@@ -14,14 +13,22 @@ GatedButton::GatedButton(stdforms& form, int position, const QString& designedCa
 
 bool GatedButton::entryTest() {
     if (hiddenForGood_) return false;
-    if (!form_.rightsControl()) return true;
-    if (position_ >= 1 && !core::RightsGuard::granted(form_.pUserright, position_)) {
+    if (position_ >= 1 && !form_.allows(position_)) {
+        // A press before the rights are known (from the adjustment script) is refused
+        // without hiding the button from a user who may have the right.
+        if (!form_.rightsTaken()) return false;
         setEnabled(false);
         hiddenForGood_ = true;
         QPushButton::setVisible(false);
         return false;
     }
     return true;
+}
+
+void GatedButton::onClick(std::function<void()> action) {
+    connect(this, &QPushButton::clicked, this, [this, action = std::move(action)] {
+        if (entryTest()) action();
+    });
 }
 
 void GatedButton::setVisible(bool visible) { QPushButton::setVisible(visible && !hiddenForGood_); }

@@ -1,11 +1,13 @@
 // A toolbar or print-setter button gated by a position of the rights string: when it is
 // shown, about to take the focus, clicked or pressed by its access key under rights
 // control and its position holds "0", it disables and hides itself, stays hidden for the
-// life of the window and lets nothing through. Its owner checks entryTest() again before
-// running the action, since a program's click() passes no event through the button.
+// life of the window and lets nothing through. Its action runs on a click only after the
+// entry test passed again, since a program's or a script's click() passes no event
+// through the button.
 #pragma once
 
 #include <QPushButton>
+#include <functional>
 
 namespace orlex::framework {
 
@@ -21,6 +23,8 @@ public:
     bool hiddenByRights() const { return hiddenForGood_; }
     // The entry test; true when the button may take the focus.
     bool entryTest();
+    // The button's action: run on a click that passes the entry test.
+    void onClick(std::function<void()> action);
 
     void setVisible(bool visible) override;
 

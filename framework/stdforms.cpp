@@ -88,6 +88,7 @@ void stdforms::start(const QVariantList& arguments) {
     applyState();
     initFirstForm();
     initFormSet(arguments);
+    rightsTaken_ = true;
     refresh();
 }
 
@@ -230,6 +231,14 @@ void stdforms::setPCondflag(int value) {
     editState_.force(value);
     applyState();
 }
+
+void stdforms::setPCondflagGated(int value) {
+    if (value == int(EditState::New) && !allows(2)) return;
+    if (value == int(EditState::Edit) && !allows(4)) return;
+    setPCondflag(value);
+}
+
+bool stdforms::allows(int position) const { return !rightsControl() || core::RightsGuard::granted(pUserright, position); }
 
 std::optional<EditStep> stdforms::fire(EditEvent event) {
     const auto step = editState_.fire(event);

@@ -31,9 +31,11 @@ class FieldControl;
 
 class stdforms : public QObject {
     Q_OBJECT
-    Q_PROPERTY(int pCondflag READ pCondflag WRITE setPCondflag)
+    // What scripts reach: the rights string only to read, and the edit state through the
+    // rights of the toolbar buttons that lead into it.
+    Q_PROPERTY(int pCondflag READ pCondflag WRITE setPCondflagGated)
     Q_PROPERTY(QString pKeyvalue MEMBER pKeyvalue)
-    Q_PROPERTY(QString pUserright MEMBER pUserright)
+    Q_PROPERTY(QString pUserright READ userRights)
     Q_PROPERTY(QVariant pfuture1 MEMBER pfuture1)
     Q_PROPERTY(QVariant pfuture2 MEMBER pfuture2)
     Q_PROPERTY(bool pnewflag MEMBER pnewflag)
@@ -79,6 +81,9 @@ public:
     // ---- edit state
     int pCondflag() const { return editState_.value(); }
     void setPCondflag(int value);
+    // As setPCondflag, but under rights control new entry (1) needs the New right and
+    // editing (3) the Edit right; refused, the state stays as it is.
+    void setPCondflagGated(int value);
     // Moves the edit state along the table; nullopt (state kept) when it has no such step.
     std::optional<EditStep> fire(EditEvent event);
     const EditStateMachine& editState() const { return editState_; }
@@ -102,6 +107,13 @@ public:
 
     // ---- rights, menu, messages
     void activate();  // the rights sweep
+    const QString& userRights() const { return pUserright; }
+    // Whether the form set's initialisation has set pUserright; before it (while the
+    // adjustment script runs) no right is known yet.
+    bool rightsTaken() const { return rightsTaken_; }
+    // Whether a position (1-based) of pUserright allows its action; always without
+    // rights control.
+    bool allows(int position) const;
     QMenu* buildContextMenu();
     // The framework fields' own message box "訊息視窗" with the stop icon and OK.
     void showFieldMessage(const QString& chinese, const QString& english);
@@ -180,6 +192,7 @@ private:
     QList<FieldControl*> fields_;
     QEventLoop* modalLoop_ = nullptr;
     bool releasing_ = false;
+    bool rightsTaken_ = false;
 };
 
 }  // namespace orlex::framework

@@ -11,6 +11,7 @@
 #include "accounting/forms/additems.h"
 #include "accounting/forms/itemsqry.h"
 #include "framework/DialogWindow.h"
+#include "framework/GatedButton.h"
 #include "framework/editing/LockWaitPrompt.h"
 #include "framework/editing/cmdmenu2.h"
 #include "framework/editing/xbrowse.h"
@@ -139,9 +140,11 @@ void items::createMembers() {
     Cmdmenu1 = new ChartToolbar(*this, form1());
     Cmdmenu1->ptablename = QString::fromLatin1(kCopy);
     Cmdmenu1->pdelkey = QStringLiteral("itemno = ''");
-    Addbtn = new QPushButton(ui::KeyMap::accessKeyCaption(QStringLiteral("新增\\<A")), form1());
-    Addbtn->setObjectName(QStringLiteral("Addbtn"));
-    connect(Addbtn, &QPushButton::clicked, this, [this] { add(); });
+    // Adding accounts is the New right, as the full toolbar's New.
+    auto* add = new framework::GatedButton(*this, 2, QStringLiteral("新增\\<A"), form1());
+    add->setObjectName(QStringLiteral("Addbtn"));
+    add->onClick([this] { this->add(); });
+    Addbtn = add;
     Fhelp1 = new framework::fhelp(*this, form1());
 
     auto* layout = new QVBoxLayout(form1());

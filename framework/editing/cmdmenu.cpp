@@ -64,27 +64,15 @@ cmdmenu::cmdmenu(stdforms& form, QWidget* parent, const QString& name) : QWidget
     showbtn = gated(7, 8, "showbtn");
     placeButtons();
 
-    connect(newbtn, &QPushButton::clicked, this, [this] {
-        if (newbtn->entryTest()) newAction();
-    });
-    connect(seabtn, &QPushButton::clicked, this, [this] {
-        if (seabtn->entryTest()) searchAction();
-    });
-    connect(editbtn, &QPushButton::clicked, this, [this] {
-        if (editbtn->entryTest()) editAction();
-    });
-    connect(delbtn, &QPushButton::clicked, this, [this] {
-        if (delbtn->entryTest()) deleteAction();
-    });
+    newbtn->onClick([this] { newAction(); });
+    seabtn->onClick([this] { searchAction(); });
+    editbtn->onClick([this] { editAction(); });
+    delbtn->onClick([this] { deleteAction(); });
     connect(closebtn, &QPushButton::clicked, this, [this] { closeAction(); });
     connect(savebtn, &QPushButton::clicked, this, [this] { saveAction(); });
     connect(abortbtn, &QPushButton::clicked, this, [this] { undoAction(); });
-    connect(prnbtn, &QPushButton::clicked, this, [this] {
-        if (prnbtn->entryTest()) printAction();
-    });
-    connect(showbtn, &QPushButton::clicked, this, [this] {
-        if (showbtn->entryTest()) adjustAction();
-    });
+    prnbtn->onClick([this] { printAction(); });
+    showbtn->onClick([this] { adjustAction(); });
 
     if (form.state().getmark(111, 1) == QStringLiteral("1")) {
         showbtn->setEnabled(false);

@@ -48,19 +48,11 @@ cmdmenu2::cmdmenu2(stdforms& form, QWidget* parent, const QString& name) : QWidg
     }
     connect(savebtn, &QPushButton::clicked, this, [this] { saveAction(); });
     connect(abortbtn, &QPushButton::clicked, this, [this] { undoAction(); });
-    connect(prnbtn, &QPushButton::clicked, this, [this] {
-        if (prnbtn->entryTest()) printAction();
-    });
+    prnbtn->onClick([this] { printAction(); });
     connect(closebtn, &QPushButton::clicked, this, [this] { closeAction(); });
-    connect(editbtn, &QPushButton::clicked, this, [this] {
-        if (editbtn->entryTest()) editAction();
-    });
-    connect(seabtn, &QPushButton::clicked, this, [this] {
-        if (seabtn->entryTest()) searchAction();
-    });
-    connect(showbtn, &QPushButton::clicked, this, [this] {
-        if (showbtn->entryTest()) adjustAction();
-    });
+    editbtn->onClick([this] { editAction(); });
+    seabtn->onClick([this] { searchAction(); });
+    showbtn->onClick([this] { adjustAction(); });
 }
 
 void cmdmenu2::browseButtons() { applyButtons(ButtonSet::browse()); }

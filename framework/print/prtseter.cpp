@@ -99,28 +99,21 @@ prtseter::prtseter(stdforms& form, const PrintSetterServices& services, QWidget*
         if (w != runboy) w->installEventFilter(this);
     }
 
-    // A click runs an action only while its button passes its rights test, so that no
-    // way around the activation sweep reaches a denied action.
-    const auto onClick = [this](GatedButton* button, auto action) {
-        connect(button, &QPushButton::clicked, this, [button, action] {
-            if (button->entryTest()) action();
-        });
-    };
     const auto onRightClick = [this](GatedButton* button, auto action) {
         button->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(button, &QWidget::customContextMenuRequested, this, [this, button, action] {
             if (button->isEnabled() && button->entryTest() && form_.gate().mayLeaveFocused()) action();
         });
     };
-    onClick(prvbtn, [this] { output(PrintRequest::Preview); });
-    onClick(trsbtn, [this] { output(PrintRequest::Converter); });
-    onClick(prtbtn, [this] { output(PrintRequest::Printer); });
+    prvbtn->onClick([this] { output(PrintRequest::Preview); });
+    trsbtn->onClick([this] { output(PrintRequest::Converter); });
+    prtbtn->onClick([this] { output(PrintRequest::Printer); });
     onRightClick(prtbtn, [this] { pageRangePrint(); });
     connect(exitbtn, &QPushButton::clicked, this, [this] { exitForm(); });
-    onClick(prtsetbtn, [this] { printerSetup(); });
+    prtsetbtn->onClick([this] { printerSetup(); });
     onRightClick(prtsetbtn, [this] { choosePrinter(); });
-    onClick(prgsetbtn, [this] { openAdjustWindow(); });
-    onClick(exportbtn, [this] { output(PrintRequest::Export); });
+    prgsetbtn->onClick([this] { openAdjustWindow(); });
+    exportbtn->onClick([this] { output(PrintRequest::Export); });
 
     if (form.state().getmark(111, 1) == QStringLiteral("1")) {
         prgsetbtn->setEnabled(false);

@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "framework/GatedButton.h"
 #include "framework/editing/cmdmenu2.h"
 #include "framework/editing/xbrowse.h"
 #include "framework/fhelp.h"
@@ -91,18 +92,22 @@ void asno::createMembers() {
     Cmdmenu1 = new ClassificationToolbar(*this, form1());
     Cmdmenu1->ptablename = QString::fromLatin1(kCopy);
     Cmdmenu1->pdelkey = QStringLiteral("asfixno = ''");
-    Addbtn = new QPushButton(ui::KeyMap::accessKeyCaption(QStringLiteral("新增\\<A")), form1());
-    Addbtn->setObjectName(QStringLiteral("Addbtn"));
-    Delbtn = new QPushButton(ui::KeyMap::accessKeyCaption(QStringLiteral("刪除\\<D")), form1());
-    Delbtn->setObjectName(QStringLiteral("Delbtn"));
+    // Adding and deleting classifications are the New and Delete rights, as on the full
+    // toolbar.
+    auto* add = new framework::GatedButton(*this, 2, QStringLiteral("新增\\<A"), form1());
+    add->setObjectName(QStringLiteral("Addbtn"));
+    Addbtn = add;
+    auto* remove = new framework::GatedButton(*this, 5, QStringLiteral("刪除\\<D"), form1());
+    remove->setObjectName(QStringLiteral("Delbtn"));
+    Delbtn = remove;
     Importbtn = new QPushButton(QStringLiteral("數據匯入"), form1());
     Importbtn->setObjectName(QStringLiteral("Importbtn"));
-    connect(Addbtn, &QPushButton::clicked, this, [this] {
+    add->onClick([this] {
         if (pCondflag() != int(framework::EditState::Browse)) return;
         addasno::run(dialogEnvironment());
         afterDialog();
     });
-    connect(Delbtn, &QPushButton::clicked, this, [this] {
+    remove->onClick([this] {
         if (pCondflag() != int(framework::EditState::Browse)) return;
         asnodel::run(dialogEnvironment());
         afterDialog();

@@ -8,6 +8,7 @@
 #include "core/common/TempFiles.h"
 #include "framework/AdjustmentScriptRunner.h"
 #include "framework/DialogWindow.h"
+#include "framework/GatedButton.h"
 #include "framework/adjust/ScriptAdjustment.h"
 #include "platform/devices/ArgoxLibrary.h"
 #include "platform/devices/GodexLibrary.h"
@@ -65,19 +66,32 @@ void pasbarcode::initFirstForm() {
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(new QLabel(QStringLiteral("*自訂格式需自行使用程式調整或另行付費調整*"), bar));
     line->addStretch();
-    const auto button = [&](const char* name, const QString& caption) {
-        auto* b = new QPushButton(ui::KeyMap::accessKeyCaption(caption), bar);
+    const auto place = [&](QPushButton* b, const char* name) {
         b->setObjectName(QString::fromLatin1(name));
         line->addWidget(b);
         return b;
     };
-    Printbtn = button("Printbtn", QStringLiteral("條碼列印\\<W"));
-    Setbtn = button("Setbtn", QStringLiteral("參數調整\\<G"));
-    Prgbtn = button("Prgbtn", QStringLiteral("程式調整\\<P"));
+    const auto button = [&](const char* name, const QString& caption) {
+        return place(new QPushButton(ui::KeyMap::accessKeyCaption(caption), bar), name);
+    };
+    // The barcode run prints as the print setter's printer button does and shares its
+    // access key; the settings and the script editor are adjustments and share the adjust
+    // button's key: each takes the right of its print-setter twin.
+    const auto gated = [&](const char* name, int position, const QString& caption) {
+        auto* b = new framework::GatedButton(*this, position, caption, bar);
+        place(b, name);
+        return b;
+    };
+    auto* print = gated("Printbtn", 2, QStringLiteral("條碼列印\\<W"));
+    Printbtn = print;
+    auto* settings = gated("Setbtn", 7, QStringLiteral("參數調整\\<G"));
+    Setbtn = settings;
+    auto* script = gated("Prgbtn", 7, QStringLiteral("程式調整\\<P"));
+    Prgbtn = script;
     Exitbtn = button("Exitbtn", QStringLiteral("結束離開\\<H"));
-    connect(Printbtn, &QPushButton::clicked, this, &pasbarcode::barcodeRun);
-    connect(Setbtn, &QPushButton::clicked, this, [this] { framework::openDialog(*this, QStringLiteral("barcodeset")); });
-    connect(Prgbtn, &QPushButton::clicked, this, &pasbarcode::editScript);
+    print->onClick([this] { barcodeRun(); });
+    settings->onClick([this] { framework::openDialog(*this, QStringLiteral("barcodeset")); });
+    script->onClick([this] { editScript(); });
     connect(Exitbtn, &QPushButton::clicked, this, &pasbarcode::release);
     if (auto* layout = qobject_cast<QVBoxLayout*>(form1()->layout())) layout->insertWidget(1, bar);
 }

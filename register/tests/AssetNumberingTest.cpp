@@ -191,7 +191,7 @@ TEST_F(AssetNumberingTest, TwoProcessesNumberEveryAssetOnce) {
 // saves as the card does: take, then inside the save's transaction refuse a held number
 // and insert; a refused save takes again.
 TEST_F(AssetNumberingTest, TwoProcessesInTwoModesNeverSaveOneNumberTwice) {
-    constexpr int perProcess = 50;
+    constexpr int perProcess = 200;
     const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "data";
     pid_t children[2];
     for (int mode : {0, 4}) {
