@@ -123,6 +123,16 @@ void sendThroughWindow(QWidget* widget, QPoint at, Qt::MouseButton button, bool 
     QWindow* handle = top->windowHandle();
     if (!handle) return;
     const QPoint inWindow = widget->mapTo(top, at);
+    // The window manager brings a clicked window to the front and gives it the keyboard,
+    // unless a modal window blocks it (then Qt drops the click too). Activated at once,
+    // without running pending events, so that nothing else happens before the click.
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool blocked = modal && modal != top && !modal->isAncestorOf(top);
+    QWidget* active = QApplication::activeWindow();
+    if (!blocked && active && active != top && top->windowType() != Qt::Popup && active->windowType() != Qt::Popup) {
+        top->raise();
+        QApplication::setActiveWindow(top);
+    }
     // A click that opened a modal window (a right click's look-up) is still held while the
     // window's answer clicks: a user lets go of the button before that, so let go first.
     for (Qt::MouseButton held : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
