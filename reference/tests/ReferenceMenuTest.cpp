@@ -50,12 +50,7 @@ protected:
         ASSERT_EQ(form.pCondflag(), 3);
         FormDriver::showActive(form.form1());
         QTableView* grid = form.Xbrowse1->Grid1;
-        FormDriver::focus(grid);
-        grid->setCurrentIndex(grid->model()->index(0, 1));
-        grid->edit(grid->currentIndex());
-        if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) box->clear();
-        FormDriver::type(QStringLiteral("機器"));
-        FormDriver::press(Qt::Key_Return);
+        ASSERT_TRUE(FormDriver::typeIntoCell(grid, 0, 1, QStringLiteral("機器"), Qt::Key_Return));
         FormDriver::click(form.Cmdmenu1->savebtn);
         EXPECT_EQ(form.pCondflag(), 2);
         form.Cmdmenu1->closeAction();
@@ -97,14 +92,10 @@ TEST_F(ReferenceMenuTest, EachBarOpensItsRealWindowAndADepartmentIsSavedByKeys) 
                 if (editor->member().window == QStringLiteral("dept")) {
                     FormDriver::click(editor->Cmdmenu1->editbtn);
                     QTableView* grid = editor->Xbrowse1->Grid1;
-                    FormDriver::focus(grid);
-                    grid->setCurrentIndex(grid->model()->index(0, 0));
+                    FormDriver::clickCell(grid, 0, 0);
                     FormDriver::press(Qt::Key_F2, Qt::NoModifier, grid);  // nothing to pick in this column
-                    grid->edit(grid->currentIndex());
-                    FormDriver::type(QStringLiteral("D01"));
-                    FormDriver::press(Qt::Key_Tab);
-                    FormDriver::type(QStringLiteral("總務部"));
-                    FormDriver::press(Qt::Key_Return);
+                    ASSERT_TRUE(FormDriver::typeIntoCell(grid, 0, 0, QStringLiteral("D01"), Qt::Key_Tab));
+                    ASSERT_TRUE(FormDriver::typeIntoCell(grid, 0, 1, QStringLiteral("總務部"), Qt::Key_Return));
                     saveExpecting(editor->Cmdmenu1, QStringLiteral("S存檔完畢!"));
                 }
                 editor->Cmdmenu1->closeAction();
