@@ -322,11 +322,10 @@ TEST_F(StockTakeFormTest, CustodianCheck) {
     messages.verifyAllConsumed();
     // Per line when its name cell is reached: B2 is not K1's.
     typeInto(form->Keeperno->Text1, QStringLiteral("K1"));
-    FormDriver::focus(form->Xbrowse1->Grid1);
-    form->Xbrowse1->Grid1->setCurrentIndex(form->Xbrowse1->Grid1->model()->index(0, 2));
+    FormDriver::clickCell(form->Xbrowse1->Grid1, 0, 2);
     messages.verifyAllConsumed();
     messages.expect(QLatin1Char('S'), QStringLiteral("^B2資產不屬於此保管人$"), kOk);
-    form->Xbrowse1->Grid1->setCurrentIndex(form->Xbrowse1->Grid1->model()->index(1, 2));
+    FormDriver::clickCell(form->Xbrowse1->Grid1, 1, 2);
     messages.verifyAllConsumed();
 }
 
