@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -11,6 +12,7 @@
 #include "core/common/AppState.h"
 #include "core/common/Messages.h"
 #include "core/common/TempFiles.h"
+#include "framework/print/PrintSetterServices.h"
 #include "platform/report/engine/PdfExporter.h"
 #include "platform/report/output/ReportOutput.h"
 
@@ -74,6 +76,25 @@ private:
     core::AppState& state_;
     core::Messages& messages_;
     core::TempFiles temp_;
+};
+
+// A print form's services whose preview writes `pdfPath`: the session's temporary folder
+// made, its messages, and the shipped layouts.
+class PdfPrintServices {
+public:
+    PdfPrintServices(core::AppState& state, const ui::UiServices& ui, const QString& pdfPath)
+        : messages_((QDir().mkpath(state.resolvedTempPath()), state), ui), output(state, messages_, pdfPath) {
+        services.reportOutput = [this](db::DataSession& session) { return output(session); };
+    }
+    PdfPrintServices(const PdfPrintServices&) = delete;
+    PdfPrintServices& operator=(const PdfPrintServices&) = delete;
+
+private:
+    core::Messages messages_;
+
+public:
+    PdfReportOutput output;
+    framework::PrintSetterServices services;
 };
 
 }  // namespace orlex::framework::testing

@@ -22,21 +22,17 @@ TEST_F(ClassificationPrintTest, ListsTheRangeInCodeOrderWithCategoryNames) {
     insert("asno", {{"asfixno", c("C3")}, {"asfixname", c("長年限品")}, {"kindno", c("K1")}, {"nusey", db::Value::numeric(*text::Decimal::parse("50"))}});
     session.use("astkind")->setOrder("kindn");
     session.use("asno")->setOrder("asnon");
-    QDir().mkpath(state.resolvedTempPath());
-    core::Messages msg(state, environment.ui);
-    framework::testing::PdfReportOutput output(state, msg, dir.filePath(QStringLiteral("asno.pdf")));
-    framework::PrintSetterServices services;
-    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
+    framework::testing::PdfPrintServices printing(state, environment.ui, dir.filePath(QStringLiteral("asno.pdf")));
 
-    pasno print(environment, services);
+    pasno print(environment, printing.services);
     print.start();
     FormDriver::showActive(print.form1());
     EXPECT_EQ(print.Pchoice_w2->xbeginno->text().trimmed(), QStringLiteral("C1")) << "the lowest stored code";
     EXPECT_EQ(print.Pchoice_w2->xendno->text().trimmed(), QStringLiteral("C3")) << "the highest stored code";
     print.Pchoice_x1->xendno->setText(QStringLiteral("10"));
     print.run({framework::PrintRequest::Preview, 0, 0, {}});
-    ASSERT_EQ(output.preview.shown, 1);
-    const QString text = framework::testing::pdfText(output.preview.path);
+    ASSERT_EQ(printing.output.preview.shown, 1);
+    const QString text = framework::testing::pdfText(printing.output.preview.path);
     EXPECT_LT(text.indexOf(QStringLiteral("C1")), text.indexOf(QStringLiteral("C2"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("電腦設備")));
     EXPECT_FALSE(text.contains(QStringLiteral("長年限品"))) << "outside the useful-life range";

@@ -136,23 +136,19 @@ TEST_F(SupplierFormTest, AddressPickerComposesLevelsAndCharacters) {
 TEST_F(SupplierFormTest, PrintListsTheRangeInCodeOrder) {
     addSupplier("Z999", "末公司");
     session.use("sup")->setOrder("supn");
-    QDir().mkpath(state.resolvedTempPath());
-    core::Messages msg(state, environment.ui);
-    framework::testing::PdfReportOutput output(state, msg, dir.filePath(QStringLiteral("sup.pdf")));
-    framework::PrintSetterServices services;
-    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
-    psup print(environment, services);
+    framework::testing::PdfPrintServices printing(state, environment.ui, dir.filePath(QStringLiteral("sup.pdf")));
+    psup print(environment, printing.services);
     print.start();
     FormDriver::showActive(print.form1());
     EXPECT_EQ(print.Pchoice_w1->xbeginno->text().trimmed(), QStringLiteral("A001"));
     EXPECT_EQ(print.Pchoice_w1->xendno->text().trimmed(), QStringLiteral("Z999"));
     print.run({framework::PrintRequest::Preview, 0, 0, {}});
-    const QString all = framework::testing::pdfText(output.preview.path);
+    const QString all = framework::testing::pdfText(printing.output.preview.path);
     EXPECT_LT(all.indexOf(QStringLiteral("A001")), all.indexOf(QStringLiteral("B002")));
     EXPECT_LT(all.indexOf(QStringLiteral("B002")), all.indexOf(QStringLiteral("Z999")));
     print.Pchoice_w1->copyStartToEnd();
     print.run({framework::PrintRequest::Preview, 0, 0, {}});
-    const QString one = framework::testing::pdfText(output.preview.path);
+    const QString one = framework::testing::pdfText(printing.output.preview.path);
     EXPECT_TRUE(one.contains(QStringLiteral("A001")));
     EXPECT_FALSE(one.contains(QStringLiteral("B002")));
 }

@@ -332,14 +332,10 @@ TEST_F(PostingFormTest, SatellitesFindListAndPrintTheSlips) {
     ASSERT_TRUE(db::updateWhere(session, "asset",
                                 {db::FieldAssignment::set("astname", c("電腦主機設備組第二代高效能伺服器機櫃"))}, "astno = 'A1'")
                     .ok());
-    QDir().mkpath(state.resolvedTempPath());
-    core::Messages msg(state, environment.ui);
     const QString path = dir.filePath(QStringLiteral("slip.pdf"));
-    framework::testing::PdfReportOutput output(state, msg, path);
-    framework::PrintSetterServices services;
-    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
+    framework::testing::PdfPrintServices printing(state, environment.ui, path);
     state.cTradeno = QStringLiteral("D00001");
-    pasdepf print(environment, services);
+    pasdepf print(environment, printing.services);
     print.start();
     print.run({framework::PrintRequest::Preview, 0, 0, {}});
     const QString printed = framework::testing::pdfText(path);
@@ -355,18 +351,14 @@ TEST_F(PostingFormTest, ThePrintsDatesAndAmountsFollowTheSettings) {
                      {"edate", day(2024, 1, 31)}});
     insert("asdpitem", {{"tradeno", c("D00009")}, {"line_no", num(1)}, {"astno", c("A1")}, {"totcost", amount("10000.5")},
                         {"restcost", amount("1000")}, {"accdep", amount("2400.25")}, {"depcost", amount("200.125")}});
-    QDir().mkpath(state.resolvedTempPath());
-    core::Messages msg(state, environment.ui);
     const QString path = dir.filePath(QStringLiteral("slip.pdf"));
-    framework::testing::PdfReportOutput output(state, msg, path);
-    framework::PrintSetterServices services;
-    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
+    framework::testing::PdfPrintServices printing(state, environment.ui, path);
     for (const bool gregorian : {false, true}) {
         SCOPED_TRACE(gregorian ? "gregorian, 2" : "roc, 0");
         state.switches.dateType = gregorian ? '2' : '0';
         setMark(201, QString::fromLatin1(gregorian ? "2" : "0"));
         state.cTradeno = QStringLiteral("D00009");
-        pasdepf print(environment, services);
+        pasdepf print(environment, printing.services);
         print.start();
         print.run({framework::PrintRequest::Preview, 0, 0, {}});
         const QString printed = framework::testing::pdfText(path);

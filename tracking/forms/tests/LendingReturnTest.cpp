@@ -373,11 +373,8 @@ TEST_F(LendingReturnTest, ThePrintListsTheStoredLinesInOrder) {
     auto lending = openLending();
     ASSERT_EQ(lendSlip(*lending, {{"A1", "5"}, {"A3", "2"}}), "B00001");
     const QString path = dir.filePath(QStringLiteral("brout.pdf"));
-    core::Messages msg(state, environment.ui);
-    framework::testing::PdfReportOutput output(state, msg, path);
-    framework::PrintSetterServices services;
-    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
-    pbrout print(environment, services, QStringLiteral("B00001"));
+    framework::testing::PdfPrintServices printing(state, environment.ui, path);
+    pbrout print(environment, printing.services, QStringLiteral("B00001"));
     print.start();
     EXPECT_FALSE(print.Fgetkey1->isEnabled());
     EXPECT_TRUE(print.run({framework::PrintRequest::Preview, 0, 0, {}}));
@@ -386,7 +383,7 @@ TEST_F(LendingReturnTest, ThePrintListsTheStoredLinesInOrder) {
     EXPECT_TRUE(pdf.contains(QStringLiteral("歐亞科技股份有限公司")));
     EXPECT_LT(pdf.indexOf(QStringLiteral("電腦主機")), pdf.indexOf(QStringLiteral("白板")));
     QFile::remove(path);
-    pbrout none(environment, services, QStringLiteral("B00009"));
+    pbrout none(environment, printing.services, QStringLiteral("B00009"));
     none.start();
     messages.expect(QLatin1Char('S'), QStringLiteral("無列印明細"), kOk);
     EXPECT_FALSE(none.run({framework::PrintRequest::Preview, 0, 0, {}}));
@@ -400,14 +397,11 @@ TEST_F(LendingReturnTest, ThePrintsDatesFollowTheDateSetting) {
     insert("as_brout", {{"broutno", c("B00007")}, {"tradedate", day(2024, 1, 15)}, {"bkindate", day(2024, 1, 20)}});
     insert("as_broitem", {{"broutno", c("B00007")}, {"line_no", num(1)}, {"astno", c("A1")}, {"tradeqty", num(1)}});
     const QString path = dir.filePath(QStringLiteral("brout.pdf"));
-    core::Messages msg(state, environment.ui);
-    framework::testing::PdfReportOutput output(state, msg, path);
-    framework::PrintSetterServices services;
-    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
+    framework::testing::PdfPrintServices printing(state, environment.ui, path);
     for (const bool gregorian : {false, true}) {
         SCOPED_TRACE(gregorian ? "gregorian" : "roc");
         state.switches.dateType = gregorian ? '2' : '0';
-        pbrout print(environment, services, QStringLiteral("B00007"));
+        pbrout print(environment, printing.services, QStringLiteral("B00007"));
         print.start();
         ASSERT_TRUE(print.run({framework::PrintRequest::Preview, 0, 0, {}}));
         const QString pdf = framework::testing::pdfText(path);

@@ -363,11 +363,8 @@ TEST_F(StockTakeFormTest, SlipPrintInLineOrderOrByCategory) {
     line(2, "B1", 2, 2);
     line(3, "A1", 1, 0);
     const QString path = dir.filePath(QStringLiteral("chkas.pdf"));
-    core::Messages msg(state, environment.ui);
-    framework::testing::PdfReportOutput output(state, msg, path);
-    framework::PrintSetterServices services;
-    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
-    pchkas print(environment, services, QStringLiteral("T1"));
+    framework::testing::PdfPrintServices printing(state, environment.ui, path);
+    pchkas print(environment, printing.services, QStringLiteral("T1"));
     print.start();
     EXPECT_EQ(print.form1()->windowTitle(), QStringLiteral("資產盤點單列印"));
     print.run({framework::PrintRequest::Preview, 0, 0, {}});
@@ -405,11 +402,8 @@ TEST_F(StockTakeFormTest, TheSlipsCountDateFollowsTheDateSetting) {
     insert("chkaitem", {{"tradeno", c("T1")}, {"line_no", num(1)}, {"pkno", db::Value::integer(1)}, {"astno", c("A1")},
                         {"tradeqty", num(1)}, {"anginqty", num(1)}});
     const QString path = dir.filePath(QStringLiteral("chkas.pdf"));
-    core::Messages msg(state, environment.ui);
-    framework::testing::PdfReportOutput output(state, msg, path);
-    framework::PrintSetterServices services;
-    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
-    pchkas print(environment, services, QStringLiteral("T1"));
+    framework::testing::PdfPrintServices printing(state, environment.ui, path);
+    pchkas print(environment, printing.services, QStringLiteral("T1"));
     print.start();
     for (const bool byKind : {false, true})
         for (const bool gregorian : {false, true}) {
