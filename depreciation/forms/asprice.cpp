@@ -417,7 +417,6 @@ void asprice::extend() {
     db::Cursor* rows = session().cursor(kRows);
     if (!rows) return;
     const ExtensionDialog dialog = [this](text::Decimal residual, PeriodKind kind) -> std::optional<ExtensionChoice> {
-        if (extensionDialog) return extensionDialog(residual, kind);
         framework::FormEnvironment own = environment();
         own.session = &session();
         return paddasp::ask(own, residual, kind);

@@ -26,12 +26,11 @@
 namespace orlex::depreciation {
 
 struct AssetFigures;
-struct ExtensionChoice;
 
 class asprice : public framework::stdforms {
     Q_OBJECT
 public:
-    // `print` serves the plan print; `extension` stands in for the dialog paddasp (tests).
+    // `print` serves the plan print.
     asprice(const framework::FormEnvironment& environment, const framework::PrintSetterServices& print);
 
     framework::fgetkey* Fgetkey1 = nullptr;   // 資產編號
@@ -70,8 +69,6 @@ public:
     framework::fpointer* Fpointer1 = nullptr;
     framework::fhelp* Fhelp1 = nullptr;
 
-    // The dialog of "屆攤"; the desktop's paddasp unless a test replaces it.
-    std::function<std::optional<ExtensionChoice>(text::Decimal residual, PeriodKind kind)> extensionDialog;
 
     // ---- button actions (each acts only in the new and edit states)
     void generate();

@@ -3,7 +3,9 @@
 // saves; and its query window and print.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include "depreciation/ScheduleExtension.h"
 #include "depreciation/forms/PlanLists.h"
@@ -12,6 +14,7 @@
 #include "depreciation/forms/paddasp.h"
 #include "depreciation/forms/paspricef.h"
 #include "depreciation/forms/asprice.h"
+#include "framework/FormWindow.h"
 #include "framework/PickListForm.h"
 #include "framework/testing/ContainerFormFixture.h"
 #include "framework/testing/PdfReportOutput.h"
@@ -82,6 +85,37 @@ protected:
         messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完成,是否繼續"), kNo);
         FormDriver::focus(form.Depsec->Text1);
         FormDriver::press(Qt::Key_F3);
+    }
+    // 屆攤 answered in its dialog as a user does: the new residual and the period count typed,
+    // OK clicked (or Cancel when `periods` is empty).
+    void extendThroughDialog(asprice& form, const QString& newResidual, const QString& periods, QString* shownResidual = nullptr) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* window = qobject_cast<framework::FormWindow*>(QApplication::activeModalWidget());
+            auto* dialog = window ? qobject_cast<paddasp*>(&window->formSet()) : nullptr;
+            ASSERT_NE(dialog, nullptr);
+            shown = true;
+            if (shownResidual) *shownResidual = dialog->Restcost->text();
+            if (periods.isEmpty()) {
+                FormDriver::click(dialog->Cancelbtn);
+                return;
+            }
+            for (const auto& [box, text] : {std::pair{dialog->Restcost2, newResidual}, std::pair{dialog->Periods, periods}}) {
+                FormDriver::click(box);
+                box->selectAll();
+                FormDriver::type(text);
+            }
+            FormDriver::click(dialog->Okbtn);
+        });
+        FormDriver::click(form.Extend);
+        EXPECT_TRUE(shown);
+    }
+    // A plan extended earlier carries its new residual, which no control shows.
+    void storeNewResidual(const char* astno, long residual) {
+        ASSERT_EQ(db::updateWhere(session, "asprice", {db::FieldAssignment::set("restcost2", num(residual))},
+                                  std::string("astno = '") + astno + "'")
+                      .rows,
+                  1);
     }
     db::DataSession* lastSession = nullptr;
 };
@@ -208,16 +242,13 @@ TEST_F(PlanFormTest, ExtensionDialogChecksAndTheExtendedPlanSetsTheResidual) {
     ASSERT_TRUE(db::updateWhere(session, "asset", {db::FieldAssignment::set("tdepcost", num(900))}, "astno = 'A9'").ok());
 
     FormDriver::click(form->Cmdmenu1->editbtn);
-    form->extensionDialog = [](text::Decimal, PeriodKind) { return std::optional<ExtensionChoice>(); };
-    FormDriver::click(form->Extend);
+    extendThroughDialog(*form, QString(), QString());
     EXPECT_EQ(form->session().cursor("asprice_v")->value("sectype").number(), text::Decimal(2)) << "cancel keeps the kind";
     EXPECT_EQ(form->session().cursor("asprice_v")->value("restcost2").number(), text::Decimal());
-    form->extensionDialog = [](text::Decimal residual, PeriodKind) {
-        EXPECT_EQ(residual, text::Decimal(100));
-        return std::optional<ExtensionChoice>(ExtensionChoice{text::Decimal(40), PeriodKind::Month, 3});
-    };
     messages.expect(QLatin1Char('Y'), QStringLiteral("是否作屆期延長"), kYes);
-    FormDriver::click(form->Extend);
+    QString residual;
+    extendThroughDialog(*form, QStringLiteral("40"), QStringLiteral("3"), &residual);
+    EXPECT_EQ(residual, QStringLiteral("100"));
     FormDriver::click(form->Cmdmenu1->savebtn);
     messages.verifyAllConsumed();
     EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem WHERE astno = 'A9'"), 12);
@@ -260,14 +291,15 @@ TEST_F(PlanFormTest, FailedSaveChangesNothing) {
         SCOPED_TRACE(onCommit ? "commit" : "asset write");
         auto form = open({4, 1, QStringLiteral("A1")});
         ASSERT_EQ(form->pCondflag(), 1);
-        db::Cursor* plans = form->session().cursor("asprice_v");
-        plans->replace("restcost2", num(50));  // so that the save writes the asset's residual
+        // Extended by one period to a new residual, so that the save writes the asset's residual.
+        messages.expect(QLatin1Char('Y'), QStringLiteral("是否作屆期延長"), kYes);
+        extendThroughDialog(*form, QStringLiteral("50"), QStringLiteral("1"));
         db::FaultInjection faults;
         if (onCommit) {
             faults.failCommit = true;
         } else {
-            // plan row, 66 rows, then the asset
-            faults.failWriteNumber = form->session().core().writes + 1 + 66 + 1;
+            // plan row, 66 rows and the extension's one, then the asset
+            faults.failWriteNumber = form->session().core().writes + 1 + 67 + 1;
         }
         form->session().setFaultInjection(faults);
         messages.expect(QLatin1Char('S'), QStringLiteral("存檔不成功,請重存"), kOk);
@@ -283,8 +315,9 @@ TEST_F(PlanFormTest, FailedSaveChangesNothing) {
 TEST_F(PlanFormTest, PostingCommittedMeanwhileKeepsItsAccumulatedDepreciation) {
     auto form = open();
     planA2(*form);
+    storeNewResidual("A2", 20);
+    FormDriver::click(form->Fpointer1->topbtn);  // the plan read again, as stored
     FormDriver::click(form->Cmdmenu1->editbtn);
-    form->session().cursor("asprice_v")->replace("restcost2", num(20));
     // Another workstation posts 100 between the load and the save.
     ASSERT_TRUE(db::updateWhere(session, "asset", {db::FieldAssignment::add("tdepcost", num(100))}, "astno = 'A2'").ok());
     FormDriver::click(form->Cmdmenu1->savebtn);
@@ -307,8 +340,9 @@ TEST_F(PlanFormTest, PeriodPostedMeanwhileKeepsItsMarkThroughAResave) {
     };
     // The form loads the plan, another workstation posts period 1, the form saves a change
     // of its residual: the posted mark and the counts stay.
+    storeNewResidual("A2", 20);
+    FormDriver::click(form->Fpointer1->topbtn);  // the plan read again, as stored
     FormDriver::click(form->Cmdmenu1->editbtn);
-    form->session().cursor("asprice_v")->replace("restcost2", num(20));
     postElsewhere(1);
     FormDriver::click(form->Cmdmenu1->savebtn);
     messages.verifyAllConsumed();
@@ -427,16 +461,12 @@ TEST_F(PlanFormTest, PrintShowsTheRateOfAFixedRatePlan) {
     insert("aspitem", {{"astno", c("A1")}, {"secno", num(1)}, {"initdep", num(1000)}, {"depcost", num(369)},
                        {"accdep", num(369)}, {"baldep", num(631)}});
     insert("asprice", {{"astno", c("A2")}, {"deptype", num(1)}, {"sectype", num(2)}, {"depsec", num(12)}});
-    QDir().mkpath(state.resolvedTempPath());
-    core::Messages msg(state, environment.ui);
     const QString path = dir.filePath(QStringLiteral("plan.pdf"));
-    framework::testing::PdfReportOutput output(state, msg, path);
-    framework::PrintSetterServices services;
-    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
+    framework::testing::PdfPrintServices printing(state, environment.ui, path);
     for (const auto& [astno, rate] : {std::pair{"A1", true}, std::pair{"A2", false}}) {
         SCOPED_TRACE(astno);
         state.cAstno = QString::fromLatin1(astno);
-        paspricef print(environment, services);
+        paspricef print(environment, printing.services);
         print.start();
         print.run({framework::PrintRequest::Preview, 0, 0, {}});
         const QString text = framework::testing::pdfText(path);
@@ -458,18 +488,14 @@ TEST_F(PlanFormTest, ThePrintsDatesAndAmountsFollowTheSettings) {
     insert("asprice", {{"astno", c("A9")}, {"deptype", num(1)}, {"sectype", num(2)}, {"depsec", num(12)}});
     insert("aspitem", {{"astno", c("A9")}, {"secno", num(1)}, {"bdepdate", day(2023, 4, 1)}, {"edepdate", day(2023, 4, 30)},
                        {"depdate", day(2023, 4, 30)}, {"depcost", amount("916.7")}});
-    QDir().mkpath(state.resolvedTempPath());
-    core::Messages msg(state, environment.ui);
     const QString path = dir.filePath(QStringLiteral("plan.pdf"));
-    framework::testing::PdfReportOutput output(state, msg, path);
-    framework::PrintSetterServices services;
-    services.reportOutput = [&output](db::DataSession& s) { return output(s); };
+    framework::testing::PdfPrintServices printing(state, environment.ui, path);
     for (const bool gregorian : {false, true}) {
         SCOPED_TRACE(gregorian ? "gregorian, 2" : "roc, 0");
         state.switches.dateType = gregorian ? '2' : '0';
         setMark(201, QString::fromLatin1(gregorian ? "2" : "0"));
         state.cAstno = QStringLiteral("A9");
-        paspricef print(environment, services);
+        paspricef print(environment, printing.services);
         print.start();
         print.run({framework::PrintRequest::Preview, 0, 0, {}});
         const QString text = framework::testing::pdfText(path);
