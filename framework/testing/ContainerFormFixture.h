@@ -61,6 +61,14 @@ protected:
     }
 
     void setMark(int position, const QString& value) { state.marks.setMark(QString(), position, value); }
+    // The two settings a print's table of dates and amounts runs under: ROC dates with no
+    // amount decimals, or Gregorian dates with two (mark 31 as start-up reads it, mark 201).
+    void useDateAndAmountSettings(bool gregorian) {
+        const QString mark = QString::fromLatin1(gregorian ? "2" : "0");
+        setMark(31, mark);
+        state.switches.dateType = gregorian ? '2' : '0';
+        setMark(201, mark);
+    }
 
     // Appends one row to a table of the containers.
     void insert(const std::string& table, const Row& values) {

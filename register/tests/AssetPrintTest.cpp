@@ -75,8 +75,7 @@ TEST_F(AssetPrintTest, DatesAndAmountsPrintInTheSettingsForm) {
                      {"getcost", amount("12345.675")}, {"totcost", amount("12345.675")}, {"restcost", amount("1000")}});
     for (const bool gregorian : {false, true}) {
         SCOPED_TRACE(gregorian ? "gregorian, 2" : "roc, 0");
-        state.switches.dateType = gregorian ? '2' : '0';
-        setMark(201, QString::fromLatin1(gregorian ? "2" : "0"));
+        useDateAndAmountSettings(gregorian);
         const QString text = printSlip();
         const QStringList words = gregorian ? QStringList{QStringLiteral("2023/03/10"), QStringLiteral("2023/03/15"),
                                                           QStringLiteral("2023/04/01"), QStringLiteral("2028/03/31"),

@@ -67,9 +67,7 @@ TEST_F(CustodyCardsTest, DateAndCostPrintInTheSettingsForm) {
     insert("asset", {{"astno", c("C4")}, {"astname", c("伺服器")}, {"getdate", d(2023, 3, 15)}, {"getcost", n(12345.675)}});
     for (const bool gregorian : {false, true}) {
         SCOPED_TRACE(gregorian ? "gregorian, 2" : "roc, 0");
-        setMark(31, QString::fromLatin1(gregorian ? "2" : "0"));
-        state.switches.dateType = gregorian ? '2' : '0';  // as the start-up sets it from mark 31
-        setMark(201, QString::fromLatin1(gregorian ? "2" : "0"));
+        useDateAndAmountSettings(gregorian);
         auto window = open();
         window->Astno->xbeginno->setText(QStringLiteral("C4"));
         window->Astno->xendno->setText(QStringLiteral("C4"));

@@ -275,9 +275,7 @@ TEST_F(RegisterWindowTest, DatesAndAmountsPrintInTheSettingsForm) {
     insert("asdpitem", {{"tradeno", c("S1")}, {"astno", c("A4")}, {"secno", n(1)}, {"depcost", n(4321.5)}});
     for (const bool gregorian : {false, true}) {
         SCOPED_TRACE(gregorian ? "gregorian, 2" : "roc, 0");
-        setMark(31, QString::fromLatin1(gregorian ? "2" : "0"));
-        state.switches.dateType = gregorian ? '2' : '0';  // as the start-up sets it from mark 31
-        setMark(201, QString::fromLatin1(gregorian ? "2" : "0"));
+        useDateAndAmountSettings(gregorian);
         auto window = open();
         FormDriver::click(window->Prtseter2->prvbtn);
         FormDriver::focus(window->Monthno->Text1);

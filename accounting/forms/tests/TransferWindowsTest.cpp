@@ -342,9 +342,7 @@ TEST_F(VoucherPrintTest, DatesAndAmountsFollowTheSettings) {
     auto form = openForm();
     for (const bool gregorian : {false, true}) {
         SCOPED_TRACE(gregorian ? "gregorian, 2" : "roc, 0");
-        setMark(31, QString::fromLatin1(gregorian ? "2" : "0"));
-        state.switches.dateType = gregorian ? '2' : '0';
-        setMark(201, QString::fromLatin1(gregorian ? "2" : "0"));
+        useDateAndAmountSettings(gregorian);
         Collector collect;
         pastacc window(environment, services(collect), QStringLiteral("T1"));
         window.start();

@@ -492,8 +492,7 @@ TEST_F(PlanFormTest, ThePrintsDatesAndAmountsFollowTheSettings) {
     framework::testing::PdfPrintServices printing(state, environment.ui, path);
     for (const bool gregorian : {false, true}) {
         SCOPED_TRACE(gregorian ? "gregorian, 2" : "roc, 0");
-        state.switches.dateType = gregorian ? '2' : '0';
-        setMark(201, QString::fromLatin1(gregorian ? "2" : "0"));
+        useDateAndAmountSettings(gregorian);
         state.cAstno = QStringLiteral("A9");
         paspricef print(environment, printing.services);
         print.start();

@@ -194,8 +194,7 @@ TEST_F(SlipPrintTest, DatesAndAmountsPrintInTheSettingsForm) {
         {SlipMember::Quantity, "M00001", {QStringLiteral("113.01.11")}, {QStringLiteral("2024/01/11")}},
     };
     for (const bool gregorian : {false, true}) {
-        state.switches.dateType = gregorian ? '2' : '0';
-        setMark(201, QString::fromLatin1(gregorian ? "2" : "0"));
+        useDateAndAmountSettings(gregorian);
         for (const Case& k : cases) {
             SCOPED_TRACE(std::string(k.number) + (gregorian ? " gregorian, 2" : " roc, 0"));
             auto print = window(k.member, k.number);
