@@ -1,9 +1,7 @@
 // The asset slip print into a PDF file: the number, name and code names of the asset the
 // card shows; an unknown code prints with an empty name; no print cursor stays open; its
 // dates and amounts in the session's settings.
-#include "core/common/TempFiles.h"
 #include "framework/testing/PdfReportOutput.h"
-#include "platform/report/output/ReportOutput.h"
 #include "register/forms/passet.h"
 #include "register/tests/AssetCardFixture.h"
 
@@ -19,19 +17,9 @@ protected:
     // times; the PDF's text.
     QString printSlip(int times = 1) {
         QDir().mkpath(state.resolvedTempPath());
-        core::TempFiles temp(state);
-        preview.path = dir.filePath(QStringLiteral("slip.pdf"));
+        output.preview.path = dir.filePath(QStringLiteral("slip.pdf"));
         auto card = open();
-        card->printing.reportOutput = [&](db::DataSession& s) {
-            report::ReportEnvironment where;
-            where.layoutFolders = {QStringLiteral(ORLEX_TEST_DATA_DIR "/../dist/rpt")};
-            report::ReportOutputServices output;
-            output.state = &state;
-            output.messages = &core;
-            output.tempFiles = &temp;
-            output.previewer = &preview;
-            return report::ReportOutput(s, where, output);
-        };
+        card->printing.reportOutput = [this](db::DataSession& s) { return output(s); };
         aliasesBefore = session.aliases();
         onModal([&](QWidget* window) {
             auto* number = child<QWidget>(window, "Fgetkey1")->findChild<QLineEdit*>(QStringLiteral("Text1"));
@@ -42,12 +30,12 @@ protected:
         });
         FormDriver::click(card->Cmdmenu1->prnbtn);
         condFlag = card->pCondflag();
-        return pdfText(preview.path);
+        return pdfText(output.preview.path);
     }
     static db::Value amount(const char* n) { return db::Value::numeric(*text::Decimal::parse(n)); }
     static db::Value day(int y, int m, int d) { return db::Value::date(*text::Date::make(y, m, d)); }
 
-    framework::testing::PdfPreviewer preview;
+    framework::testing::PdfReportOutput output{state, core, QString()};
     std::vector<std::string> aliasesBefore;
     QString offered;
     int condFlag = 0;
@@ -60,7 +48,7 @@ TEST_F(AssetPrintTest, SlipShowsTheAssetWithItsCodeNames) {
                      {"deptno", c("D1")}, {"supno", c("NOSUCH")}, {"getcost", num(1234)}, {"totcost", num(1234)}});
     const QString text = printSlip(2);
     EXPECT_EQ(offered.trimmed(), QStringLiteral("P-001"));
-    EXPECT_EQ(preview.shown, 2);
+    EXPECT_EQ(output.preview.shown, 2);
     for (const char* shown : {"P-001", "伺服器", "電腦設備", "使用中", "資訊部", "NOSUCH", "1,234.00"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
     EXPECT_EQ(session.aliases(), aliasesBefore) << "no print cursor stays open";
