@@ -74,7 +74,7 @@ protected:
         asnoin window(environment);
         window.start();
         FormDriver::showActive(window.form1());
-        window.Getkey1->Text1->setText(path);
+        FormDriver::typeOver(window.Getkey1->Text1, path);
         window.Opkey1->setValue(mode);
         messages.expect(message.at(0), QRegularExpression::escape(message.mid(1).trimmed()), 1);
         FormDriver::click(window.Importbtn);
@@ -139,7 +139,7 @@ TEST_F(ClassificationImportTest, EscStopsTheImportWithNothingStored) {
         asnoin window(environment);
         window.start();
         FormDriver::showActive(window.form1());
-        window.Getkey1->Text1->setText(path);
+        FormDriver::typeOver(window.Getkey1->Text1, path);
         window.Opkey1->setValue(3);
         ui::testing::EscapeOnStatus escape(messages, window.form1(), QString::fromUtf8(phase));
         messages.expect(QLatin1Char('S'), QStringLiteral("^匯入已中止，未更新任何資料$"), 1);

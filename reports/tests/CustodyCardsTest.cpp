@@ -69,8 +69,7 @@ TEST_F(CustodyCardsTest, DateAndCostPrintInTheSettingsForm) {
         SCOPED_TRACE(gregorian ? "gregorian, 2" : "roc, 0");
         useDateAndAmountSettings(gregorian);
         auto window = open();
-        window->Astno->xbeginno->setText(QStringLiteral("C4"));
-        window->Astno->xendno->setText(QStringLiteral("C4"));
+        for (QLineEdit* bound : {window->Astno->xbeginno, window->Astno->xendno}) FormDriver::typeOver(bound, QStringLiteral("C4"));
         FormDriver::click(window->Prtseter2->prvbtn);
         ASSERT_FALSE(previewer.texts.isEmpty());
         const QString& text = previewer.texts.last();

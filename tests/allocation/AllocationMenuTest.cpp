@@ -106,7 +106,7 @@ TEST_F(AllocationMenuTest, DatesAndAmountsFollowTheSettings) {
             openBar(program, workspace, 4, QStringLiteral("部門資產攤提分攤明細"), [&](framework::stdforms& opened) {
                 auto* report = qobject_cast<pdepasrate*>(&opened);
                 ASSERT_NE(report, nullptr);
-                report->Monthno->Text1->setText(QString::fromLatin1(gregorian ? "202403" : "011303"));
+                FormDriver::typeOver(report->Monthno->Text1, QString::fromLatin1(gregorian ? "202403" : "011303"));
                 for (const int format : {1, 2}) {
                     FormDriver::click(report->Format->button(format));
                     const QString text = printKindOne(*report->Prtseter2);

@@ -172,8 +172,7 @@ TEST_F(ModelFormTest, SourcesAreDropDownsOfTheAmountSources) {
     messages.verifyAllConsumed();
     EXPECT_EQ(FormDriver::cellText(grid, 0, 3).trimmed(), QStringLiteral("0")) << "the refused source is not kept";
 
-    FormDriver::clickCell(grid, 0, 5);
-    grid->edit(grid->currentIndex());
+    FormDriver::doubleClickCell(grid, 0, 5);
     auto* list = qobject_cast<QComboBox*>(FormDriver::focused());
     ASSERT_NE(list, nullptr) << "a drop-down opens in the source cell";
     QStringList shown;

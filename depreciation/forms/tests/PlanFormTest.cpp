@@ -100,11 +100,8 @@ protected:
                 FormDriver::click(dialog->Cancelbtn);
                 return;
             }
-            for (const auto& [box, text] : {std::pair{dialog->Restcost2, newResidual}, std::pair{dialog->Periods, periods}}) {
-                FormDriver::click(box);
-                box->selectAll();
-                FormDriver::type(text);
-            }
+            FormDriver::typeOver(dialog->Restcost2, newResidual);
+            FormDriver::typeOver(dialog->Periods, periods);
             FormDriver::click(dialog->Okbtn);
         });
         FormDriver::click(form.Extend);

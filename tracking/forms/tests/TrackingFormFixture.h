@@ -61,9 +61,7 @@ protected:
         return out;
     }
     void typeInto(QWidget* box, const QString& text) {
-        ui::testing::FormDriver::focus(box);
-        if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
-        ui::testing::FormDriver::type(text);
+        ui::testing::FormDriver::typeOver(box, text);
         ui::testing::FormDriver::press(Qt::Key_Tab);
     }
 };

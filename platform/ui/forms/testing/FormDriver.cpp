@@ -55,6 +55,12 @@ void FormDriver::type(const QString& text, QWidget* widget) {
     }
 }
 
+void FormDriver::typeOver(QWidget* box, const QString& text) {
+    click(box);
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(text);
+}
+
 void FormDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers, QWidget* widget) {
     QWidget* target = widget ? widget : focused();
     if (target) QTest::keyClick(target, key, modifiers);

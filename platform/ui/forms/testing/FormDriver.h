@@ -28,6 +28,8 @@ public:
 
     // Types each character into the focused control (or `widget` when given).
     static void type(const QString& text, QWidget* widget = nullptr);
+    // Clicks a text box, selects what it holds with Ctrl+A and types over it.
+    static void typeOver(QWidget* box, const QString& text);
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QWidget* widget = nullptr);
 
     // A key pressed while `window` is the active window, delivered as the window system
