@@ -242,7 +242,7 @@ ChangeLog::Archive ChangeLog::archiveIfDue() {
     tables_.close(kAlias);
     restoreSelection();
     archive.status = archive.outcome.ok() ? Archive::Status::Archived : Archive::Status::Failed;
-    if (archive.outcome.ok()) archive.file = file;
+    archive.file = file;
     return archive;
 }
 

@@ -22,7 +22,7 @@ public:
     struct Archive {
         enum class Status { NotDue, Archived, Postponed, Failed };
         Status status = Status::NotDue;
-        QString file;     // the archive written
+        QString file;     // the archive written, or the one that could not be written
         Outcome outcome = Outcome::success();
     };
 

@@ -2,6 +2,7 @@
 #include "core/common/NameLookups.h"
 
 #include "platform/db/Cursor.h"
+#include "platform/text/StringFunctions.h"
 
 namespace orlex::core {
 namespace {
@@ -15,7 +16,40 @@ bool keyEquals(const db::Value& stored, const db::Value& wanted) {
     return storedText && wantedText && db::Value::character(stored.text()) == db::Value::character(wanted.text());
 }
 
+// The empty value of a value's own kind: what a missed look-up gives for an expression.
+db::Value emptyOfKind(const db::Value& value) {
+    switch (value.kind()) {
+        case db::ValueKind::Numeric: return db::Value::emptyOf(db::FieldType::Numeric);
+        case db::ValueKind::Integer: return db::Value::emptyOf(db::FieldType::Integer);
+        case db::ValueKind::Date: return db::Value::emptyOf(db::FieldType::Date);
+        case db::ValueKind::Logical: return db::Value::emptyOf(db::FieldType::Logical);
+        default: return db::Value::character({});
+    }
+}
+
+std::string quotedName(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
 }  // namespace
+
+db::Value NameLookups::evaluate(const db::Cursor& cursor, const std::string& expression, bool emptyRow) {
+    // The row's values stand in a one-row table of the same field names, so the
+    // expression reads them as it would read the table's own.
+    std::string row;
+    db::Params params;
+    const std::vector<db::FieldDef>& fields = cursor.fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string name = "f" + std::to_string(i);
+        row += (i == 0 ? "SELECT :" : ", :") + name + " AS " + quotedName(fields[i].name);
+        params.set(name, emptyRow ? db::Value::emptyOf(fields[i]) : cursor.value(int(i)));
+    }
+    const std::string sql = "SELECT (" + expression + ")" + (row.empty() ? std::string() : " FROM (" + row + ")");
+    const std::optional<db::Value> value = session_.queryValue(sql, params);
+    return value ? *value : db::Value::character({});
+}
 
 db::Value NameLookups::find(const std::string& alias, const std::vector<Key>& keys, const std::string& returnField,
                             bool typedMiss) {
@@ -23,8 +57,10 @@ db::Value NameLookups::find(const std::string& alias, const std::vector<Key>& ke
     db::Cursor* cursor = session_.cursor(alias);
     db::Value result = db::Value::character({});
     if (cursor) {
+        const bool returnsField = cursor->fieldIndex(returnField) >= 0;
         if (typedMiss) {
             if (const db::FieldDef* f = cursor->field(returnField)) result = db::Value::emptyOf(*f);
+            else result = emptyOfKind(evaluate(*cursor, returnField, true));
         }
         session_.select(alias);
         bool allFields = true;
@@ -48,7 +84,7 @@ db::Value NameLookups::find(const std::string& alias, const std::vector<Key>& ke
             }
             hit = cursor->locate(condition, params);
         }
-        if (hit && cursor->fieldIndex(returnField) >= 0) result = cursor->value(returnField);
+        if (hit) result = returnsField ? cursor->value(returnField) : evaluate(*cursor, returnField, false);
     }
     if (!previous.empty()) session_.select(previous);
     return result;
@@ -99,6 +135,32 @@ db::Value NameLookups::get3fldname(const db::Value& value1, const db::Value& val
                                    const std::string& keyField2, const std::string& keyField3,
                                    const std::string& returnField) {
     return find(alias, {{value1, keyField1}, {value2, keyField2}, {value3, keyField3}}, returnField, true);
+}
+
+std::string NameLookups::getbfldname(const db::Value& value, const std::string& alias, const std::string& keyField,
+                                     const std::string& returnField, text::DateFormat dates) {
+    const std::string previous = session_.selectedAlias();
+    db::Cursor* cursor = session_.cursor(alias);
+    std::string out;
+    if (cursor && cursor->fieldIndex(returnField) >= 0) {
+        session_.select(alias);
+        const bool keyIsField = cursor->fieldIndex(keyField) >= 0;
+        db::Params params;
+        params.set("k1", value);
+        bool hit = keyIsField ? cursor->locate([&](const db::Cursor& c) { return keyEquals(c.value(keyField), value); })
+                              : cursor->locate("(" + keyField + ") = :k1", params);
+        bool first = true;
+        while (hit) {
+            const db::Value found = cursor->value(returnField);
+            if (!first) out += ',';
+            first = false;
+            out += found.kind() == db::ValueKind::Date ? text::dtoc(found.dateValue(), dates)
+                                                       : text::rtrim(found.text());
+            hit = cursor->continueLocate();
+        }
+    }
+    if (!previous.empty()) session_.select(previous);
+    return out;
 }
 
 }  // namespace orlex::core

@@ -4,15 +4,18 @@
 // alias selected before the call is selected again.
 //   getname, getname2, getname2t: a miss gives empty text.
 //   getfldname, get2fldname, get3fldname: a miss gives the empty value of the field's type.
-// Key and return fields are field names of the searched table; a key that names no field
-// is taken as an SQL expression over the table's fields.
+// Key and return fields are field names of the searched table; a key or return field that
+// names no field is taken as an SQL expression over the table's fields (the return
+// expression evaluated on the row found; on a miss the empty value of its type).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "platform/db/Cursor.h"
 #include "platform/db/DataSession.h"
 #include "platform/db/Value.h"
+#include "platform/text/DateFunctions.h"
 
 namespace orlex::core {
 
@@ -38,6 +41,12 @@ public:
                           const std::string& alias, const std::string& keyField1, const std::string& keyField2,
                           const std::string& keyField3, const std::string& returnField);
 
+    // The return field of every row whose key field equals value, in the table's current
+    // order, as comma-separated text (texts right-trimmed, dates in `dates`). The pointer
+    // is left past the last row; the selected alias is selected again.
+    std::string getbfldname(const db::Value& value, const std::string& alias, const std::string& keyField,
+                            const std::string& returnField, text::DateFormat dates);
+
 private:
     struct Key {
         const db::Value& value;
@@ -46,6 +55,8 @@ private:
     // Searches `alias`; on a hit returns the return field's value, else `miss`.
     db::Value find(const std::string& alias, const std::vector<Key>& keys, const std::string& returnField,
                    bool typedMiss);
+    // `expression` over the cursor's current row, or over a row of empty values.
+    db::Value evaluate(const db::Cursor& cursor, const std::string& expression, bool emptyRow);
 
     db::DataSession& session_;
 };

@@ -50,6 +50,27 @@ TEST_F(LookupsTest, TypedMissesGiveTheEmptyValueOfTheField) {
     EXPECT_TRUE(session.cursor("as_brout")->eof() == false);
 }
 
+// A return that names no field is an expression over the row found; a miss gives the
+// empty value of the expression's type.
+TEST_F(LookupsTest, ReturnExpressionsAreEvaluatedOnTheRowFound) {
+    EXPECT_EQ(lookups.getfldname(text("D01"), "dept", "deptno", "rtrim(deptno) || '-' || deptname"), text("D01-財務部"));
+    EXPECT_EQ(lookups.get2fldname(text("B1"), text("A1"), "as_broitem", "broutno", "astno", "tradeqty * 2"),
+              db::Value::numeric(6));
+    const db::Value missedNumber =
+        lookups.get2fldname(text("B1"), text("A9"), "as_broitem", "broutno", "astno", "tradeqty * 2");
+    EXPECT_EQ(missedNumber.kind(), db::ValueKind::Numeric);
+    EXPECT_TRUE(missedNumber.number().isZero());
+    EXPECT_EQ(lookups.getfldname(text("D07"), "dept", "deptno", "deptname || '!'"), text(""));
+    EXPECT_EQ(session.selectedAlias(), "asset");
+}
+
+TEST_F(LookupsTest, GetbfldnameListsTheFieldOfEveryMatchingRow) {
+    EXPECT_EQ(lookups.getbfldname(text("D02"), "dept", "deptno", "deptname", text::DateFormat::Roc), "總務部,第二個");
+    EXPECT_EQ(lookups.getbfldname(text("D03"), "dept", "deptno", "deptname", text::DateFormat::Roc), "") << "deleted";
+    EXPECT_EQ(lookups.getbfldname(text("B1"), "as_brout", "broutno", "tradedate", text::DateFormat::Roc), "113.01.02");
+    EXPECT_EQ(session.selectedAlias(), "asset");
+}
+
 TEST_F(LookupsTest, TwoTableLookupFallsBackToTheIntermediateValue) {
     EXPECT_EQ(lookups.getname2t(text("A1"), "asset", "astno", "deptno", "dept", "deptno", "deptname"), text("總務部"));
     EXPECT_EQ(lookups.getname2t(text("A2"), "asset", "astno", "deptno", "dept", "deptno", "deptname"), text("D09"));

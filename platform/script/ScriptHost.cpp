@@ -97,12 +97,17 @@ ScriptHost::~ScriptHost() {
     bridge_->setScope(nullptr);
 }
 
-void ScriptHost::installLibrary() {
-    const QMetaObject& meta = ScriptRuntime::staticMetaObject;
+void ScriptHost::addProcedures(QObject* procedures) {
+    const QMetaObject& meta = *procedures->metaObject();
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        if (meta.method(i).methodType() != QMetaMethod::Method) continue;
         const QString name = QString::fromLatin1(meta.method(i).name());
-        if (!bridge_->libraryHas(name)) bridge_->addLibrary(name, bridge_->boundMethod(runtime_.get(), name));
+        if (!bridge_->libraryHas(name)) bridge_->addLibrary(name, bridge_->boundMethod(procedures, name));
     }
+}
+
+void ScriptHost::installLibrary() {
+    addProcedures(runtime_.get());
     bridge_->addLibrary(QStringLiteral("int"), bridge_->library(QStringLiteral("integer")));
     bridge_->addLibrary(QStringLiteral("cursor"), bridge_->wrap(cursor_.get()));
     bridge_->addLibrary(QStringLiteral("sheet"), bridge_->wrap(sheet_.get()));

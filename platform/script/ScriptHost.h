@@ -18,6 +18,7 @@
 #include "platform/script/ScriptResult.h"
 
 class QJSEngine;
+class QObject;
 
 namespace orlex::script {
 
@@ -37,6 +38,12 @@ public:
     const ScriptLocator& locator() const { return environment_.locator; }
     void setLocator(ScriptLocator locator) { environment_.locator = std::move(locator); }
     void setSession(db::DataSession* session);
+    // The session the cursor API works on now: the running form's, else the program's.
+    db::DataSession* session() const { return environment_.session; }
+    // Every invokable method of `procedures` becomes a function scripts call by name, as
+    // the runtime functions are; a name the library already has keeps its function.
+    // `procedures` must outlive the host's runs.
+    void addProcedures(QObject* procedures);
     void setSpreadsheet(SpreadsheetSink* sink);
     SpreadsheetSink* spreadsheet() const { return environment_.spreadsheet; }
     void setRuntimeSettings(RuntimeSettings settings);

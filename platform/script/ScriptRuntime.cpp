@@ -5,6 +5,7 @@
 
 #include "platform/script/ScriptValueConverter.h"
 #include "platform/text/Big5.h"
+#include "platform/text/NumberMask.h"
 #include "platform/text/StringFunctions.h"
 
 namespace orlex::script {
@@ -25,6 +26,12 @@ QString ScriptRuntime::ltrim(const QString& s) const { return q(text::ltrim(u8(s
 QString ScriptRuntime::str(double number, int width, int decimals) const {
     return q(text::str(ScriptValueConverter::toDecimal(number), width, decimals));
 }
+
+QString ScriptRuntime::getcomma(double number, int width, int decimals) const {
+    return q(text::getcomma(ScriptValueConverter::toDecimal(number), width, decimals));
+}
+
+QString ScriptRuntime::getmemotrim(const QString& s) const { return q(text::getmemotrim(u8(s))); }
 
 double ScriptRuntime::val(const QString& s) const { return text::val(u8(s)).toDouble(); }
 QString ScriptRuntime::padr(const QString& s, int width) const { return q(text::padr(u8(s), width)); }

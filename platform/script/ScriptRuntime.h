@@ -52,6 +52,11 @@ public:
     Q_INVOKABLE QString replicate(const QString& s, int times) const;
     Q_INVOKABLE double round(double number, int decimals = 0) const;
     Q_INVOKABLE double integer(double number) const;
+    // Thousands separators and decimals, right-aligned in the width a separated number
+    // of `width` characters takes.
+    Q_INVOKABLE QString getcomma(double number, int width, int decimals) const;
+    // A multi-line text as one line: each line trimmed, joined without separators.
+    Q_INVOKABLE QString getmemotrim(const QString& s) const;
 
     Q_INVOKABLE QString dtoc(const QJSValue& date) const;
     Q_INVOKABLE QJSValue ctod(const QString& text) const;

@@ -118,4 +118,21 @@ std::optional<std::string> fitTextMask(std::string_view text, std::string_view m
     return out;
 }
 
+std::string getcomma(const Decimal& n, int width, int decimals) {
+    decimals = std::clamp(decimals, 0, int(Decimal::kScale));
+    const int field = std::max(0, width + std::max(0, (width - decimals - 2) / 3));
+    const Decimal value = n.rounded(decimals);
+    const std::string digits = value.abs().toString(decimals);
+    const auto point = digits.find('.');
+    const std::string whole = digits.substr(0, point);
+    std::string grouped;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
+        grouped += whole[i];
+    }
+    std::string out = (value.sign() < 0 ? "-" : "") + grouped + (point == std::string::npos ? "" : digits.substr(point));
+    if (int(out.size()) > field) return std::string(std::size_t(field), '*');
+    return std::string(std::size_t(field) - out.size(), ' ') + out;
+}
+
 }  // namespace orlex::text

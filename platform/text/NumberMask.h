@@ -21,6 +21,12 @@ std::string getimk(int length, std::string_view decimals);
 // gets a "9" in front (the mask is then width + 1 long).
 std::string getpiccomma(int width, int decimals);
 
+// The number with thousands separators and `decimals` decimals (halves rounded away
+// from zero), right-aligned in width + (width - decimals - 2) / 3 characters, the room
+// the separators of a `width`-wide number take; asterisks over that field when it does
+// not fit.
+std::string getcomma(const Decimal& n, int width, int decimals);
+
 // Decimals of a numeric mask: the digit places after its point.
 int maskDecimals(std::string_view mask);
 // The number right-aligned in the mask, rounded half away from zero to the mask's

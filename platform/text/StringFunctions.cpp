@@ -65,6 +65,19 @@ std::string ltrim(std::string_view s) {
 
 std::string alltrim(std::string_view s) { return ltrim(rtrim(s)); }
 
+std::string getmemotrim(std::string_view s) {
+    std::string out;
+    std::size_t start = 0;
+    while (start <= s.size()) {
+        std::size_t end = s.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = s.size();
+        out += alltrim(s.substr(start, end - start));
+        if (end < s.size() && s[end] == '\r' && end + 1 < s.size() && s[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+    return out;
+}
+
 std::string padr(std::string_view s, int width) { return big5Pad(s, std::min(width, kMaxWidth)); }
 
 std::string padl(std::string_view s, int width) {

@@ -24,6 +24,9 @@ Decimal val(std::string_view text);
 std::string rtrim(std::string_view s);
 std::string ltrim(std::string_view s);
 std::string alltrim(std::string_view s);
+// The lines of a multi-line text (CR LF, CR or LF) each trimmed of blanks and joined
+// into one line without separators.
+std::string getmemotrim(std::string_view s);
 // Cut or padded with blanks to exactly `width` Big5 bytes: on the right (padr),
 // on the left (padl), on both sides, the extra blank on the right (padc).
 std::string padr(std::string_view s, int width);

@@ -10,6 +10,7 @@
 #include "core/output/DesktopSpreadsheetOpener.h"
 #include "core/output/ExportSaveDialog.h"
 #include "core/output/XlsxWorkbook.h"
+#include "framework/FocusedFormProbe.h"
 #include "framework/adjust/AdjustWindowRegistry.h"
 #include "framework/PickListTable.h"
 #include "framework/adjust/lookphrase.h"
@@ -26,6 +27,7 @@
 #include "shell/desktop/FormScriptRunner.h"
 #include "shell/desktop/LockWaitPrompt.h"
 #include "shell/desktop/ReportSpreadsheetOpener.h"
+#include "shell/desktop/SiteProcedures.h"
 
 namespace orlex::shell {
 namespace {
@@ -92,6 +94,16 @@ DesktopFormServices::DesktopFormServices(Parts parts)
         return book;
     };
     reports_ = report::makeDesktopReportEnvironment(state, std::move(reportServices));
+    focusedForm_ = std::make_unique<framework::FocusedFormProbe>();
+    SiteProcedures::Parts procedures;
+    procedures.state = &state;
+    procedures.host = scriptHost_.get();
+    procedures.focusedForm = focusedForm_.get();
+    procedures.printerDialogs = &reports_->printerDialogs();
+    procedures.printer = &reports_->printer();
+    procedures_ = std::make_unique<SiteProcedures>(procedures);
+    scriptHost_->addProcedures(procedures_.get());
+    scriptRunner_->setProcedures(procedures_.get());
     printSetter_.pageRange = &reports_->pageRanges();
     printSetter_.printerDialogs = &reports_->printerDialogs();
     printSetter_.printer = &reports_->printer();

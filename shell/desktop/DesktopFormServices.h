@@ -17,7 +17,7 @@ class QMdiArea;
 class QWidget;
 
 namespace orlex::core { class ChangeLog; class DesktopSpreadsheetOpener; class ExportSaveDialog; class Messages; class TempFiles; }
-namespace orlex::framework { class AdjustWindowRegistry; }
+namespace orlex::framework { class AdjustWindowRegistry; class FocusedFormProbe; }
 namespace orlex::host { class ProgramLauncher; }
 namespace orlex::report { class DesktopReportEnvironment; }
 namespace orlex::script { class ScriptHost; }
@@ -30,6 +30,7 @@ class DesktopHelpTopics;
 class FormScriptRunner;
 class LockWaitPrompt;
 class ReportSpreadsheetOpener;
+class SiteProcedures;
 
 class DesktopFormServices {
 public:
@@ -76,6 +77,9 @@ private:
     std::unique_ptr<DesktopHelpTopics> help_;
     ui::DialogServices dialogs_;
     std::unique_ptr<host::ProgramLauncher> ownedLauncher_;
+    // Before the host: scripts hold them until the host is gone.
+    std::unique_ptr<framework::FocusedFormProbe> focusedForm_;
+    std::unique_ptr<SiteProcedures> procedures_;
     std::unique_ptr<script::ScriptHost> scriptHost_;
     std::unique_ptr<core::ExportSaveDialog> exportFiles_;
     std::unique_ptr<FormScriptRunner> scriptRunner_;

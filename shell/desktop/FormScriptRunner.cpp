@@ -5,6 +5,7 @@
 #include "framework/stdforms.h"
 #include "platform/script/ScriptHost.h"
 #include "platform/ui/Clock.h"
+#include "shell/desktop/SiteProcedures.h"
 
 namespace orlex::shell {
 
@@ -30,7 +31,11 @@ framework::ScriptRun FormScriptRunner::runOver(framework::stdforms& formSet, Run
     if (clock_) settings.today = [clock = clock_] { return clock->now().date(); };
     host_.setRuntimeSettings(std::move(settings));
     host_.setSession(&formSet.session());
+    // A script may run another form's script (a form it opens): the caller comes back after.
+    framework::stdforms* previousCaller = procedures_ ? procedures_->caller() : nullptr;
+    if (procedures_) procedures_->setCaller(&formSet);
     const script::ScriptResult result = run(context);
+    if (procedures_) procedures_->setCaller(previousCaller);
     host_.setSession(session_);
     return {result.ok(), result.ok() ? QString() : result.describe()};
 }

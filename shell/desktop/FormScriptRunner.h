@@ -15,6 +15,8 @@ namespace orlex::framework { class stdforms; }
 
 namespace orlex::shell {
 
+class SiteProcedures;
+
 class FormScriptRunner final : public framework::AdjustmentScriptRunner {
 public:
     // `session` is the host's session between runs (the program's); `clock` may be null.
@@ -24,6 +26,8 @@ public:
     framework::ScriptRun runFile(const QString& path, framework::stdforms& formSet) override;
     framework::ScriptRun runHandedOver(const QString& path, framework::stdforms& formSet,
                                  const framework::ScriptHandOver& handOver) override;
+    // The procedures scripts call learn which form set runs (null: none).
+    void setProcedures(SiteProcedures* procedures) { procedures_ = procedures; }
     // The command is script source; errors name it "command".
     framework::ScriptRun runCommand(const QString& command, framework::stdforms& formSet) override;
 
@@ -35,6 +39,7 @@ private:
     core::AppState& state_;
     db::DataSession* session_;
     const ui::Clock* clock_;
+    SiteProcedures* procedures_ = nullptr;
 };
 
 }  // namespace orlex::shell

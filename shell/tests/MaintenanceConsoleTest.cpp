@@ -2,6 +2,7 @@
 // temporary folder and the ways it ends.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "core/common/SettingsStore.h"
@@ -95,6 +96,31 @@ TEST_F(MaintenanceConsoleTest, UnknownKeysRedrawAndEmptyAnswersEndTheConsole) {
     enter(QStringLiteral("pw"));
     EXPECT_TRUE(window->ended());
     EXPECT_TRUE(connections.empty());
+}
+
+// Every drawing after the first keeps the console's font, and the red rules span the
+// window.
+TEST_F(MaintenanceConsoleTest, RedrawsKeepTheFontAndRulesSpanTheWindow) {
+    const QFont first = window->font();
+    enter(QStringLiteral("Z"));
+    enter(QStringLiteral("B"));
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    ASSERT_FALSE(labels.isEmpty());
+    int rules = 0;
+    for (QLabel* label : labels) {
+        if (!label->isVisible()) continue;
+        EXPECT_EQ(label->font().pointSize(), first.pointSize()) << label->text().toStdString();
+        EXPECT_EQ(label->font().family(), first.family()) << label->text().toStdString();
+        if (!label->text().startsWith(QStringLiteral("---"))) continue;
+        ++rules;
+        const int drawn = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        EXPECT_GE(drawn, window->width() * 9 / 10) << "the rule spans the window";
+        EXPECT_LE(label->x() + drawn, window->width());
+    }
+    EXPECT_EQ(rules, 2);
+    const QLineEdit* box = window->activeBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->font().pointSize(), first.pointSize());
 }
 
 TEST_F(MaintenanceConsoleTest, ConnectionTestQuotesTypedValues) {

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
 #include <functional>
 
 #include "core/common/Init.h"
@@ -133,6 +135,21 @@ protected:
         const QList<QMdiSubWindow*> windows = workspace.subWindowList(QMdiArea::CreationOrder);
         auto* host = windows.isEmpty() ? nullptr : qobject_cast<FormSetWindow*>(windows.last()->widget());
         return host ? &host->formSet() : nullptr;
+    }
+
+    // Right-clicks the form's surface and chooses the entry of that caption.
+    static void chooseFromRightClickMenu(framework::stdforms& form, const QString& caption) {
+        QWidget* surface = form.form1();
+        ui::testing::FormDriver::clickAt(surface, QPoint(3, surface->height() - 3), Qt::RightButton);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "the right-click menu";
+        QAction* entry = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == caption) entry = a;
+        ASSERT_NE(entry, nullptr);
+        ui::testing::FormDriver::clickAt(menu, menu->actionGeometry(entry).center());
+        QTest::qWait(500);  // an animated click comes back after its delay
+        ui::testing::FormDriver::settle();
     }
 
     // The form set of type T that the menu bar `caption` of pad `pad` opened, or null.

@@ -9,8 +9,11 @@
 #include <QMap>
 #include <QFile>
 
+#include <QLabel>
 #include <QMdiArea>
+#include <QTest>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 
 #include "data/Builders.h"
 #include "framework/stdforms.h"
@@ -100,6 +103,37 @@ protected:
         }
     }
 };
+
+// With its setting on, the status bar shows under the workspace and follows the active
+// form's table; with the setting off there is none.
+TEST_F(ProgramRunTest, TheStatusBarFollowsItsSettingAndTheActiveForm) {
+    for (const bool shown : {true, false}) {
+        writeSettings({{38, shown ? QStringLiteral("1") : QStringLiteral("0")}});
+        ShellMainWindow window;
+        testing::ScriptedLoop loop;
+        ProgramWiring program(dir.path(), services, window, loop, QStringLiteral(ORLEX_TEST_DATA_DIR "/../dist"));
+        loop.script = [&] {
+            EXPECT_EQ(window.statusBar()->isVisible(), shown);
+            program.shell().menu()->action(QStringLiteral("資產增加單管理系統"))->trigger();
+            FormDriver::settle();
+            if (shown) {
+                QMdiSubWindow* active = window.workspace().activeSubWindow();
+                ASSERT_NE(active, nullptr);
+                auto* host = qobject_cast<FormSetWindow*>(active->widget());
+                ASSERT_NE(host, nullptr);
+                const std::string alias = host->formSet().session().selectedAlias();
+                ASSERT_FALSE(alias.empty());
+                EXPECT_EQ(window.recordText(), QString::fromStdString(alias) + QStringLiteral("  記錄: 無"));
+                const auto* label = window.statusBar()->findChild<QLabel*>(QStringLiteral("recordPosition"));
+                ASSERT_NE(label, nullptr);
+                QTest::qWait(400);
+                EXPECT_EQ(label->text(), window.recordText());
+            }
+            program.shell().menu()->action(QStringLiteral("結束系統作業"))->trigger();
+        };
+        EXPECT_EQ(program.run(), StartupSequence::Ending::Ended);
+    }
+}
 
 TEST_F(ProgramRunTest, MaintenanceBackupUpdateAndSampleLoadSucceedFromTheMenuAndKeepTheUsers) {
     messages.expect(QLatin1Char('S'), QStringLiteral("^資料索引完成$"), kOk);

@@ -2,10 +2,13 @@
 #include "shell/windows/MaintenanceConsoleWindow.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "platform/ui/forms/CharacterCellMetrics.h"
+
+#include <algorithm>
 
 namespace orlex::shell {
 
@@ -19,6 +22,7 @@ MaintenanceConsoleWindow::MaintenanceConsoleWindow(core::AppState& state, Mainte
     font.setFamilies({QStringLiteral("新細明體"), QStringLiteral("Noto Sans Mono CJK TC"), font.family()});
     font.setPointSize(12);
     setFont(font);
+    font_ = font;
     setStyleSheet(QStringLiteral("QDialog { background: cyan; } QLabel { color: black; }"));
     const ui::CharacterCellMetrics cells(font);
     cellWidth_ = cells.cellWidth();
@@ -30,6 +34,9 @@ MaintenanceConsoleWindow::MaintenanceConsoleWindow(core::AppState& state, Mainte
 QLabel* MaintenanceConsoleWindow::place(const QString& text, int line, int column, const QString& colour) {
     auto* label = new QLabel(text, this);
     label->setProperty("consoleLine", line);
+    // Each item takes the console's font itself: an item with a style sheet of its own,
+    // made after the window was polished, would otherwise fall back to the program's font.
+    label->setFont(font_);
     if (!colour.isEmpty()) label->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
     label->move((column - 1) * cellWidth_, (line - 1) * cellHeight_);
     label->adjustSize();
@@ -60,13 +67,20 @@ QString MaintenanceConsoleWindow::screenText() const {
     return lines.join(QLatin1Char('\n'));
 }
 
+// As many dashes as span the window but the last two columns: a dash of the font may be
+// narrower than a character cell.
+QString MaintenanceConsoleWindow::ruleText() const {
+    const int dash = std::max(1, QFontMetrics(font_).horizontalAdvance(QLatin1Char('-')));
+    return QString((kColumns - 2) * cellWidth_ / dash, QLatin1Char('-'));
+}
+
 void MaintenanceConsoleWindow::drawMenu() {
     clearLine(0);
     const bool english = state_.englishTexts();
     for (const ConsoleEntry& entry : MaintenanceConsoleRules::entries(english)) {
         place(entry.caption, entry.line + 1, entry.column + 1);
     }
-    const QString rule(kColumns - 2, QLatin1Char('-'));
+    const QString rule = ruleText();
     place(rule, 15, 1, QStringLiteral("red"));
     place(rule, 17, 1, QStringLiteral("red"));
     const QDateTime now = clock_.now();
@@ -88,6 +102,7 @@ void MaintenanceConsoleWindow::ask(const Prompt& prompt, std::function<void(cons
     const QLabel* caption = place(prompt.caption, prompt.line, prompt.column);
     auto* box = new QLineEdit(prompt.initial, this);
     box->setProperty("consoleLine", prompt.line);
+    box->setFont(font_);
     box->setMaxLength(prompt.maxLength);
     if (prompt.masked) box->setEchoMode(QLineEdit::Password);
     box->setFrame(false);

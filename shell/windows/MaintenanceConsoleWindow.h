@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <functional>
 
 #include "core/common/AppState.h"
@@ -56,6 +57,7 @@ private:
     void endConsole();
     QLabel* place(const QString& text, int line, int column, const QString& colour = {});
     void clearLine(int line);
+    QString ruleText() const;
 
     core::AppState& state_;
     MaintenanceConsoleRules& rules_;
@@ -63,6 +65,7 @@ private:
     QList<QWidget*> items_;  // labels and boxes on the screen
     QLineEdit* box_ = nullptr;
     bool ended_ = false;
+    QFont font_;
     int cellWidth_ = 8;
     int cellHeight_ = 16;
 };

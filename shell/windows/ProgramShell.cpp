@@ -251,6 +251,7 @@ void ProgramShell::showMainWindow(const QString& caption) {
     // The settings are read by now: Qt's own texts follow the titles' language.
     if (parts_.state) ui::QtTranslations::apply(parts_.state->englishTexts());
     parts_.window->present(caption);
+    if (parts_.state) parts_.window->showStatusBar(parts_.state->switches.statusBarShown, parts_.state->englishTexts());
 }
 
 void ProgramShell::buildMenu() {

@@ -36,7 +36,7 @@ ProgramWiring::ProgramWiring(const QString& workdir, const ui::UiServices& servi
 
     core::StartupFacilities facilities;
     facilities.console = console_.get();
-    facilities.prepareChangeLog = [this](core::AppState&) { changeLog_->log().prepare(); };
+    facilities.prepareChangeLog = [this](core::AppState&) { changeLog_->prepare(); };
     facilities.closeDatabases = [this](bool) {
         if (shell_) shell_->closeDatabases();
     };

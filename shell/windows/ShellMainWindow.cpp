@@ -6,9 +6,16 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPainter>
+#include <QLabel>
+#include <QMdiSubWindow>
 #include <QPixmap>
+#include <QStatusBar>
+#include <QTimer>
 
+#include "framework/stdforms.h"
+#include "platform/db/Cursor.h"
 #include "platform/ui/desktop/MenuBarKeys.h"
+#include "shell/desktop/FormSetWindow.h"
 
 namespace orlex::shell {
 namespace {
@@ -66,6 +73,44 @@ void ShellMainWindow::present(const QString& caption) {
     setWindowTitle(caption);
     setWindowIcon(programIcon());
     showMaximized();
+}
+
+void ShellMainWindow::showStatusBar(bool shown, bool english) {
+    english_ = english;
+    if (shown && !recordLabel_) {
+        recordLabel_ = new QLabel(this);
+        recordLabel_->setObjectName(QStringLiteral("recordPosition"));
+        statusBar()->addPermanentWidget(recordLabel_);
+        // The position follows the user's moves; a poll is cheaper than wiring every cursor.
+        recordTimer_ = new QTimer(this);
+        recordTimer_->setInterval(300);
+        connect(recordTimer_, &QTimer::timeout, this, &ShellMainWindow::refreshRecordText);
+    }
+    statusBar()->setVisible(shown);
+    if (recordTimer_) {
+        if (shown) recordTimer_->start();
+        else recordTimer_->stop();
+    }
+    if (shown) refreshRecordText();
+}
+
+QString ShellMainWindow::recordText() const {
+    const QMdiSubWindow* active = workspace_->activeSubWindow();
+    const auto* formWindow = active ? qobject_cast<const FormSetWindow*>(active->widget()) : nullptr;
+    if (!formWindow) return {};
+    const db::Cursor* cursor = formWindow->formSet().session().selected();
+    if (!cursor) return {};
+    const QString alias = QString::fromStdString(cursor->alias());
+    const long count = cursor->count();
+    if (count == 0) return alias + (english_ ? QStringLiteral("  Record: none") : QStringLiteral("  記錄: 無"));
+    const QString position = cursor->eof() ? (english_ ? QStringLiteral("EOF") : QStringLiteral("檔尾"))
+                                           : QString::number(cursor->position() + 1);
+    return alias + (english_ ? QStringLiteral("  Record: ") : QStringLiteral("  記錄: ")) + position +
+           QLatin1Char('/') + QString::number(count);
+}
+
+void ShellMainWindow::refreshRecordText() {
+    if (recordLabel_) recordLabel_->setText(recordText());
 }
 
 void ShellMainWindow::release() {

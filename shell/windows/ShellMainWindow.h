@@ -4,7 +4,9 @@
 
 #include <QMainWindow>
 
+class QLabel;
 class QMdiArea;
+class QTimer;
 
 namespace orlex::ui { class MenuBarKeys; }
 
@@ -18,6 +20,11 @@ public:
     QMdiArea& workspace() const { return *workspace_; }
     // Dresses the window with its caption and shows it maximised.
     void present(const QString& caption);
+    // Shows or hides the status bar: the status tips on the left, the selected table of
+    // the active form and its record position on the right.
+    void showStatusBar(bool shown, bool english);
+    // The text the status bar shows for the active form's selected table.
+    QString recordText() const;
     // Lets the window close at shut-down and clears its caption and icon.
     void release();
 
@@ -29,7 +36,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void refreshRecordText();
+
     QMdiArea* workspace_;
+    QLabel* recordLabel_ = nullptr;
+    QTimer* recordTimer_ = nullptr;
+    bool english_ = false;
     ui::MenuBarKeys* menuKeys_;
     bool closable_ = false;
 };

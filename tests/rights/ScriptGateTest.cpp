@@ -30,23 +30,7 @@ const char* const kCommand =
     "try { thisformset.pCondflag = 3; } catch (e) {}"
     "thisformset.pKeyvalue = 'ran';";
 
-class ScriptGateTest : public shell::testing::ProgramRunFixture {
-protected:
-    // Right-clicks the form's surface and chooses the entry of that caption.
-    static void chooseFromRightClickMenu(framework::stdforms& form, const QString& caption) {
-        QWidget* surface = form.form1();
-        FormDriver::clickAt(surface, QPoint(3, surface->height() - 3), Qt::RightButton);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr) << "the right-click menu";
-        QAction* entry = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->text() == caption) entry = a;
-        ASSERT_NE(entry, nullptr);
-        FormDriver::clickAt(menu, menu->actionGeometry(entry).center());
-        QTest::qWait(500);  // an animated click comes back after its delay
-        FormDriver::settle();
-    }
-};
+class ScriptGateTest : public shell::testing::ProgramRunFixture {};
 
 TEST_F(ScriptGateTest, ScriptCallsPassTheRightsOfTheButtons) {
     writeSettings({{31, QStringLiteral("2")}});

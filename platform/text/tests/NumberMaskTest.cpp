@@ -35,6 +35,23 @@ TEST(NumberMask, FormatsWithGroupingAndDecimals) {
     for (const auto& c : cases) EXPECT_EQ(formatMask(dec(c.n), c.mask), c.text) << c.n << " " << c.mask;
 }
 
+// A width of 10 with 2 decimals holds 7 whole digits and so takes 12 characters.
+TEST(NumberMask, GetcommaRightAlignsInTheWidthWithItsSeparators) {
+    struct Case { const char* n; int width, decimals; const char* text; };
+    const Case cases[] = {
+        {"1234567.5", 10, 2, "1,234,567.50"},
+        {"1234.567", 10, 2, "    1,234.57"},
+        {"-1234", 10, 0, "      -1,234"},
+        {"999", 5, 0, "   999"},
+        {"1000", 5, 0, " 1,000"},
+        {"0", 4, 0, "   0"},
+        {"12345678", 10, 2, "************"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(getcomma(dec(c.n), c.width, c.decimals), c.text) << c.n << " " << c.width << "," << c.decimals;
+    }
+}
+
 TEST(NumberMask, ReadsNumbersBack) {
     EXPECT_EQ(parseMask(" 1,234,567.50", "99,999,999.99"), dec("1234567.5"));
     EXPECT_EQ(parseMask("    -1,234.57", "99,999,999.99"), dec("-1234.57"));

@@ -46,6 +46,13 @@ TEST(StringFunctions, TrimAndPadInBig5Bytes) {
     }
 }
 
+TEST(StringFunctions, GetmemotrimJoinsTrimmedLines) {
+    EXPECT_EQ(getmemotrim("  台北市 \r\n  中正區\n\r 一段  "), "台北市中正區一段");
+    EXPECT_EQ(getmemotrim("one line"), "one line");
+    EXPECT_EQ(getmemotrim("a\r\r\nb"), "ab");
+    EXPECT_EQ(getmemotrim(""), "");
+}
+
 TEST(StringFunctions, ExactAndQueryEquality) {
     struct Case { const char* a; const char* b; bool exact, query; };
     const Case cases[] = {
