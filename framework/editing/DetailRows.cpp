@@ -55,6 +55,9 @@ void DetailRows::numberUnnumbered(db::Cursor& cursor) {
 void DetailRows::appendNumbered(db::Cursor& cursor) {
     const long rows = cursor.count();
     cursor.appendBlank();
+    // A grid told of the new row may have moved the pointer: the number goes on the new row.
+    const int added = cursor.rowCount() - 1;
+    if (cursor.currentModelRow() != added) cursor.goModelRow(added);
     const std::string field = lineNumberField(cursor);
     if (!field.empty()) cursor.replace(field, numberFor(*cursor.field(field), rows + 1));
 }

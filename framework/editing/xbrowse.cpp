@@ -148,11 +148,19 @@ void xbrowse::focusFirstColumn() {
     }
 }
 
-int xbrowse::firstEnterableColumn() const {
+// The line number of a row added at the end is given with the row, so typing starts in
+// the next column that takes input.
+int xbrowse::firstEnterableColumn(int row) const {
+    const db::Cursor* c = cursor();
+    const QString numbered = c ? QString::fromStdString(DetailRows::lineNumberField(*c)) : QString();
+    const int numberColumn = numbered.isEmpty() ? -1 : model_.columnOf(numbered);
+    int first = -1;
     for (int column = 0; column < model_.columnCount(); ++column) {
-        if (model_.flags(model_.index(0, column)) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)) return column;
+        if (!(model_.flags(model_.index(row, column)) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) continue;
+        if (column != numberColumn) return column;
+        if (first < 0) first = column;
     }
-    return 0;
+    return std::max(first, 0);
 }
 
 // Tab past the last cell and Down below the last row add a row where the grid allows it,
@@ -161,7 +169,8 @@ QModelIndex xbrowse::appendRowBeyondEnd(const QModelIndex& from) {
     db::Cursor* c = cursor();
     if (!c || !pallowaddrows || !buttonsAllowed() || !from.isValid()) return {};
     DetailRows::appendNumbered(*c);
-    const QModelIndex added = model_.index(model_.rowCount() - 1, firstEnterableColumn());
+    const int row = model_.rowCount() - 1;
+    const QModelIndex added = model_.index(row, firstEnterableColumn(row));
     // The append moves the pointer, and following it may make the new cell current
     // without a cell change; report it here then.
     if (Grid1->currentIndex() == added) cellChanged(added.row() + 1, added.column() + 1);

@@ -76,7 +76,7 @@ private:
     void applyEditability();
     void syncFromCursor();
     void focusFirstColumn();
-    int firstEnterableColumn() const;
+    int firstEnterableColumn(int row) const;
     QModelIndex appendRowBeyondEnd(const QModelIndex& from);
     void renumberCursor();
     bool handleKey(QObject* watched, QKeyEvent* event);

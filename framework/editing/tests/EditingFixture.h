@@ -181,7 +181,8 @@ private:
         const FieldDef tradeno = FieldDef::C("tradeno", 10);
         const std::vector<FieldDef> slip{tradeno, FieldDef::C("memo", 20)};
         const std::vector<FieldDef> item{tradeno, FieldDef::N("line_no", 4), FieldDef::C("astno", 10),
-                                         FieldDef::N("qty", 10, 2), FieldDef::M("note"), FieldDef::D("datadate")};
+                                         FieldDef::N("qty", 10, 2), FieldDef::M("note"), FieldDef::L("done"),
+                                         FieldDef::D("datadate")};
         const std::vector<FieldDef> account{tradeno, FieldDef::N("no", 4), FieldDef::C("accno", 10)};
         const std::vector<FieldDef> plain{FieldDef::C("code", 4), FieldDef::C("label", 10)};
         const std::vector<FieldDef> dept{FieldDef::C("deptno", 4), FieldDef::C("deptname", 20)};

@@ -91,6 +91,7 @@ protected:
                      {QStringLiteral("astno"), QStringLiteral("財產編號")},
                      {QStringLiteral("qty"), QStringLiteral("數量")},
                      {QStringLiteral("note"), QStringLiteral("說明")},
+                     {QStringLiteral("done"), QStringLiteral("完成"), true},
                      {QStringLiteral("datadate"), QStringLiteral("日期")}});
         accounts = new xbrowse(*this, form1(), QStringLiteral("Xbrowse2"));
         accounts->pbrowselect = QStringLiteral("chkaacc_v");
