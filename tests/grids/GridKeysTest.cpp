@@ -273,7 +273,9 @@ void storeLendingParties(db::DataSession& data) {
     const auto c = [](const char* t) { return db::Value::character(t); };
     ASSERT_TRUE(db::insertRows(data, "keeper", {"keeperno", "keepname"}, std::vector<std::vector<db::Value>>{{c("K1"), c("王大明")}}).ok());
     ASSERT_TRUE(db::insertRows(data, "company", {"titleno", "titlename"}, std::vector<std::vector<db::Value>>{{c("C1"), c("歐亞科技")}}).ok());
-    ASSERT_TRUE(db::insertRows(data, "asset", {"astno", "astname"}, std::vector<std::vector<db::Value>>{{c("A1"), c("電腦")}}).ok());
+    ASSERT_TRUE(db::insertRows(data, "asset", {"astno", "astname"},
+                               std::vector<std::vector<db::Value>>{{c("A1"), c("電腦")}, {c("A2"), c("投影機")}})
+                    .ok());
 }
 
 TEST_F(GridCellTest, TheFirstClickIntoANewSlipsLineFromTheHeaderTakesTheKeysThatFollow) {
@@ -298,6 +300,39 @@ TEST_F(GridCellTest, TheFirstClickIntoANewSlipsLineFromTheHeaderTakesTheKeysThat
         EXPECT_EQ(FormDriver::cellText(grid, 0, 2).trimmed(), QStringLiteral("電腦")) << "the asset's name shown";
         EXPECT_NE(editedCell(grid), grid->model()->index(0, 1)) << "its editor closed";
         EXPECT_TRUE(inGrid(grid));
+    });
+}
+
+// The lending slip saved after Down from its only line with 借用人 still open: both lines
+// are stored, numbered apart, the borrower on the first.
+TEST_F(GridCellTest, DownFromAnOpenLendingLineStoresBothLinesNumberedApart) {
+    const Family lending{"lending", 2, "資產借出單管理系統", "newbtn", false, storeLendingParties, {}, "", 0, 1};
+    withGrid(lending, [&](framework::stdforms& form, framework::xbrowse& lines) {
+        auto* slip = qobject_cast<tracking::brout*>(&form);
+        ASSERT_NE(slip, nullptr);
+        for (const auto& [box, text] : {std::pair{slip->Keeperno->Text1, "K1"}, std::pair{slip->Titleno->Text1, "C1"}}) {
+            FormDriver::typeOver(box, QString::fromLatin1(text));
+            FormDriver::press(Qt::Key_Tab);
+        }
+        QTableView* grid = lines.Grid1;
+        FormDriver::focus(grid);
+        ASSERT_TRUE(FormDriver::typeIntoCell(grid, 0, 1, QStringLiteral("A1"), Qt::Key_Return));
+        ASSERT_TRUE(FormDriver::typeIntoCell(grid, 0, 5, QStringLiteral("1"), Qt::Key_Return));
+        ASSERT_TRUE(FormDriver::typeIntoCell(grid, 0, 7, QStringLiteral("王小明"), Qt::Key_unknown));
+        FormDriver::press(Qt::Key_Down);
+        FormDriver::type(QStringLiteral("A2"));  // lands in the new line's asset number
+        FormDriver::press(Qt::Key_Return);
+        ASSERT_TRUE(FormDriver::typeIntoCell(grid, 1, 5, QStringLiteral("1"), Qt::Key_Return));
+        FormDriver::click(drawnButton(form.form1(), "savebtn"));
+        db::Cursor* stored = form.session().query(
+            "SELECT line_no, astno, lendname FROM as_broitem ORDER BY line_no", {}, "_stored_lines");
+        ASSERT_NE(stored, nullptr);
+        QStringList rows;
+        for (stored->goTop(); !stored->eof(); stored->skip())
+            rows << QString::fromStdString(stored->value("line_no").number().toString(0) + "|" + stored->value("astno").text() + "|" +
+                                           stored->value("lendname").text());
+        form.session().close("_stored_lines");
+        EXPECT_EQ(rows, (QStringList{QStringLiteral("1|A1|王小明"), QStringLiteral("2|A2|")}));
     });
 }
 
