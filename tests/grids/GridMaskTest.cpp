@@ -88,8 +88,8 @@ void expectColumns(QAbstractItemView* view, const QString& expected) {
         SCOPED_TRACE(column + 1);
         const QChar kind = expected.at(column);
         if (kind == QLatin1Char('t')) {
+            FormDriver::clickCell(view, 0, column);  // on a narrow cell the click may tick it too
             const bool before = FormDriver::tickPainted(view, 0, column);
-            FormDriver::clickCell(view, 0, column);
             FormDriver::press(Qt::Key_Space);
             EXPECT_NE(FormDriver::tickPainted(view, 0, column), before) << "Space toggles the tick";
             continue;

@@ -121,23 +121,23 @@ TEST_F(StockTakeFormTest, GridLinesKeysAndBookQuantities) {
     typeCell(form->Xbrowse1, 0, 6, QStringLiteral("4"));
     typeCell(form->Xbrowse1, 0, 1, QStringLiteral("B2"));
     EXPECT_EQ(buffered(*form), "B2:4/3/-1 ");
-    // A second line added by Down, which lands on its 項次 cell and gives it key 1, and a
-    // blank third one (key 2, used up when the save drops the line). The new slip's
-    // first line, whose 項次 cell was current from the start, gets key 3 at the save.
+    // A second line added by Down, which lands on its 資產編號 cell (its 項次 is given with
+    // it), and a blank third one that the save drops. Lines without a key get theirs at
+    // the save, in line order.
     newLine(form->Xbrowse1, 1);
     typeCell(form->Xbrowse1, 1, 1, QStringLiteral("B1"));
     newLine(form->Xbrowse1, 2);
     saveNew(*form);
     EXPECT_EQ(stored("C00001"), "B2:4/3/-1 B1:2/0/-2");
-    EXPECT_EQ(column("SELECT pkno FROM chkaitem WHERE tradeno = 'C00001' ORDER BY line_no"), "3 1");
+    EXPECT_EQ(column("SELECT pkno FROM chkaitem WHERE tradeno = 'C00001' ORDER BY line_no"), "1 2");
     EXPECT_EQ(text("SELECT datadate FROM chkaitem WHERE tradeno = 'C00001' LIMIT 1"), "2024/03/15");
 
-    // Insert after the first line and copy the first: keys 4 and 5, positions renumbered.
+    // Insert after the first line and copy the first: keys 3 and 4, positions renumbered.
     FormDriver::click(form->Cmdmenu1->editbtn);
     ASSERT_EQ(form->pCondflag(), 3);
     FormDriver::clickCell(form->Xbrowse1->Grid1, 0, 1);
     FormDriver::click(form->Xbrowse1->Scmdbtn1);
-    EXPECT_EQ(imaxno(*form), "4");
+    EXPECT_EQ(imaxno(*form), "3");
     // The inserted line's asset picked from the list takes its book quantity too.
     FormDriver::clickCell(form->Xbrowse1->Grid1, 1, 1);
     dialogs.expectPick(QStringLiteral("seekasset"), QStringLiteral("B1"));
@@ -145,11 +145,11 @@ TEST_F(StockTakeFormTest, GridLinesKeysAndBookQuantities) {
     EXPECT_EQ(buffered(*form), "B2:4/3/-1 B1:2/0/-2 B1:2/0/-2 ");
     FormDriver::clickCell(form->Xbrowse1->Grid1, 0, 1);
     FormDriver::click(form->Xbrowse1->Scmdbtn3);
-    EXPECT_EQ(imaxno(*form), "5");
+    EXPECT_EQ(imaxno(*form), "4");
     messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完畢!是否繼續"), kNo);
     FormDriver::click(form->Cmdmenu1->savebtn);
     messages.verifyAllConsumed();
-    EXPECT_EQ(column("SELECT pkno FROM chkaitem WHERE tradeno = 'C00001' ORDER BY line_no"), "3 4 1 5");
+    EXPECT_EQ(column("SELECT pkno FROM chkaitem WHERE tradeno = 'C00001' ORDER BY line_no"), "1 3 2 4");
     EXPECT_EQ(column("SELECT line_no FROM chkaitem WHERE tradeno = 'C00001' ORDER BY line_no"), "1 2 3 4");
     EXPECT_EQ(stored("C00001"), "B2:4/3/-1 B1:2/0/-2 B1:2/0/-2 B2:4/3/-1");
 
@@ -164,7 +164,7 @@ TEST_F(StockTakeFormTest, GridLinesKeysAndBookQuantities) {
     messages.verifyAllConsumed();
     form->session().setFaultInjection({});
     EXPECT_EQ(stored("C00001"), "B2:4/3/-1 B1:2/0/-2 B1:2/0/-2 B2:4/3/-1");
-    EXPECT_EQ(number("SELECT imaxno FROM chkas WHERE tradeno = 'C00001'"), "5");
+    EXPECT_EQ(number("SELECT imaxno FROM chkas WHERE tradeno = 'C00001'"), "4");
 }
 
 TEST_F(StockTakeFormTest, CalendarButtonPutsThePickedDayIntoTheSlip) {
