@@ -214,13 +214,17 @@ TEST_F(PlanFormTest, ExtensionDialogChecksAndTheExtendedPlanSetsTheResidual) {
     {
         paddasp dialog(environment, text::Decimal(100), PeriodKind::Month);
         dialog.start();
+        FormDriver::showActive(dialog.form1());
         messages.expect(QLatin1Char('S'), QStringLiteral("新預留殘值不可大於預留殘值"), kOk);
-        EXPECT_FALSE(dialog.confirm()) << "R' equal to R";
-        dialog.Restcost2->setText(QStringLiteral("40"));
+        FormDriver::click(dialog.Okbtn);
+        EXPECT_FALSE(dialog.choice()) << "R' equal to R";
+        FormDriver::typeOver(dialog.Restcost2, QStringLiteral("40"));
         messages.expect(QLatin1Char('S'), QStringLiteral("期數未輸入,請檢查"), kOk);
-        EXPECT_FALSE(dialog.confirm()) << "k = 0";
-        dialog.Periods->setText(QStringLiteral("3"));
-        ASSERT_TRUE(dialog.confirm());
+        FormDriver::click(dialog.Okbtn);
+        EXPECT_FALSE(dialog.choice()) << "k = 0";
+        FormDriver::typeOver(dialog.Periods, QStringLiteral("3"));
+        FormDriver::click(dialog.Okbtn);
+        ASSERT_TRUE(dialog.choice());
         EXPECT_EQ(dialog.choice()->newResidual, text::Decimal(40));
         messages.verifyAllConsumed();
     }
@@ -259,16 +263,18 @@ TEST_F(PlanFormTest, DeleteRefusesPostedPlansAndLeavesTheAssetAlone) {
     planA2(*form);
     ASSERT_TRUE(db::updateWhere(session, "aspitem", {db::FieldAssignment::set("depmark", num(1))}, "secno = 1").ok());
     // In Edit the grid keeps a posted row; an unposted one goes.
-    form->showPlan(QStringLiteral("A2"));
+    FormDriver::click(form->Fpointer1->topbtn);  // the plan read again, as stored
     FormDriver::click(form->Cmdmenu1->editbtn);
     QTableView* grid = form->Xbrowse1->Grid1;
-    grid->setCurrentIndex(grid->model()->index(0, 1));
+    FormDriver::clickCell(grid, 0, 1);
     messages.expect(QLatin1Char('S'), QStringLiteral("已提列折舊之期別不可刪除"), kOk);
-    form->Xbrowse1->deleteRow();
+    ASSERT_TRUE(FormDriver::click(form->Xbrowse1->Scmdbtn2));
+    messages.verifyAllConsumed();
     EXPECT_EQ(grid->model()->rowCount(), 12);
-    grid->setCurrentIndex(grid->model()->index(1, 1));
-    form->Xbrowse1->deleteRow();
+    FormDriver::clickCell(grid, 1, 1);
+    ASSERT_TRUE(FormDriver::click(form->Xbrowse1->Scmdbtn2));
     EXPECT_EQ(grid->model()->rowCount(), 11);
+    EXPECT_EQ(FormDriver::cellText(grid, 1, 0).trimmed(), QStringLiteral("3")) << "period 2 went";
     FormDriver::click(form->Cmdmenu1->abortbtn);
     messages.expect(QLatin1Char('S'), QStringLiteral("已有提列折舊紀錄,不可刪除"), kOk);
     FormDriver::click(form->Cmdmenu1->delbtn);
@@ -350,9 +356,7 @@ TEST_F(PlanFormTest, PeriodPostedMeanwhileKeepsItsMarkThroughAResave) {
 
     // A changed charge on a period posted meanwhile refuses the save; nothing changes.
     FormDriver::click(form->Cmdmenu1->editbtn);
-    db::Cursor* rows = form->session().cursor("aspitem_v");
-    ASSERT_TRUE(rows->locate("secno = 2"));
-    rows->replace("depcost", num(90));
+    EXPECT_TRUE(FormDriver::typeIntoCell(form->Xbrowse1->Grid1, 1, 5, QStringLiteral("90"))) << "period 2's charge";
     postElsewhere(2);
     messages.expect(QLatin1Char('S'), QStringLiteral("存檔不成功,請重存"), kOk);
     FormDriver::click(form->Cmdmenu1->savebtn);
@@ -401,6 +405,50 @@ TEST_F(PlanFormTest, PostedPeriodsAreReadOnlyAndNeverWritten) {
     EXPECT_EQ(value("SELECT depcost FROM aspitem WHERE astno = 'A2' AND secno = 1"), "100");
     EXPECT_EQ(text("SELECT bdepdate FROM aspitem WHERE astno = 'A2' AND secno = 1"), "2023/01/01");
     EXPECT_EQ(value("SELECT depcost FROM aspitem WHERE astno = 'A2' AND secno = 2"), "1") << "open rows are written";
+}
+
+// The grid's copy of a posted and transferred period is an open row; a save refuses two
+// rows of one period and a period that ends before it starts, and stores nothing then.
+TEST_F(PlanFormTest, ACopiedPostedRowIsOpenAndEveryPeriodIsStoredOnce) {
+    auto form = open();
+    planA2(*form);
+    ASSERT_EQ(db::updateWhere(session, "aspitem", {db::FieldAssignment::set("depmark", num(1)), db::FieldAssignment::set("accmark", num(1))},
+                              "astno = 'A2' AND secno = 1")
+                  .rows,
+              1);
+    FormDriver::click(form->Fpointer1->topbtn);  // the plan read again, as stored
+    FormDriver::click(form->Cmdmenu1->editbtn);
+    QTableView* grid = form->Xbrowse1->Grid1;
+    const int posted = 8;
+    ASSERT_TRUE(FormDriver::tickPainted(grid, 0, posted));
+    FormDriver::clickCell(grid, 0, 1);
+    ASSERT_TRUE(FormDriver::click(form->Xbrowse1->Scmdbtn3));
+    ASSERT_EQ(grid->model()->rowCount(), 13);
+    EXPECT_EQ(FormDriver::cellText(grid, 12, 0).trimmed(), QStringLiteral("1"));
+    EXPECT_FALSE(FormDriver::tickPainted(grid, 12, posted)) << "the copy is open";
+    EXPECT_TRUE(FormDriver::tickPainted(grid, 0, posted));
+    messages.expect(QLatin1Char('S'), QStringLiteral("期別重複"), kOk);
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(form->pCondflag(), 3) << "a refused save keeps the input";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem WHERE astno = 'A2'"), 12);
+
+    // Period 2 ending before it starts (112.02.01) is refused too.
+    EXPECT_TRUE(FormDriver::typeIntoCell(grid, 12, 0, QStringLiteral("13")));
+    EXPECT_TRUE(FormDriver::typeIntoCell(grid, 1, 2, QStringLiteral("1120115")));
+    messages.expect(QLatin1Char('S'), QStringLiteral("終止日期不可早於起始日期"), kOk);
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(text("SELECT edepdate FROM aspitem WHERE astno = 'A2' AND secno = 2"), "2023/02/28");
+
+    EXPECT_TRUE(FormDriver::typeIntoCell(grid, 1, 2, QStringLiteral("1120228")));
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(form->pCondflag(), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem WHERE astno = 'A2' AND secno = 1"), 1);
+    EXPECT_EQ(count("SELECT depmark + accmark FROM aspitem WHERE astno = 'A2' AND secno = 1"), 2);
+    EXPECT_EQ(count("SELECT depmark + accmark FROM aspitem WHERE astno = 'A2' AND secno = 13"), 0) << "stored open";
+    EXPECT_EQ(count("SELECT donesec FROM asprice WHERE astno = 'A2'"), 1);
 }
 
 TEST_F(PlanFormTest, QueryWindowCriteria) {
@@ -529,7 +577,7 @@ TEST_F(PlanFormTest, BrowseWindowSortsSearchesAndHandsBackThePlan) {
             return shown;
         };
         EXPECT_EQ(keys(0), (QStringList{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A8")}));
-        browse.Sortcombo1->setCurrentText(QStringLiteral("資產名稱"));
+        FormDriver::typeOver(browse.Sortcombo1->lineEdit(), QStringLiteral("資產名稱"));
         EXPECT_EQ(keys(0), (QStringList{QStringLiteral("A8"), QStringLiteral("A3"), QStringLiteral("A1"), QStringLiteral("A2")}))
             << "Big5 order of the names, the plan without an asset first";
         FormDriver::focus(browse.Quickseek1);
@@ -551,7 +599,7 @@ TEST_F(PlanFormTest, BrowseWindowSortsSearchesAndHandsBackThePlan) {
     EXPECT_EQ(picked->index(0, 1).data().toString().trimmed(), QStringLiteral("影印機"));
     EXPECT_EQ(picked->index(1, 2).data().toString().trimmed(), QStringLiteral("K2"));
 
-    form->Fpointer1->last();
+    FormDriver::click(form->Fpointer1->endbtn);
     dialogs.expectPick(QStringLiteral("lookaspricebrs"), QStringLiteral("NOSHOW"));
     FormDriver::click(form->Fpointer1->browbtn);
     EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("A1")) << "a cancel shows the first plan";
