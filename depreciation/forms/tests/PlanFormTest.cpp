@@ -18,6 +18,7 @@
 #include "framework/PickListForm.h"
 #include "framework/testing/ContainerFormFixture.h"
 #include "framework/testing/PdfReportOutput.h"
+#include "framework/testing/WhenShown.h"
 #include "platform/db/TableWrites.h"
 #include "platform/text/DateFunctions.h"
 #include "platform/db/internal/SessionCore.h"
@@ -132,7 +133,12 @@ TEST_F(PlanFormTest, NewPlanIsBuiltStoredAndFoundAgain) {
     EXPECT_FALSE(form->Sectype->isEnabled()) << "the period kind stays closed after the first save";
     EXPECT_EQ(form->Astname->text(), QStringLiteral("影印機"));
 
-    form->showPlan(QStringLiteral("nothing"));
+    framework::testing::whenShown<aspricesfmt>([](aspricesfmt& window) {
+        FormDriver::typeOver(window.Astno->Text1, QStringLiteral("ZZ"));
+        FormDriver::click(window.Okbtn);
+    });
+    messages.expect(QLatin1Char('W'), QStringLiteral("此資料不在檔內"), kOk);
+    FormDriver::click(form->Cmdmenu1->seabtn);
     EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("A2")) << "an unknown number shows the first plan";
     EXPECT_EQ(form->Xbrowse1->Grid1->model()->rowCount(), 12);
 }
@@ -205,7 +211,10 @@ TEST_F(PlanFormTest, AssetNumberCheck) {
         EXPECT_EQ(FormDriver::focused() == form->Fgetkey1->Text1, c.message != nullptr);
         messages.verifyAllConsumed();
         dialogs.verifyAllConsumed();
-        if (c.message) form->Fgetkey1->Text1->clear();
+        if (c.message) {
+            FormDriver::typeOver(form->Fgetkey1->Text1, QString());
+            FormDriver::press(Qt::Key_Delete);
+        }
         FormDriver::press(Qt::Key_F4);
     }
 }
@@ -475,15 +484,18 @@ TEST_F(PlanFormTest, QueryWindowCriteria) {
         FormDriver::press(Qt::Key_Tab);
         EXPECT_FALSE(window->Astno->isEnabled()) << "an unchanged date disables the others";
         EXPECT_FALSE(window->Kindno->isEnabled());
-        window->DatadateFrom->setText(QString::fromStdString(text::dtoc(*text::Date::make(2030, 1, 1), window->dateFormat())));
+        FormDriver::typeOver(window->DatadateFrom, QString::fromStdString(text::dtoc(*text::Date::make(2030, 1, 1), window->dateFormat())));
         messages.expect(QLatin1Char('S'), QStringLiteral("查無此資料"), kOk);
         FormDriver::click(window->Okbtn);
     }
     {
         auto window = open();
-        window->DatadateFrom->setText(QString::fromStdString(text::dtoc(*text::Date::make(2030, 1, 1), window->dateFormat())));  // ignored beside a category
+        // A category picked from its list (which disables nothing), then a date typed:
+        // the date is ignored beside the category.
         FormDriver::focus(window->Kindno->Text1);
-        FormDriver::type(QStringLiteral("K2"));
+        dialogs.expectPick(QStringLiteral("seekastkind"), QStringLiteral("K2"));
+        FormDriver::press(Qt::Key_F2);
+        FormDriver::typeOver(window->DatadateFrom, QString::fromStdString(text::dtoc(*text::Date::make(2030, 1, 1), window->dateFormat())));
         FormDriver::press(Qt::Key_Tab);
         dialogs.expectPick(QStringLiteral("lookasprice"), QString(), [&](const ui::PickRequest&) {
             EXPECT_EQ(session.selected()->count(), 1);
@@ -513,7 +525,8 @@ TEST_F(PlanFormTest, PrintShowsTheRateOfAFixedRatePlan) {
         state.cAstno = QString::fromLatin1(astno);
         paspricef print(environment, printing.services);
         print.start();
-        print.run({framework::PrintRequest::Preview, 0, 0, {}});
+        FormDriver::showActive(print.form1());
+        ASSERT_TRUE(FormDriver::click(print.Prtseter1->prvbtn));
         const QString text = framework::testing::pdfText(path);
         EXPECT_TRUE(text.contains(QString::fromUtf8(astno == std::string("A1") ? "電腦主機" : "影印機")));
         EXPECT_EQ(text.contains(QStringLiteral("折舊率:0.3690")), rate);
@@ -541,7 +554,8 @@ TEST_F(PlanFormTest, ThePrintsDatesAndAmountsFollowTheSettings) {
         state.cAstno = QStringLiteral("A9");
         paspricef print(environment, printing.services);
         print.start();
-        print.run({framework::PrintRequest::Preview, 0, 0, {}});
+        FormDriver::showActive(print.form1());
+        ASSERT_TRUE(FormDriver::click(print.Prtseter1->prvbtn));
         const QString text = framework::testing::pdfText(path);
         for (const char* word : gregorian ? std::vector<const char*>{"取得日期:2023/03/15", "建檔日期:2023/03/10", "合計成本:12000.50",
                                                                      "預留殘值:1000.00", "累計折舊:2400.25", "2023/04/01", "2023/04/30",

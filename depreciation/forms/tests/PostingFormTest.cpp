@@ -387,7 +387,8 @@ TEST_F(PostingFormTest, SatellitesFindListAndPrintTheSlips) {
     state.cTradeno = QStringLiteral("D00001");
     pasdepf print(environment, printing.services);
     print.start();
-    print.run({framework::PrintRequest::Preview, 0, 0, {}});
+    FormDriver::showActive(print.form1());
+    ASSERT_TRUE(FormDriver::click(print.Prtseter1->prvbtn));
     const QString printed = framework::testing::pdfText(path);
     EXPECT_TRUE(printed.contains(QStringLiteral("電腦主機設備組第二代高效能伺服器機櫃"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("150"))) << "the total of the two charges";
@@ -409,7 +410,8 @@ TEST_F(PostingFormTest, ThePrintsDatesAndAmountsFollowTheSettings) {
         state.cTradeno = QStringLiteral("D00009");
         pasdepf print(environment, printing.services);
         print.start();
-        print.run({framework::PrintRequest::Preview, 0, 0, {}});
+        FormDriver::showActive(print.form1());
+        ASSERT_TRUE(FormDriver::click(print.Prtseter1->prvbtn));
         const QString printed = framework::testing::pdfText(path);
         for (const char* word :
              gregorian ? std::vector<const char*>{"處理日期:2024/01/31", "攤提期間:2024/01/01", "2024/01/31", "10000.50", "1000.00",
