@@ -6,6 +6,8 @@
 #include "depreciation/detail/ScheduleEditing.h"
 #include "platform/text/Big5.h"
 
+#include <set>
+
 namespace orlex::depreciation {
 
 namespace {
@@ -33,6 +35,14 @@ ScheduleResult prepareSave(const Plan& plan, const std::vector<ScheduleRow>& row
     detail::eraseRowsIf(result, [](const ScheduleRow& row) {
         return row.depcost.isZero() || (row.secno.isZero() && !row.isPosted());
     });
+    // One row per period: a second row of a period would be posted or undone together
+    // with the first and count twice in the plan's totals.
+    std::set<text::Decimal> periods;
+    for (const auto& row : result.rows) {
+        if (!periods.insert(row.secno).second) return detail::refused(std::move(result), messages::kPeriodTwice);
+        if (!row.bdepdate.isEmpty() && !row.edepdate.isEmpty() && row.edepdate < row.bdepdate)
+            return detail::refused(std::move(result), messages::kEndBeforeStart);
+    }
     const std::string astno = text::big5Pad(plan.astno, kAssetNumberWidth);
     int posted = 0;
     for (auto& row : result.rows) {

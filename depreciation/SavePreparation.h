@@ -15,7 +15,8 @@ namespace orlex::depreciation {
 // row with a charge is always kept); every row takes the plan's asset number padded
 // to 20 bytes; done = the posted rows, or the plan's own done periods when they are
 // editable; open = n - done. `assetResidual` is the plan's `restcost2` when that is
-// not 0. Refused when an amount does not fit its field or n exceeds 999.
+// not 0. Refused when an amount does not fit its field or n exceeds 999, when two
+// kept rows have one period number, or when a row's end date lies before its start.
 ScheduleResult prepareSave(const Plan& plan, const std::vector<ScheduleRow>& rows, const ScheduleSettings& settings);
 
 }  // namespace orlex::depreciation

@@ -21,5 +21,7 @@ inline constexpr std::string_view kTooManyPeriods = "W攤提期數不可超過99
 inline constexpr std::string_view kAmountTooLarge = "W金額超過九位整數,無法攤提";
 inline constexpr std::string_view kNoStartDate = "W起始日期空白,無法攤提";
 inline constexpr std::string_view kExtensionKind = "S 折舊期別必須選擇年或月";
+inline constexpr std::string_view kPeriodTwice = "S期別重複,每一期別只能有一筆,請檢查";
+inline constexpr std::string_view kEndBeforeStart = "S終止日期不可早於起始日期,請檢查";
 
 }  // namespace orlex::depreciation::messages

@@ -20,9 +20,9 @@ db::Value chars(const std::string& t) { return db::Value::character(t); }
 
 }  // namespace
 
-// What the lines leave in each asset, in line order: the location and condition of its
-// last line, the department and custodian of the last line that names one (none: the
-// asset keeps its own). Assets left with the same values are written by one statement.
+// What the lines leave in each asset, in line order: of each of the four values, that
+// of the last line that names one (none: the asset keeps its own). Assets left with the
+// same values are written by one statement.
 db::DbResult TransferSlip::writeLinesIntoAssets(const std::vector<db::Record>& lines) {
     using Values = std::array<std::string, 4>;  // new department, custodian, location, condition
     std::map<std::string, Values> left;
@@ -32,20 +32,20 @@ db::DbResult TransferSlip::writeLinesIntoAssets(const std::vector<db::Record>& l
         Values& v = left[astno];
         if (std::string d = textOf(line, "ndeptno"); !d.empty()) v[0] = std::move(d);
         if (std::string k = textOf(line, "nkeeperno"); !k.empty()) v[1] = std::move(k);
-        v[2] = textOf(line, "ninplace");
-        v[3] = textOf(line, "condno");
+        if (std::string l = textOf(line, "ninplace"); !l.empty()) v[2] = std::move(l);
+        if (std::string c = textOf(line, "condno"); !c.empty()) v[3] = std::move(c);
     }
     std::map<Values, std::vector<std::string>> byValues;
     for (const auto& [astno, values] : left) byValues[values].push_back(astno);
     constexpr std::size_t kChunk = 200;
     for (const auto& [values, astnos] : byValues) {
         std::vector<FieldAssignment> sets;
-        // The batch fill leaves both blank: a blank one keeps what the asset has, and so
-        // does a blank condition (a condition is never taken away by a move).
-        if (!values[0].empty()) sets.push_back(FieldAssignment::set("deptno", chars(values[0])));
-        if (!values[1].empty()) sets.push_back(FieldAssignment::set("keeperno", chars(values[1])));
-        sets.push_back(FieldAssignment::set("inplace", chars(values[2])));
-        if (!values[3].empty()) sets.push_back(FieldAssignment::set("condno", chars(values[3])));
+        // A blank value keeps what the asset has: the batch fill leaves the department and
+        // custodian blank, and a move never takes a location or a condition away.
+        static const std::array<const char*, 4> kFields = {"deptno", "keeperno", "inplace", "condno"};
+        for (std::size_t n = 0; n < kFields.size(); ++n)
+            if (!values[n].empty()) sets.push_back(FieldAssignment::set(kFields[n], chars(values[n])));
+        if (sets.empty()) continue;
         for (std::size_t start = 0; start < astnos.size(); start += kChunk) {
             db::Params p;
             std::string in;

@@ -1,7 +1,6 @@
 // The transfer slip (astran with its lines astitem): its save writes each line's new
 // department, custodian, location and condition into the line's asset, later lines
-// winning; a blank new department or custodian leaves that field of the asset as it
-// is. Its delete is the framework's and changes no asset. The batch fill builds the
+// winning; a blank one leaves that field of the asset as it is. Its delete is the framework's and changes no asset. The batch fill builds the
 // lines from the asset register.
 #pragma once
 

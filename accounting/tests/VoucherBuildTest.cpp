@@ -150,7 +150,10 @@ TEST_F(VoucherBuildTest, RefusalsAndTheRebuildQuestion) {
     EXPECT_EQ(r.lines.size(), 2u);
     EXPECT_TRUE(questions.empty());
     many.pop_back();
-    EXPECT_EQ(build(input(many)).lines.back().accno, "暫編碼 999");
+    const VoucherBuildResult most = build(input(many));
+    EXPECT_EQ(most.status, TransferStatus::Done);
+    ASSERT_FALSE(most.lines.empty()) << "999 vouchers are built";
+    EXPECT_EQ(most.lines.back().accno, "暫編碼 999");
 }
 
 class TransferSourceTest : public TransferFixture {};

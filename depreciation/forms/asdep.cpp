@@ -399,8 +399,8 @@ void asdep::save() {
     const bool isNew = pCondflag() == int(EditState::New);
     PostingHeader header = heldHeader();
     const std::vector<PostingLine> held = heldLines();
-    if (const PostingResult twice = checkPostingLines(held); !twice.done()) {
-        messages().msgbox(QString::fromStdString(twice.message));
+    if (const PostingResult checked = checkPostingLines(held); !checked.done()) {
+        messages().msgbox(QString::fromStdString(checked.message));
         return;
     }
     if (isNew && serialNumbers()) {

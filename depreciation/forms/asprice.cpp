@@ -55,7 +55,8 @@ private:
 };
 
 // The rows grid: a posted row is never deleted, or its charge would stay in the asset's
-// accumulated depreciation with no period to show or reverse it.
+// accumulated depreciation with no period to show or reverse it; a copied row is an open
+// row, since only a posting or a voucher transfer may mark a period.
 class PlanRows : public framework::xbrowse {
 public:
     PlanRows(framework::stdforms& form, QWidget* parent) : xbrowse(form, parent) {}
@@ -66,6 +67,17 @@ public:
             return;
         }
         xbrowse::deleteRow();
+    }
+    void copyRow() override {
+        db::Cursor* rows = cursor();
+        const long before = rows ? rows->count() : 0;
+        xbrowse::copyRow();
+        if (!rows || rows->count() == before) return;
+        rows->goBottom();
+        rows->replace("depmark", db::Value::numeric(text::Decimal()));
+        rows->replace("accmark", db::Value::numeric(text::Decimal()));
+        rows->replace("tsecno", db::Value::character(std::string()));
+        Grid1->viewport()->update();
     }
 };
 

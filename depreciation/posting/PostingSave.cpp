@@ -184,7 +184,9 @@ PostingResult checkPostingLines(const std::vector<PostingLine>& lines) {
     std::set<std::pair<std::string, Decimal>> seen;
     std::set<std::pair<std::string, Decimal>> twice;
     PeriodList list;
-    for (const PostingLine& line : linesToPost(lines)) {
+    const std::vector<PostingLine> posted = linesToPost(lines);
+    if (posted.empty()) return refused(postingmessages::kNothingToSave);
+    for (const PostingLine& line : posted) {
         const auto key = std::make_pair(text::rtrim(line.astno), line.secno);
         if (!seen.insert(key).second && twice.insert(key).second) list.add(line.astno, line.secno);
     }

@@ -17,6 +17,7 @@ inline constexpr const char* kPostedTwice = "S下列期別已提列,不可重複
 inline constexpr const char* kMissingRows = "S下列資料已不存在,無法提列:";
 inline constexpr const char* kSaveFailed = "S存檔不成功,請重存!";
 inline constexpr const char* kDeleteFailed = "S刪除不成功,請重來!";
+inline constexpr const char* kNothingToSave = "S沒有勾選提列的資料,不需存檔";
 }  // namespace postingmessages
 
 enum class PostingOutcome {
@@ -37,7 +38,8 @@ struct PostingSettings {
 };
 
 // Lines of one slip naming the same schedule row twice (the copy button): Refused with
-// the list, checked before a number is taken. Blank and unticked lines are ignored.
+// the list; a slip with no ticked line naming an asset: Refused, there is nothing to
+// post. Checked before a number is taken. Blank and unticked lines are ignored.
 PostingResult checkPostingLines(const std::vector<PostingLine>& lines);
 
 // Saves the slip `header.tradeno` (a new slip when `isNew`): in one transaction unposts

@@ -3,6 +3,7 @@
 // container held for the window's life against another workstation.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <filesystem>
 
 #include "framework/testing/ContainerFormFixture.h"
@@ -57,6 +58,11 @@ protected:
         return window;
     }
     std::filesystem::path data() const { return std::filesystem::path(dir.path().toStdString()) / "data"; }
+    // Selects what a box holds and deletes it, as a user empties it.
+    static void empty(QLineEdit* box) {
+        FormDriver::typeOver(box, QString());
+        FormDriver::press(Qt::Key_Delete);
+    }
 };
 
 TEST_F(AccumulatedCheckTest, LatestPostedRowGivesTheAccumulatedDepreciation) {
@@ -86,8 +92,9 @@ TEST_F(AccumulatedCheckTest, WindowRepairsThenVerifiesAndNothingLeftToRepair) {
         EXPECT_TRUE(window->Reindex->isChecked());
         EXPECT_FALSE(window->Verify->isChecked());
         EXPECT_EQ(window->Verify->text(), QStringLiteral("複\u3000核"));
-        window->Range->xendno->clear();  // both blank: every asset
-        window->Verify->setChecked(true);
+        empty(window->Range->xendno);  // both blank: every asset
+        ASSERT_TRUE(FormDriver::click(window->Verify));
+        EXPECT_TRUE(window->Verify->isChecked());
         messages.expect(QLatin1Char('S'), QStringLiteral("^檢核成功，無異常資料$"), 1);
         FormDriver::click(window->Okbtn);
         EXPECT_TRUE(window->releasing());
@@ -105,7 +112,7 @@ TEST_F(AccumulatedCheckTest, WindowRepairsThenVerifiesAndNothingLeftToRepair) {
     EXPECT_TRUE(messages.statusTexts().back().text.isEmpty()) << "the status line cleared before the result";
     {
         auto window = open();
-        window->Verify->setChecked(true);
+        FormDriver::click(window->Verify);
         messages.expect(QLatin1Char('S'), QStringLiteral("^檢核成功，無異常資料$"), 1);  // and no "存檔完畢"
         FormDriver::click(window->Okbtn);
     }
@@ -113,19 +120,20 @@ TEST_F(AccumulatedCheckTest, WindowRepairsThenVerifiesAndNothingLeftToRepair) {
 
 TEST_F(AccumulatedCheckTest, SaveWithoutVerifyEmptyRangeAndFailingWrite) {
     auto window = open();
-    window->Range->xbeginno->setText(QStringLiteral("A5"));  // a range that holds no asset
-    window->Range->xendno->setText(QStringLiteral("A1"));
+    FormDriver::typeOver(window->Range->xbeginno, QStringLiteral("A5"));  // a range that holds no asset
+    FormDriver::typeOver(window->Range->xendno, QStringLiteral("A1"));
     messages.expect(QLatin1Char('S'), QStringLiteral("^查無資料$"), 1);
     FormDriver::click(window->Okbtn);
     EXPECT_FALSE(window->releasing()) << "the window stays open";
 
-    window->Range->xbeginno->clear();
-    window->Range->xendno->clear();
-    window->Reindex->setChecked(false);  // the first write of the run is the repair
+    empty(window->Range->xbeginno);
+    empty(window->Range->xendno);
+    FormDriver::click(window->Reindex);  // off: the first write of the run is the repair
+    EXPECT_FALSE(window->Reindex->isChecked());
     db::FaultInjection faults;
     faults.failWriteNumber = 1;  // counted from here
     window->session().setFaultInjection(faults);
-    window->Verify->setChecked(true);
+    FormDriver::click(window->Verify);
     messages.expect(QLatin1Char('S'), QStringLiteral("^存檔不成功!請重存!\\(0\\)$"), 1);
     messages.expect(QLatin1Char('S'), QStringLiteral("^累折金額有異常，請重新檢核$"), 1);
     FormDriver::click(window->Okbtn);
@@ -134,11 +142,25 @@ TEST_F(AccumulatedCheckTest, SaveWithoutVerifyEmptyRangeAndFailingWrite) {
     EXPECT_FALSE(window->releasing());
 
     window->session().setFaultInjection({});
-    window->Verify->setChecked(false);
+    FormDriver::click(window->Verify);
+    EXPECT_FALSE(window->Verify->isChecked());
     messages.expect(QLatin1Char('S'), QStringLiteral("^存檔完畢!$"), 1);
     FormDriver::click(window->Okbtn);
     EXPECT_TRUE(window->releasing());
     EXPECT_EQ(accumulated("A1"), 2000);
+}
+
+// A range repairs its first and its last asset and nothing outside it.
+TEST_F(AccumulatedCheckTest, ARangeRepairsBothOfItsEnds) {
+    auto window = open();
+    FormDriver::typeOver(window->Range->xbeginno, QStringLiteral("A1"));
+    FormDriver::typeOver(window->Range->xendno, QStringLiteral("A4"));
+    messages.expect(QLatin1Char('S'), QStringLiteral("^存檔完畢!$"), 1);
+    FormDriver::click(window->Okbtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(accumulated("A1"), 2000);
+    EXPECT_EQ(accumulated("A4"), 200);
+    EXPECT_EQ(accumulated("A5"), 0) << "after the range";
 }
 
 // The window holds the asset table, not the container: another workstation keeps using

@@ -117,6 +117,23 @@ TEST_F(ImportRulesTest, ColumnListAndConversions) {
     EXPECT_EQ(badFile.missingValues, 1);
 }
 
+// getcost is N(14,4): written with its four decimals, a number fits while it takes at
+// most fourteen characters, its sign and point included.
+TEST_F(ImportRulesTest, ANumberFillingItsFieldsWidthFitsAndOneDigitMoreDoesNot) {
+    struct Case {
+        const char* value;
+        bool fits;
+    };
+    for (const Case& k : {Case{"123456789", true}, Case{"1234567890", false}, Case{"-12345678", true},
+                          Case{"-123456789", false}, Case{"123456789.00004", true}}) {
+        SCOPED_TRACE(k.value);
+        const std::vector<office::SheetRow> rows = {
+            {2, {office::Cell{office::CellKind::Text, "A1"}, office::Cell{office::CellKind::Text, k.value}}, false}};
+        const ConvertedFile file = convertRows(rows, columns({"astno", "getcost"}), ImportKind::Csv);
+        EXPECT_EQ(file.overflows.empty(), k.fits);
+    }
+}
+
 TEST_F(ImportRulesTest, SkipAndReplaceOverTheAssetTable) {
     insert("asset", {{"astno", c("S1")}, {"astname", c("stored")}, {"kindno", c("K0")}, {"getcost", db::Value::numeric(5)}});
     insert("asset", {{"astno", c("GONE")}, {"astname", c("deleted")}});

@@ -115,7 +115,7 @@ TEST_F(ClassificationImportTest, TheThreeModes) {
 
 TEST_F(ClassificationImportTest, TheWindowChecksThePathAndTheFile) {
     store("A1", "一");
-    const QString good = writeFile(QStringLiteral("good.csv"), "h\r\nA1,新一\r\nB1,乙\r\n");
+    const QString good = writeFile(QStringLiteral("good.csv"), "h\r\nA1,新一,,9\r\nB1,乙,,12\r\n");
     const QString text = writeFile(QStringLiteral("good.TXT"), "h\r\nB1,乙\r\n");
     const QString bad = writeFile(QStringLiteral("bad.csv"), "h\n,x\nB1,x\nB1,y\nB2,x,,123\n");
     EXPECT_FALSE(runImport(text, 1, QStringLiteral("S所選擇匯入的檔案非CSV格式,無法匯入!")));
@@ -125,6 +125,8 @@ TEST_F(ClassificationImportTest, TheWindowChecksThePathAndTheFile) {
     EXPECT_EQ(stored(), QStringList{QStringLiteral("A1=一")}) << "nothing changes";
     EXPECT_TRUE(runImport(good, 1, QStringLiteral("S 匯入完成")));
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("A1=新一"), QStringLiteral("B1=乙")}));
+    EXPECT_EQ(session.queryValue("SELECT nusey FROM asno WHERE asfixno = 'B1'")->number().toLongLong(), 12)
+        << "two digits of life, beside the three refused above";
 }
 
 // Esc while the status window shows the reading, or the writing: nothing is stored and

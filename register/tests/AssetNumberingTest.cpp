@@ -78,6 +78,10 @@ TEST_F(AssetNumberingTest, LayoutsPreviewAndTakeUnderTheirCounters) {
         // K100001 is held by a live asset: the preview and the take pass over it
         {4, " ", {QStringLiteral("K1"), QString(), QString()}, "asfseqno2", "kindno", QStringLiteral("K1"),
          QStringLiteral("K100002"), QStringLiteral("K100002"), QStringLiteral("00002")},
+        // 16 + 4 digits: exactly the 20 an asset number holds
+        {6, " ", {QString(), QStringLiteral("ABCDEFGHIJKLMNOP"), QString()}, "asfseqno1", "asfixno",
+         QStringLiteral("ABCDEFGHIJKLMNOP"), QStringLiteral("ABCDEFGHIJKLMNOP0001"), QStringLiteral("ABCDEFGHIJKLMNOP0001"),
+         QStringLiteral("0001")},
         {5, " ", {QStringLiteral("ABCDE"), QStringLiteral("MNOPQRS"), QStringLiteral("X")}, "asfseqno2", "kindno",
          QStringLiteral("ABCDXMNOPQ"), QStringLiteral("ABCDXMNOPQ00001"), QStringLiteral("ABCDXMNOPQ00001"),
          QStringLiteral("00001")},
@@ -132,7 +136,7 @@ TEST_F(AssetNumberingTest, RefusalsTouchNoCounter) {
         bool atPreview;
     } cases[] = {
         {6, {QString(), QStringLiteral("FULL"), QString()}, "9999", true},
-        {6, {QString(), QStringLiteral("ABCDEFGHIJKLMNOPQ"), QString()}, "超過20碼", true},  // 17 + 4 digits
+        {6, {QString(), QStringLiteral("ABCDEFGHIJKLMNOPQ"), QString()}, "超過20碼", true},  // 17 + 4 digits: 21
         {2, {QString(), QStringLiteral(" "), QString()}, "S 分類代號未輸入,請檢查", false},
         {3, {QString(), QString(), QString()}, "S 財產類別未輸入,請檢查", false},
         {5, {QString(), QStringLiteral("M"), QStringLiteral("X")}, "S 財產類別未輸入,請檢查", false},

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "framework/LookupColumn.h"
 #include "platform/db/Cursor.h"
@@ -108,8 +109,8 @@ void astran::createMembers() {
 }
 
 // Typing or picking into a cell: an asset brings its department and custodian as the old
-// ones and its present condition into a blank condition; a new custodian fills a blank
-// new department with the custodian's.
+// ones and its present condition and location into a blank condition and location; a new
+// custodian fills a blank new department with the custodian's.
 void astran::lineWritten(int, const QString& field) {
     db::Cursor* lines = session().cursor(kLines);
     if (!lines) return;
@@ -118,8 +119,10 @@ void astran::lineWritten(int, const QString& field) {
         if (!nameOf("asset", "astno", "astno", astno).isEmpty()) {
             lines->replace("odeptno", db::Value::character(nameOf("asset", "astno", "deptno", astno).toStdString()));
             lines->replace("okeeperno", db::Value::character(nameOf("asset", "astno", "keeperno", astno).toStdString()));
-            if (lines->value("condno").text().empty())
-                lines->replace("condno", db::Value::character(nameOf("asset", "astno", "condno", astno).toStdString()));
+            for (const auto& [lineField, assetField] : {std::pair{"condno", "condno"}, std::pair{"ninplace", "inplace"}}) {
+                if (lines->value(lineField).text().empty())
+                    lines->replace(lineField, db::Value::character(nameOf("asset", "astno", assetField, astno).toStdString()));
+            }
         }
     } else if (field == QStringLiteral("nkeeperno")) {
         const QString keeper = QString::fromStdString(lines->value("nkeeperno").text());
@@ -140,14 +143,9 @@ void astran::batchFill() {
         messages().msgbox(q(messages::kFillQuestion)) != core::Messages::kYes)
         return;
     const QString company = QString::fromStdString(slips->value("titleno").text());
-    std::optional<BatchFilter> filter;
-    if (fillDialog) {
-        filter = fillDialog(company);
-    } else {
-        framework::FormEnvironment own = environment();
-        own.session = &session();
-        filter = assettin::ask(own, company);
-    }
+    framework::FormEnvironment own = environment();
+    own.session = &session();
+    const std::optional<BatchFilter> filter = assettin::ask(own, company);
     session().select(kLines);
     // Cancel keeps the lines as they are.
     if (!filter) return;

@@ -30,9 +30,6 @@ public:
     framework::scmdbtn* Batch = nullptr;      // 整批
     framework::xbrowse* Xbrowse1 = nullptr;
 
-    // The filter window of "整批"; assettin unless a test answers it.
-    std::function<std::optional<BatchFilter>(const QString& company)> fillDialog;
-
     void save() override;
     void browse() override;
     void batchFill();

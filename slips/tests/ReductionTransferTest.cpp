@@ -119,19 +119,20 @@ protected:
     }
 };
 
-TEST_F(TransferTest, LinesWriteTheirValuesAndBlankDepartmentCustodianOrConditionKeepsTheAsset) {
+TEST_F(TransferTest, LinesWriteTheirValuesAndABlankValueKeepsTheAssets) {
     const SlipResult saved = save({line(1, "A1", "", "K02", "二樓", "C1"),     // custodian alone
-                                   line(2, "A2", "", "", "", ""),              // none; location cleared
+                                   line(2, "A2", "", "", "", ""),              // none
                                    line(0, "A3", "D03", "K03", "三樓", "C3"),  // never numbered
                                    line(4, "", "D09", "K09", "x", "x"),        // no asset: dropped
-                                   line(3, "A1", "D04", "", "四樓", "C4")});   // later line wins
+                                   line(3, "A1", "D04", "", "四樓", "C4"),     // later line wins
+                                   line(5, "A1", "", "", "", "")});            // a blank one keeps it
     ASSERT_TRUE(saved.done());
     EXPECT_EQ(saved.tradeno, "T00001");
     EXPECT_EQ(where("A1"), "D04/K02/四樓/C4");
-    EXPECT_EQ(where("A2"), "D01/K01//C0") << "a blank condition keeps the asset's";
+    EXPECT_EQ(where("A2"), "D01/K01/一樓/C0") << "a blank location or condition keeps the asset's";
     EXPECT_EQ(where("A3"), "D03/K03/三樓/C3");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM astitem WHERE tradeno = 'T00001'"), 4);
-    EXPECT_EQ(number("SELECT line_no FROM astitem WHERE astno = 'A3'"), text::Decimal(4)) << "after the highest number";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM astitem WHERE tradeno = 'T00001'"), 5);
+    EXPECT_EQ(number("SELECT line_no FROM astitem WHERE astno = 'A3'"), text::Decimal(6)) << "after the highest number";
 
     // A re-save without a line leaves that asset as written.
     ASSERT_TRUE(save({line(1, "A2", "D05", "K05", "五樓", "C5")}, "T00001").done());
@@ -183,10 +184,15 @@ TEST_F(TransferTest, BatchFillTakesOneYearAndOneCompanyInAssetOrder) {
         got.push_back(numberOf(l, "line_no").toString() + ":" + textOf(l, "astno") + ":" + textOf(l, "ndeptno") + ":" +
                       textOf(l, "nkeeperno"));
     EXPECT_EQ(got, (std::vector<std::string>{"1:A1::K08", "2:A2::K08", "3:A3::K08", "4:B1::K08", "5:B2::K08"}));
-    EXPECT_EQ(textOf(lines[4], "odeptno"), "D07");
-    EXPECT_EQ(textOf(lines[4], "okeeperno"), "K07");
-    EXPECT_EQ(textOf(lines[4], "ninplace"), "B棟");
-    EXPECT_EQ(textOf(lines[4], "condno"), "C7");
+    // B2, the last day's asset, carries its own values (checked in a step of its own, so
+    // that a missing line fails here and the checks below still run).
+    [&] {
+        ASSERT_EQ(lines.size(), 5u);
+        EXPECT_EQ(textOf(lines[4], "odeptno"), "D07");
+        EXPECT_EQ(textOf(lines[4], "okeeperno"), "K07");
+        EXPECT_EQ(textOf(lines[4], "ninplace"), "B棟");
+        EXPECT_EQ(textOf(lines[4], "condno"), "C7");
+    }();
 
     // Saved as filled, a new custodian alone keeps every department.
     ASSERT_TRUE(save(lines).done());

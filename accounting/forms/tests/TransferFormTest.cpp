@@ -173,6 +173,25 @@ TEST_F(TransferFormTest, RowsAndVoucherLinesAreCorrectedInTheirCells) {
         << "the typed date is written back to its schedule row";
 }
 
+// A department of three characters is longer than the ledger keeps: the save asks first
+// (the two-character departments of the other tests ask nothing).
+TEST_F(TransferFormTest, ADepartmentLongerThanTwoCharactersAsksAtTheSave) {
+    asset("A0003", "桌子", "D12", "5000", "0");
+    schedule("A0003", "0", "100");
+    auto form = open();
+    startAndLoad(*form);
+    build(*form);
+    messages.expect(QLatin1Char('Y'), QStringLiteral("部門代號超過2碼,傳票只存前2碼,是否繼續.\\[D12\\]"), 7);
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(counts(), "0/0/0/0/0/000") << "No saves nothing";
+    messages.expect(QLatin1Char('Y'), QStringLiteral("部門代號超過2碼"), 6);
+    messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完成,是否繼續"), 7);
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(column("SELECT DISTINCT deptno FROM acitem ORDER BY deptno"), (strings{"D1"}));
+}
+
 TEST_F(TransferFormTest, LoadCriteriaAndConditions) {
     asset("A0003", "桌子", "D2", "5000", "0");
     schedule("A0003", "0", "100");

@@ -3,6 +3,8 @@
 // voucher print read back from PDF files and from a recording printer.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTableView>
 
 #include "accounting/forms/TransferLists.h"
@@ -15,6 +17,7 @@
 #include "framework/testing/PdfReportOutput.h"
 #include "platform/db/Cursor.h"
 #include "platform/report/engine/PdfExporter.h"
+#include "platform/report/output/PageRangePicker.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 
 namespace orlex::accounting {
@@ -89,11 +92,14 @@ protected:
         FormDriver::showActive(window->form1());
         return window;
     }
-    static void typeInto(QWidget* box, const QString& text) {
-        FormDriver::focus(box);
-        if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
-        FormDriver::type(text);
+    static void typeInto(QLineEdit* box, const QString& text) {
+        FormDriver::typeOver(box, text);
         FormDriver::press(Qt::Key_Tab);
+    }
+    // Chooses a sort entry as a user does: its caption typed over the sort box's text.
+    static void chooseSort(PickListForm& browse, const QString& entry) {
+        FormDriver::typeOver(browse.Sortcombo1->lineEdit(), entry);
+        ASSERT_EQ(browse.Sortcombo1->currentText(), entry);
     }
     static QStringList keys(PickListForm& form, int column = 0) {
         QStringList shown;
@@ -148,8 +154,8 @@ TEST_F(TransferWindowsTest, QueryWindowHandsBackNumbersAndListsTheCriteria) {
         auto window = openQuery();
         if (*k.kind) typeInto(window->Kindno->Text1, QString::fromUtf8(k.kind));
         if (*k.dept) typeInto(window->Deptno->Text1, QString::fromUtf8(k.dept));
-        window->DatadateFrom->setText(QString::fromUtf8(k.from));
-        window->DatadateTo->setText(QString::fromUtf8(k.to));
+        if (*k.from) FormDriver::typeOver(window->DatadateFrom, QString::fromUtf8(k.from));
+        FormDriver::typeOver(window->DatadateTo, QString::fromUtf8(k.to));
         dialogs.expectPick(QStringLiteral("lookastacc"), QStringLiteral("T1") + blanks(8),
                            [&](const ui::PickRequest&) { EXPECT_EQ(selectedNumbers(), k.listed); });
         FormDriver::click(window->Okbtn);
@@ -197,20 +203,20 @@ TEST_F(TransferWindowsTest, FormSearchAndBrowseMoveOrStay) {
         browse.start({request.startValue, 5, 20});
         FormDriver::showActive(browse.form1());
         EXPECT_EQ(keys(browse), (QStringList{QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3")}));
-        browse.Sortcombo1->setCurrentText(QStringLiteral("轉帳日期"));
+        chooseSort(browse, QStringLiteral("轉帳日期"));
         EXPECT_EQ(keys(browse), (QStringList{QStringLiteral("T2"), QStringLiteral("T3"), QStringLiteral("T1")}))
             << "01/15/2025, 03/20/2024, 12/01/2024";
-        browse.Sortcombo1->setCurrentText(QStringLiteral("轉帳單號"));
+        chooseSort(browse, QStringLiteral("轉帳單號"));
         FormDriver::focus(browse.Quickseek1);
         FormDriver::type(QStringLiteral("T15"));
         FormDriver::press(Qt::Key_Return, Qt::NoModifier, browse.Quickseek1);
         FormDriver::click(browse.Showgrid1->Command1);
         EXPECT_EQ(browse.pKeyvalue, QStringLiteral("T2") + blanks(8)) << "the next number after T15";
     });
-    form->Fpointer1->browbtn->click();
+    FormDriver::click(form->Fpointer1->browbtn);
     EXPECT_EQ(shown(), QStringLiteral("T2"));
     dialogs.expectPick(QStringLiteral("lookastaccbrs"), QString());
-    form->Fpointer1->browbtn->click();
+    FormDriver::click(form->Fpointer1->browbtn);
     EXPECT_EQ(shown(), QStringLiteral("T2")) << "a closed browse window keeps the slip";
     EXPECT_EQ(state.cAstaccno, blanks(10));
 
@@ -264,9 +270,15 @@ protected:
                                    {"line_no", num(++line)}, {"itemno", c("6120-001")}, {"memo", c("提列折舊")},
                                    {"pricea", num(n * 10)}, {"titleno", c("C1")}});
     }
+    // The page range a right click on the print button asks for.
+    struct PageRange final : report::PageRangePicker {
+        QString answer = QStringLiteral("ALL");
+        QString pick(const QString&) override { return answer; }
+    };
     framework::PrintSetterServices services(Collector& collect) {
         framework::PrintSetterServices s;
         s.printer = &collect;
+        s.pageRange = &pages;
         s.reportOutput = [this, &collect](db::DataSession& data) {
             report::ReportEnvironment where;
             where.layoutFolders = {QStringLiteral(ORLEX_SOURCE_DIST_RPT)};
@@ -280,8 +292,15 @@ protected:
         };
         return s;
     }
+    // The print window shown, its preview button clicked.
+    void preview(pastacc& window) {
+        window.start();
+        FormDriver::showActive(window.form1());
+        ASSERT_TRUE(FormDriver::click(window.Prtseter1->prvbtn));
+    }
     core::Messages coreMessages{state, environment.ui};
     core::TempFiles temp{state};
+    PageRange pages;
 };
 
 TEST_F(VoucherPrintTest, EachVoucherOnPagesOfTen) {
@@ -289,9 +308,8 @@ TEST_F(VoucherPrintTest, EachVoucherOnPagesOfTen) {
     ASSERT_EQ(form->heldSlip().lines.size(), 30u);
     Collector collect;
     pastacc window(environment, services(collect), QStringLiteral("T1"));
-    window.start();
+    preview(window);
     EXPECT_EQ(window.Getkey1->Text1->text(), QStringLiteral("T1"));
-    window.run({framework::PrintRequest::Preview, 0, 0, QString()});
     ASSERT_EQ(collect.shown.size(), 3u) << "one run per voucher";
     struct Expect {
         int pages;
@@ -322,16 +340,19 @@ TEST_F(VoucherPrintTest, EachVoucherOnPagesOfTen) {
     Collector printer;
     pastacc printing(environment, services(printer), QStringLiteral("T1"));
     printing.start();
-    printing.run({framework::PrintRequest::Printer, 2, 2, QString()});
+    FormDriver::showActive(printing.form1());
+    pages.answer = QStringLiteral("2-2");
+    FormDriver::rightClick(printing.Prtseter1->prtbtn);
     EXPECT_EQ(printer.printed, (std::vector<std::pair<int, int>>{{printer.jobs, 1}}));
 
-    // A slip without lines prints nothing.
-    session.cursor("accitem_v")->tableRevert();
-    for (db::Cursor* lines = session.cursor("accitem_v"); !lines->eof(); lines->goTop()) lines->deleteRecord();
+    // A slip without lines (the next one, T2) prints nothing.
+    FormDriver::showActive(form->form1());
+    ASSERT_TRUE(FormDriver::click(form->Fpointer1->nextbtn));
+    ASSERT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("T2"));
+    ASSERT_TRUE(form->heldSlip().lines.empty());
     Collector none;
-    pastacc nothing(environment, services(none), QStringLiteral("T1"));
-    nothing.start();
-    nothing.run({framework::PrintRequest::Preview, 0, 0, QString()});
+    pastacc nothing(environment, services(none), QStringLiteral("T2"));
+    preview(nothing);
     EXPECT_TRUE(none.shown.empty());
     messages.verifyAllConsumed();
 }
@@ -345,8 +366,7 @@ TEST_F(VoucherPrintTest, DatesAndAmountsFollowTheSettings) {
         useDateAndAmountSettings(gregorian);
         Collector collect;
         pastacc window(environment, services(collect), QStringLiteral("T1"));
-        window.start();
-        window.run({framework::PrintRequest::Preview, 0, 0, QString()});
+        preview(window);
         ASSERT_FALSE(collect.shown.empty());
         const report::ReportDocument& document = collect.shown.front();
         const QString pdf = dir.filePath(QStringLiteral("dates.pdf"));

@@ -18,6 +18,7 @@
 #include "framework/PickListForm.h"
 #include "framework/testing/ContainerFormFixture.h"
 #include "framework/testing/PdfReportOutput.h"
+#include "framework/testing/WhenShown.h"
 #include "platform/db/TableWrites.h"
 #include "platform/text/DateFunctions.h"
 #include "platform/db/internal/SessionCore.h"
@@ -132,7 +133,12 @@ TEST_F(PlanFormTest, NewPlanIsBuiltStoredAndFoundAgain) {
     EXPECT_FALSE(form->Sectype->isEnabled()) << "the period kind stays closed after the first save";
     EXPECT_EQ(form->Astname->text(), QStringLiteral("影印機"));
 
-    form->showPlan(QStringLiteral("nothing"));
+    framework::testing::whenShown<aspricesfmt>([](aspricesfmt& window) {
+        FormDriver::typeOver(window.Astno->Text1, QStringLiteral("ZZ"));
+        FormDriver::click(window.Okbtn);
+    });
+    messages.expect(QLatin1Char('W'), QStringLiteral("此資料不在檔內"), kOk);
+    FormDriver::click(form->Cmdmenu1->seabtn);
     EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("A2")) << "an unknown number shows the first plan";
     EXPECT_EQ(form->Xbrowse1->Grid1->model()->rowCount(), 12);
 }
@@ -205,7 +211,10 @@ TEST_F(PlanFormTest, AssetNumberCheck) {
         EXPECT_EQ(FormDriver::focused() == form->Fgetkey1->Text1, c.message != nullptr);
         messages.verifyAllConsumed();
         dialogs.verifyAllConsumed();
-        if (c.message) form->Fgetkey1->Text1->clear();
+        if (c.message) {
+            FormDriver::typeOver(form->Fgetkey1->Text1, QString());
+            FormDriver::press(Qt::Key_Delete);
+        }
         FormDriver::press(Qt::Key_F4);
     }
 }
@@ -214,13 +223,17 @@ TEST_F(PlanFormTest, ExtensionDialogChecksAndTheExtendedPlanSetsTheResidual) {
     {
         paddasp dialog(environment, text::Decimal(100), PeriodKind::Month);
         dialog.start();
+        FormDriver::showActive(dialog.form1());
         messages.expect(QLatin1Char('S'), QStringLiteral("新預留殘值不可大於預留殘值"), kOk);
-        EXPECT_FALSE(dialog.confirm()) << "R' equal to R";
-        dialog.Restcost2->setText(QStringLiteral("40"));
+        FormDriver::click(dialog.Okbtn);
+        EXPECT_FALSE(dialog.choice()) << "R' equal to R";
+        FormDriver::typeOver(dialog.Restcost2, QStringLiteral("40"));
         messages.expect(QLatin1Char('S'), QStringLiteral("期數未輸入,請檢查"), kOk);
-        EXPECT_FALSE(dialog.confirm()) << "k = 0";
-        dialog.Periods->setText(QStringLiteral("3"));
-        ASSERT_TRUE(dialog.confirm());
+        FormDriver::click(dialog.Okbtn);
+        EXPECT_FALSE(dialog.choice()) << "k = 0";
+        FormDriver::typeOver(dialog.Periods, QStringLiteral("3"));
+        FormDriver::click(dialog.Okbtn);
+        ASSERT_TRUE(dialog.choice());
         EXPECT_EQ(dialog.choice()->newResidual, text::Decimal(40));
         messages.verifyAllConsumed();
     }
@@ -259,16 +272,18 @@ TEST_F(PlanFormTest, DeleteRefusesPostedPlansAndLeavesTheAssetAlone) {
     planA2(*form);
     ASSERT_TRUE(db::updateWhere(session, "aspitem", {db::FieldAssignment::set("depmark", num(1))}, "secno = 1").ok());
     // In Edit the grid keeps a posted row; an unposted one goes.
-    form->showPlan(QStringLiteral("A2"));
+    FormDriver::click(form->Fpointer1->topbtn);  // the plan read again, as stored
     FormDriver::click(form->Cmdmenu1->editbtn);
     QTableView* grid = form->Xbrowse1->Grid1;
-    grid->setCurrentIndex(grid->model()->index(0, 1));
+    FormDriver::clickCell(grid, 0, 1);
     messages.expect(QLatin1Char('S'), QStringLiteral("已提列折舊之期別不可刪除"), kOk);
-    form->Xbrowse1->deleteRow();
+    ASSERT_TRUE(FormDriver::click(form->Xbrowse1->Scmdbtn2));
+    messages.verifyAllConsumed();
     EXPECT_EQ(grid->model()->rowCount(), 12);
-    grid->setCurrentIndex(grid->model()->index(1, 1));
-    form->Xbrowse1->deleteRow();
+    FormDriver::clickCell(grid, 1, 1);
+    ASSERT_TRUE(FormDriver::click(form->Xbrowse1->Scmdbtn2));
     EXPECT_EQ(grid->model()->rowCount(), 11);
+    EXPECT_EQ(FormDriver::cellText(grid, 1, 0).trimmed(), QStringLiteral("3")) << "period 2 went";
     FormDriver::click(form->Cmdmenu1->abortbtn);
     messages.expect(QLatin1Char('S'), QStringLiteral("已有提列折舊紀錄,不可刪除"), kOk);
     FormDriver::click(form->Cmdmenu1->delbtn);
@@ -350,9 +365,7 @@ TEST_F(PlanFormTest, PeriodPostedMeanwhileKeepsItsMarkThroughAResave) {
 
     // A changed charge on a period posted meanwhile refuses the save; nothing changes.
     FormDriver::click(form->Cmdmenu1->editbtn);
-    db::Cursor* rows = form->session().cursor("aspitem_v");
-    ASSERT_TRUE(rows->locate("secno = 2"));
-    rows->replace("depcost", num(90));
+    EXPECT_TRUE(FormDriver::typeIntoCell(form->Xbrowse1->Grid1, 1, 5, QStringLiteral("90"))) << "period 2's charge";
     postElsewhere(2);
     messages.expect(QLatin1Char('S'), QStringLiteral("存檔不成功,請重存"), kOk);
     FormDriver::click(form->Cmdmenu1->savebtn);
@@ -403,6 +416,50 @@ TEST_F(PlanFormTest, PostedPeriodsAreReadOnlyAndNeverWritten) {
     EXPECT_EQ(value("SELECT depcost FROM aspitem WHERE astno = 'A2' AND secno = 2"), "1") << "open rows are written";
 }
 
+// The grid's copy of a posted and transferred period is an open row; a save refuses two
+// rows of one period and a period that ends before it starts, and stores nothing then.
+TEST_F(PlanFormTest, ACopiedPostedRowIsOpenAndEveryPeriodIsStoredOnce) {
+    auto form = open();
+    planA2(*form);
+    ASSERT_EQ(db::updateWhere(session, "aspitem", {db::FieldAssignment::set("depmark", num(1)), db::FieldAssignment::set("accmark", num(1))},
+                              "astno = 'A2' AND secno = 1")
+                  .rows,
+              1);
+    FormDriver::click(form->Fpointer1->topbtn);  // the plan read again, as stored
+    FormDriver::click(form->Cmdmenu1->editbtn);
+    QTableView* grid = form->Xbrowse1->Grid1;
+    const int posted = 8;
+    ASSERT_TRUE(FormDriver::tickPainted(grid, 0, posted));
+    FormDriver::clickCell(grid, 0, 1);
+    ASSERT_TRUE(FormDriver::click(form->Xbrowse1->Scmdbtn3));
+    ASSERT_EQ(grid->model()->rowCount(), 13);
+    EXPECT_EQ(FormDriver::cellText(grid, 12, 0).trimmed(), QStringLiteral("1"));
+    EXPECT_FALSE(FormDriver::tickPainted(grid, 12, posted)) << "the copy is open";
+    EXPECT_TRUE(FormDriver::tickPainted(grid, 0, posted));
+    messages.expect(QLatin1Char('S'), QStringLiteral("期別重複"), kOk);
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(form->pCondflag(), 3) << "a refused save keeps the input";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem WHERE astno = 'A2'"), 12);
+
+    // Period 2 ending before it starts (112.02.01) is refused too.
+    EXPECT_TRUE(FormDriver::typeIntoCell(grid, 12, 0, QStringLiteral("13")));
+    EXPECT_TRUE(FormDriver::typeIntoCell(grid, 1, 2, QStringLiteral("1120115")));
+    messages.expect(QLatin1Char('S'), QStringLiteral("終止日期不可早於起始日期"), kOk);
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(text("SELECT edepdate FROM aspitem WHERE astno = 'A2' AND secno = 2"), "2023/02/28");
+
+    EXPECT_TRUE(FormDriver::typeIntoCell(grid, 1, 2, QStringLiteral("1120228")));
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(form->pCondflag(), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem WHERE astno = 'A2' AND secno = 1"), 1);
+    EXPECT_EQ(count("SELECT depmark + accmark FROM aspitem WHERE astno = 'A2' AND secno = 1"), 2);
+    EXPECT_EQ(count("SELECT depmark + accmark FROM aspitem WHERE astno = 'A2' AND secno = 13"), 0) << "stored open";
+    EXPECT_EQ(count("SELECT donesec FROM asprice WHERE astno = 'A2'"), 1);
+}
+
 TEST_F(PlanFormTest, QueryWindowCriteria) {
     insert("asprice", {{"astno", c("A1")}, {"deptype", num(1)}});
     insert("asprice", {{"astno", c("A3")}, {"deptype", num(1)}});
@@ -427,15 +484,18 @@ TEST_F(PlanFormTest, QueryWindowCriteria) {
         FormDriver::press(Qt::Key_Tab);
         EXPECT_FALSE(window->Astno->isEnabled()) << "an unchanged date disables the others";
         EXPECT_FALSE(window->Kindno->isEnabled());
-        window->DatadateFrom->setText(QString::fromStdString(text::dtoc(*text::Date::make(2030, 1, 1), window->dateFormat())));
+        FormDriver::typeOver(window->DatadateFrom, QString::fromStdString(text::dtoc(*text::Date::make(2030, 1, 1), window->dateFormat())));
         messages.expect(QLatin1Char('S'), QStringLiteral("查無此資料"), kOk);
         FormDriver::click(window->Okbtn);
     }
     {
         auto window = open();
-        window->DatadateFrom->setText(QString::fromStdString(text::dtoc(*text::Date::make(2030, 1, 1), window->dateFormat())));  // ignored beside a category
+        // A category picked from its list (which disables nothing), then a date typed:
+        // the date is ignored beside the category.
         FormDriver::focus(window->Kindno->Text1);
-        FormDriver::type(QStringLiteral("K2"));
+        dialogs.expectPick(QStringLiteral("seekastkind"), QStringLiteral("K2"));
+        FormDriver::press(Qt::Key_F2);
+        FormDriver::typeOver(window->DatadateFrom, QString::fromStdString(text::dtoc(*text::Date::make(2030, 1, 1), window->dateFormat())));
         FormDriver::press(Qt::Key_Tab);
         dialogs.expectPick(QStringLiteral("lookasprice"), QString(), [&](const ui::PickRequest&) {
             EXPECT_EQ(session.selected()->count(), 1);
@@ -465,7 +525,8 @@ TEST_F(PlanFormTest, PrintShowsTheRateOfAFixedRatePlan) {
         state.cAstno = QString::fromLatin1(astno);
         paspricef print(environment, printing.services);
         print.start();
-        print.run({framework::PrintRequest::Preview, 0, 0, {}});
+        FormDriver::showActive(print.form1());
+        ASSERT_TRUE(FormDriver::click(print.Prtseter1->prvbtn));
         const QString text = framework::testing::pdfText(path);
         EXPECT_TRUE(text.contains(QString::fromUtf8(astno == std::string("A1") ? "電腦主機" : "影印機")));
         EXPECT_EQ(text.contains(QStringLiteral("折舊率:0.3690")), rate);
@@ -493,7 +554,8 @@ TEST_F(PlanFormTest, ThePrintsDatesAndAmountsFollowTheSettings) {
         state.cAstno = QStringLiteral("A9");
         paspricef print(environment, printing.services);
         print.start();
-        print.run({framework::PrintRequest::Preview, 0, 0, {}});
+        FormDriver::showActive(print.form1());
+        ASSERT_TRUE(FormDriver::click(print.Prtseter1->prvbtn));
         const QString text = framework::testing::pdfText(path);
         for (const char* word : gregorian ? std::vector<const char*>{"取得日期:2023/03/15", "建檔日期:2023/03/10", "合計成本:12000.50",
                                                                      "預留殘值:1000.00", "累計折舊:2400.25", "2023/04/01", "2023/04/30",
@@ -529,7 +591,7 @@ TEST_F(PlanFormTest, BrowseWindowSortsSearchesAndHandsBackThePlan) {
             return shown;
         };
         EXPECT_EQ(keys(0), (QStringList{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A8")}));
-        browse.Sortcombo1->setCurrentText(QStringLiteral("資產名稱"));
+        FormDriver::typeOver(browse.Sortcombo1->lineEdit(), QStringLiteral("資產名稱"));
         EXPECT_EQ(keys(0), (QStringList{QStringLiteral("A8"), QStringLiteral("A3"), QStringLiteral("A1"), QStringLiteral("A2")}))
             << "Big5 order of the names, the plan without an asset first";
         FormDriver::focus(browse.Quickseek1);
@@ -551,7 +613,7 @@ TEST_F(PlanFormTest, BrowseWindowSortsSearchesAndHandsBackThePlan) {
     EXPECT_EQ(picked->index(0, 1).data().toString().trimmed(), QStringLiteral("影印機"));
     EXPECT_EQ(picked->index(1, 2).data().toString().trimmed(), QStringLiteral("K2"));
 
-    form->Fpointer1->last();
+    FormDriver::click(form->Fpointer1->endbtn);
     dialogs.expectPick(QStringLiteral("lookaspricebrs"), QStringLiteral("NOSHOW"));
     FormDriver::click(form->Fpointer1->browbtn);
     EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("A1")) << "a cancel shows the first plan";

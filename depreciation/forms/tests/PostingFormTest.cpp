@@ -15,6 +15,7 @@
 #include "framework/PickListForm.h"
 #include "framework/testing/ContainerFormFixture.h"
 #include "framework/testing/PdfReportOutput.h"
+#include "framework/testing/WhenShown.h"
 #include "platform/db/TableWrites.h"
 #include "platform/text/DateFunctions.h"
 #include "platform/ui/forms/testing/FormDriver.h"
@@ -171,8 +172,7 @@ TEST_F(PostingFormTest, MonthCodeAndPeriodRules) {
     db::Cursor* slip = form->session().cursor("asdep_v");
     EXPECT_EQ(slip->value("bdate").dateValue(), *text::Date::make(2026, 12, 1));
     EXPECT_EQ(slip->value("edate").dateValue(), *text::Date::make(2026, 12, 31));
-    FormDriver::focus(form->Getkey2->Text1);
-    form->Getkey2->Text1->setText(QStringLiteral("011513"));
+    FormDriver::typeOver(form->Getkey2->Text1, QStringLiteral("011513"));
     messages.expect(QLatin1Char('S'), QStringLiteral("提列月份格式輸入錯誤，請確認"), kOk);
     FormDriver::press(Qt::Key_Tab);
     messages.verifyAllConsumed();
@@ -180,11 +180,12 @@ TEST_F(PostingFormTest, MonthCodeAndPeriodRules) {
 
     // An empty period end, then a period with nothing due: the lines stay.
     const auto dated = [&](int y, int m, int d) { return QString::fromStdString(text::dtoc(*text::Date::make(y, m, d), form->dateFormat())); };
-    form->Getkey4->Text1->setText(QString());
+    FormDriver::typeOver(form->Getkey4->Text1, QString());
+    FormDriver::press(Qt::Key_Delete);
     messages.expect(QLatin1Char('s'), QStringLiteral("請輸入攤提期間"), kOk);
     FormDriver::click(form->Generate);
-    form->Getkey3->Text1->setText(dated(2020, 1, 1));
-    form->Getkey4->Text1->setText(dated(2020, 1, 31));
+    FormDriver::typeOver(form->Getkey3->Text1, dated(2020, 1, 1));
+    FormDriver::typeOver(form->Getkey4->Text1, dated(2020, 1, 31));
     messages.expect(QLatin1Char('Y'), QStringLiteral("依類別代號、部門代號、攤提時間的條件下，查無此資料"), kNo);
     FormDriver::click(form->Generate);
     messages.verifyAllConsumed();
@@ -209,14 +210,59 @@ TEST_F(PostingFormTest, ASaveRefusedForAPeriodPostedMeanwhileStaysInEntry) {
     EXPECT_EQ(count("SELECT SUM(tdepcost) FROM asset"), 150);
     EXPECT_EQ(text("SELECT asdepno FROM asseqno"), "D00001") << "the number taken stays used";
 
-    // Unticked, the slip saves under the number already taken.
+    // Unticked, the slip has nothing left to post and is not saved.
     for (int row = 0; row < 2; ++row) FormDriver::clickCellTick(form->Xbrowse1->Grid1, row, kTick);
     EXPECT_FALSE(FormDriver::tickPainted(form->Xbrowse1->Grid1, 0, kTick));
-    messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完成,是否繼續"), kNo);
+    messages.expect(QLatin1Char('S'), QStringLiteral("沒有勾選提列的資料,不需存檔"), kOk);
     FormDriver::click(form->Cmdmenu1->savebtn);
     messages.verifyAllConsumed();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM asdep WHERE tradeno = 'D00001'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM asdep"), 1);
     EXPECT_EQ(text("SELECT asdepno FROM asseqno"), "D00001");
+}
+
+// A slip with nothing ticked is not saved and takes no number: after a period with
+// nothing due, and after every line is unticked.
+TEST_F(PostingFormTest, ASlipWithNoTickedLineIsNotSaved) {
+    auto form = open();
+    FormDriver::click(form->Cmdmenu1->newbtn);
+    FormDriver::typeOver(form->Getkey3->Text1, QStringLiteral("2020/01/01"));
+    FormDriver::typeOver(form->Getkey4->Text1, QStringLiteral("2020/01/31"));
+    messages.expect(QLatin1Char('Y'), QStringLiteral("依類別代號、部門代號、攤提時間的條件下，查無此資料"), kYes);
+    FormDriver::click(form->Generate);
+    messages.expect(QLatin1Char('S'), QStringLiteral("沒有勾選提列的資料,不需存檔"), kOk);
+    FormDriver::accessKey(form->form1(), QLatin1Char('S'));
+    messages.verifyAllConsumed();
+    EXPECT_EQ(form->pCondflag(), 1) << "the slip stays in entry";
+
+    FormDriver::typeOver(form->Getkey3->Text1, QStringLiteral("2024/03/01"));
+    FormDriver::typeOver(form->Getkey4->Text1, QStringLiteral("2024/03/31"));
+    FormDriver::click(form->Generate);
+    ASSERT_EQ(lines(*form)->count(), 7);
+    for (int row = 0; row < 2; ++row) FormDriver::clickCellTick(form->Xbrowse1->Grid1, row, kTick);
+    EXPECT_FALSE(FormDriver::tickPainted(form->Xbrowse1->Grid1, 1, kTick));
+    messages.expect(QLatin1Char('S'), QStringLiteral("沒有勾選提列的資料,不需存檔"), kOk);
+    FormDriver::accessKey(form->form1(), QLatin1Char('S'));
+    messages.verifyAllConsumed();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM asdep") + count("SELECT COUNT(*) FROM asdpitem"), 0);
+    EXPECT_EQ(text("SELECT group_concat(asdepno) FROM asseqno"), "") << "no number taken";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM aspitem WHERE depmark = 1"), 0);
+}
+
+// Editing a saved slip's header stores the change: the processing date typed over.
+TEST_F(PostingFormTest, AnEditedHeaderIsStored) {
+    auto form = open();
+    newMarchSlip(*form);
+    messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完成,是否繼續"), kNo);
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    ASSERT_EQ(text("SELECT datadate FROM asdep"), "2024/03/15");
+    FormDriver::click(form->Cmdmenu1->editbtn);
+    FormDriver::typeOver(form->Getkey1->Text1, QStringLiteral("2024/03/20"));
+    FormDriver::press(Qt::Key_Tab);
+    FormDriver::click(form->Cmdmenu1->savebtn);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(form->pCondflag(), 2);
+    EXPECT_EQ(text("SELECT datadate FROM asdep"), "2024/03/20");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM asdpitem WHERE tradeno = 'D00001'"), 2);
 }
 
 TEST_F(PostingFormTest, AFailedSaveChangesNoTableAndKeepsTheNumberUsed) {
@@ -241,7 +287,7 @@ TEST_F(PostingFormTest, AFailedSaveChangesNoTableAndKeepsTheNumberUsed) {
     FormDriver::click(form->Cmdmenu1->savebtn);
     EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("D00002"));
     FormDriver::click(form->Cmdmenu1->editbtn);
-    for (int row = 0; row < 2; ++row) FormDriver::clickCellTick(form->Xbrowse1->Grid1, row, kTick);
+    FormDriver::clickCellTick(form->Xbrowse1->Grid1, 1, kTick);
     faults = {};
     faults.failCommit = true;
     form->session().setFaultInjection(faults);
@@ -279,9 +325,12 @@ TEST_F(PostingFormTest, SatellitesFindListAndPrintTheSlips) {
     {
         auto window = query();
         EXPECT_EQ(window->DatadateFrom->date(), text::Date::make(2024, 3, 31)) << "the earliest processing date";
-        window->DatadateFrom->setText(QString::fromStdString(text::dtoc(*text::Date::make(2030, 1, 1), window->dateFormat())));
+        // The category picked from its list (which disables nothing), then a date typed.
         FormDriver::focus(window->Kindno->Text1);
-        FormDriver::type(QStringLiteral("K1"));
+        dialogs.expectPick(QStringLiteral("seekastkind"), QStringLiteral("K1"));
+        FormDriver::press(Qt::Key_F2);
+        EXPECT_EQ(window->Kindno->Text1->text().trimmed(), QStringLiteral("K1"));
+        FormDriver::typeOver(window->DatadateFrom, QString::fromStdString(text::dtoc(*text::Date::make(2030, 1, 1), window->dateFormat())));
         FormDriver::press(Qt::Key_Tab);
         EXPECT_FALSE(window->Tradeno->isEnabled());
         dialogs.expectPick(QStringLiteral("lookasdep"), QString(), [&](const ui::PickRequest&) {
@@ -306,12 +355,13 @@ TEST_F(PostingFormTest, SatellitesFindListAndPrintTheSlips) {
 
     // From the slip: a cancelled result list and a cancelled browse end on the first slip.
     auto form = open();
-    form->Fpointer1->last();
+    FormDriver::click(form->Fpointer1->endbtn);
     EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("D00002"));
-    // What a cancelled query window leaves behind (its modal loop is not run here).
-    form->showSlip(QStringLiteral("NOSHOW    "));
+    // A cancelled query window.
+    framework::testing::whenShown<asdepsfmt>([](asdepsfmt& window) { FormDriver::click(window.Cancelbtn); });
+    FormDriver::click(form->Cmdmenu1->seabtn);
     EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("D00001"));
-    form->Fpointer1->last();
+    FormDriver::click(form->Fpointer1->endbtn);
     dialogs.expectPick(QStringLiteral("lookasdepbrs"), QStringLiteral("NOSHOW"), [&](const ui::PickRequest& request) {
         framework::FormEnvironment own = environment;
         own.session = &form->session();
@@ -337,7 +387,8 @@ TEST_F(PostingFormTest, SatellitesFindListAndPrintTheSlips) {
     state.cTradeno = QStringLiteral("D00001");
     pasdepf print(environment, printing.services);
     print.start();
-    print.run({framework::PrintRequest::Preview, 0, 0, {}});
+    FormDriver::showActive(print.form1());
+    ASSERT_TRUE(FormDriver::click(print.Prtseter1->prvbtn));
     const QString printed = framework::testing::pdfText(path);
     EXPECT_TRUE(printed.contains(QStringLiteral("電腦主機設備組第二代高效能伺服器機櫃"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("150"))) << "the total of the two charges";
@@ -359,7 +410,8 @@ TEST_F(PostingFormTest, ThePrintsDatesAndAmountsFollowTheSettings) {
         state.cTradeno = QStringLiteral("D00009");
         pasdepf print(environment, printing.services);
         print.start();
-        print.run({framework::PrintRequest::Preview, 0, 0, {}});
+        FormDriver::showActive(print.form1());
+        ASSERT_TRUE(FormDriver::click(print.Prtseter1->prvbtn));
         const QString printed = framework::testing::pdfText(path);
         for (const char* word :
              gregorian ? std::vector<const char*>{"處理日期:2024/01/31", "攤提期間:2024/01/01", "2024/01/31", "10000.50", "1000.00",
@@ -387,7 +439,7 @@ TEST_F(PostingFormTest, BatchFormPlansTheMatchingAssets) {
     EXPECT_FALSE(form->PostUpTo->isVisibleTo(form->form1()));
     FormDriver::click(form->Post);
     EXPECT_TRUE(form->PostUpTo->isVisibleTo(form->form1()));
-    form->PostUpTo->setText(QString::fromStdString(text::dtoc(*text::Date::make(2022, 12, 31), form->dateFormat())));
+    FormDriver::typeOver(form->PostUpTo, QString::fromStdString(text::dtoc(*text::Date::make(2022, 12, 31), form->dateFormat())));
     dialogs.expectPick(QStringLiteral("condsel"), QStringLiteral("01   ,"));
     FormDriver::click(form->PickConditions);
     EXPECT_EQ(form->Conditions->text(), QStringLiteral("01   ,"));

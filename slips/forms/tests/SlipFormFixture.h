@@ -43,20 +43,20 @@ protected:
         const auto v = session.queryValue(sql);
         return v ? v->number().toString() : std::string("none");
     }
-    // Types into a box and leaves it with Tab.
+    // Types over what a box holds and leaves it with Tab.
     static void enter(QLineEdit* box, const QString& typed) {
-        FormDriver::focus(box);
-        box->selectAll();
-        FormDriver::type(typed);
+        FormDriver::typeOver(box, typed);
         FormDriver::press(Qt::Key_Tab);
     }
-    // Types into a grid cell and confirms it with Enter.
+    // Types into a grid cell as a user does and confirms it with Return; an empty value
+    // opens the cell with a blank, rubs it out and confirms.
     static void typeCell(QTableView* grid, int row, int column, const QString& value) {
-        if (!grid->isAncestorOf(FormDriver::focused()) && FormDriver::focused() != grid) FormDriver::focus(grid);
-        grid->setCurrentIndex(grid->model()->index(row, column));
-        grid->edit(grid->currentIndex());
-        FormDriver::press(Qt::Key_A, Qt::ControlModifier);
-        FormDriver::type(value);
+        if (!value.isEmpty()) {
+            EXPECT_TRUE(FormDriver::typeIntoCell(grid, row, column, value)) << "cell " << row << "," << column;
+            return;
+        }
+        EXPECT_TRUE(FormDriver::typeIntoCell(grid, row, column, QStringLiteral(" "), Qt::Key_unknown));
+        FormDriver::press(Qt::Key_Backspace);
         FormDriver::press(Qt::Key_Return);
     }
     db::DataSession* lastSession = nullptr;

@@ -1,8 +1,9 @@
-// The transfer slip window driven by keys: lines typed with their automatic old values
-// and department, the batch fill through its filter window (and its cancel), the save
-// into the assets and the framework's delete.
+// The transfer slip window driven by keys: lines typed with their automatic old values,
+// location, condition and department, the batch fill through its filter window (and its
+// cancel), the save into the assets and the framework's delete.
 #include "slips/forms/tests/SlipFormFixture.h"
 
+#include "framework/testing/WhenShown.h"
 #include "slips/forms/assettin.h"
 #include "slips/forms/astran.h"
 #include "platform/text/DateFunctions.h"
@@ -47,30 +48,36 @@ TEST_F(TransferFormTest, TypedLinesTakeTheAssetsOldValuesAndSaveIntoTheAssets) {
     enter(form->Titleno->Text1, QStringLiteral("T1"));
     EXPECT_EQ(form->Titlename->text(), QStringLiteral("總公司"));
     QTableView* grid = form->Xbrowse1->Grid1;
-    FormDriver::focus(grid);
+    FormDriver::focus(grid);  // into the grid first: a first click from the header opens no cell yet
     typeCell(grid, 0, astran::Astno - 1, QStringLiteral("A1"));
     EXPECT_EQ(cell(*form, 1, astran::Condno), QStringLiteral("C0")) << "the asset's present condition";
+    EXPECT_EQ(cell(*form, 1, astran::Ninplace), QStringLiteral("一樓")) << "and its present location";
     EXPECT_EQ(cell(*form, 1, astran::Odeptno), QStringLiteral("D01"));
     EXPECT_EQ(cell(*form, 1, astran::Okeeperno), QStringLiteral("K01"));
     typeCell(grid, 0, astran::Nkeeperno - 1, QStringLiteral("K02"));
     EXPECT_EQ(cell(*form, 1, astran::Ndeptno), QStringLiteral("D02")) << "from the custodian";
     EXPECT_EQ(cell(*form, 1, astran::Nkeepname), QStringLiteral("王小明"));
     typeCell(grid, 0, astran::Ninplace - 1, QStringLiteral("三樓"));
-    form->Xbrowse1->model()->setData(form->Xbrowse1->model()->index(0, astran::Condno - 1), QStringLiteral("C1"));
-    // A second line that never had a number, with a department of its own.
-    grid->setCurrentIndex(grid->model()->index(0, 0));
+    typeCell(grid, 0, astran::Condno - 1, QStringLiteral("C1"));  // picked in the cell's drop-down
+    EXPECT_EQ(cell(*form, 1, astran::Condname), QStringLiteral("使用中"));
+    // A second line, added by Down, that never had a number: only its department changes
+    // (a custodian typed and taken back, the location cleared).
+    FormDriver::clickCell(grid, 0, 0);
     FormDriver::press(Qt::Key_Down);
+    ASSERT_EQ(grid->model()->rowCount(), 2);
     typeCell(grid, 1, astran::Astno - 1, QStringLiteral("A2"));
     typeCell(grid, 1, astran::Ndeptno - 1, QStringLiteral("D09"));
     typeCell(grid, 1, astran::Nkeeperno - 1, QStringLiteral("K02"));
     EXPECT_EQ(cell(*form, 2, astran::Ndeptno), QStringLiteral("D09")) << "a department on the line stays";
+    typeCell(grid, 1, astran::Nkeeperno - 1, QString());
     typeCell(grid, 1, astran::Ninplace - 1, QString());
+    EXPECT_EQ(cell(*form, 2, astran::Ninplace), QString());
     messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完成,是否繼續"), kNo);
     FormDriver::press(Qt::Key_F3);
     messages.verifyAllConsumed();
     EXPECT_EQ(form->pCondflag(), 2);
     EXPECT_EQ(where("A1"), "D02/K02/三樓/C1");
-    EXPECT_EQ(where("A2"), "D09/K02//C0") << "a cleared location is written, the condition kept";
+    EXPECT_EQ(where("A2"), "D09/K01/二樓/C0") << "the department moves; custodian, location and condition stay";
     EXPECT_EQ(number("SELECT COUNT(*) FROM astitem WHERE tradeno = 'T00001'"), "2");
     EXPECT_EQ(number("SELECT line_no FROM astitem WHERE astno = 'A2'"), "2");
     EXPECT_EQ(form->Xbrowse1->Grid1->model()->rowCount(), 2);
@@ -84,41 +91,51 @@ TEST_F(TransferFormTest, TypedLinesTakeTheAssetsOldValuesAndSaveIntoTheAssets) {
 }
 
 TEST_F(TransferFormTest, BatchFillThroughTheFilterWindowAndItsCancel) {
+    const auto shown = [&](const assettin& window, int y, int m, int d) {
+        return QString::fromStdString(text::dtoc(*text::Date::make(y, m, d), window.dateFormat()));
+    };
     {
         // The window itself: today in both dates, the slip's company, right click copies.
         assettin window(environment, QStringLiteral("T1"));
         window.start();
-        const auto shown = [&](int y, int m, int d) {
-            return QString::fromStdString(text::dtoc(*text::Date::make(y, m, d), window.dateFormat()));
-        };
-        EXPECT_EQ(window.DateFrom->text(), shown(2024, 3, 15));
+        FormDriver::showActive(window.form1());
+        EXPECT_EQ(window.DateFrom->text(), shown(window, 2024, 3, 15));
         EXPECT_EQ(window.Titleno->Text1->text().trimmed(), QStringLiteral("T1"));
         EXPECT_EQ(window.Names[2]->text(), QStringLiteral("總公司"));
-        window.DateFrom->setText(shown(2024, 1, 1));
-        window.copyStartToEnd();
-        EXPECT_EQ(window.DateTo->text(), shown(2024, 1, 1));
-        window.DateTo->setText(shown(2024, 12, 31));
-        window.Nkeeperno->Text1->setText(QStringLiteral("K02"));
-        ASSERT_TRUE(window.confirm());
+        FormDriver::typeOver(window.DateFrom, shown(window, 2024, 1, 1));
+        FormDriver::rightClick(window.DateTo);
+        EXPECT_EQ(window.DateTo->text(), shown(window, 2024, 1, 1));
+        FormDriver::typeOver(window.DateTo, shown(window, 2024, 12, 31));
+        FormDriver::typeOver(window.Nkeeperno->Text1, QStringLiteral("K02"));
+        FormDriver::press(Qt::Key_Tab);
+        EXPECT_EQ(window.Names[3]->text(), QStringLiteral("王小明"));
+        FormDriver::click(window.Okbtn);
+        ASSERT_TRUE(window.choice());
         EXPECT_EQ(window.choice()->to, *text::Date::make(2024, 12, 31));
         EXPECT_EQ(window.choice()->newKeeperno, "K02");
         EXPECT_EQ(window.choice()->newDeptno, "");
     }
     auto form = open<astran>({1, 4});
-    BatchFilter filter;
-    filter.from = *text::Date::make(2024, 1, 1);
-    filter.to = *text::Date::make(2024, 12, 31);
-    filter.titleno = "T1";
-    filter.newKeeperno = "K02";
+    // The filter window as it opens over the slip, answered by keys and clicks.
     int asked = 0;
-    bool cancel = false;
-    form->fillDialog = [&](const QString& company) -> std::optional<BatchFilter> {
-        ++asked;
-        EXPECT_EQ(company.trimmed(), asked == 1 ? QString() : QStringLiteral("T1"));
-        if (cancel) return std::nullopt;
-        return filter;
+    const auto answer = [&](bool cancel) {
+        framework::testing::whenShown<assettin>([&, cancel](assettin& window) {
+            ++asked;
+            EXPECT_EQ(window.Titleno->Text1->text().trimmed(), asked == 1 ? QString() : QStringLiteral("T1"));
+            if (cancel) {
+                FormDriver::click(window.Cancelbtn);
+                return;
+            }
+            FormDriver::typeOver(window.DateFrom, shown(window, 2024, 1, 1));
+            FormDriver::typeOver(window.DateTo, shown(window, 2024, 12, 31));
+            FormDriver::typeOver(window.Titleno->Text1, QStringLiteral("T1"));
+            FormDriver::typeOver(window.Nkeeperno->Text1, QStringLiteral("K02"));
+            FormDriver::press(Qt::Key_Tab);
+            FormDriver::click(window.Okbtn);
+        });
     };
     FormDriver::click(form->Cmdmenu1->newbtn);
+    answer(false);
     FormDriver::click(form->Batch);
     ASSERT_EQ(form->Xbrowse1->Grid1->model()->rowCount(), 2) << "T1's assets of 2024";
     EXPECT_EQ(cell(*form, 1, astran::LineNo), QStringLiteral("1"));
@@ -131,8 +148,8 @@ TEST_F(TransferFormTest, BatchFillThroughTheFilterWindowAndItsCancel) {
     // Over lines already there: No keeps them, and so does a cancel in the window.
     messages.expect(QLatin1Char('Y'), QStringLiteral("移轉單中已有資料,是否重新代入?"), kNo);
     FormDriver::click(form->Batch);
-    cancel = true;
     messages.expect(QLatin1Char('Y'), QStringLiteral("移轉單中已有資料,是否重新代入?"), kYes);
+    answer(true);
     FormDriver::click(form->Batch);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(form->Xbrowse1->Grid1->model()->rowCount(), 2);

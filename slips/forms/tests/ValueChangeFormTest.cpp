@@ -60,6 +60,21 @@ TEST_F(ValueChangeFormTest, SaveResaveAndDeleteMoveTheCostsAndTheSchedule) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM aspitem"), "12");
 }
 
+TEST_F(ValueChangeFormTest, ADecreaseSetsOnlyTheDecreaseDate) {
+    ASSERT_TRUE(db::updateWhere(session, "asset", {db::FieldAssignment::set("incdate", db::Value::date(*text::Date::make(2023, 5, 1)))},
+                                "astno = 'A1'")
+                    .ok());
+    auto form = open<asidpri>({1, 3});
+    FormDriver::click(form->Cmdmenu1->newbtn);
+    enter(form->Astno->Text1, QStringLiteral("A1"));
+    enter(form->Desamo->Text1, QStringLiteral("500"));
+    messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完成,是否繼續"), kNo);
+    FormDriver::press(Qt::Key_F3);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(costs(), "0/500/11500");
+    EXPECT_EQ(text("SELECT incdate || ' ' || desdate FROM asset"), "20230501 20240315") << "the increase date kept";
+}
+
 TEST_F(ValueChangeFormTest, TotalBelowZeroKeepsTheEntryAndTakesNoNumber) {
     auto form = open<asidpri>({1, 3});
     FormDriver::click(form->Cmdmenu1->newbtn);
