@@ -75,7 +75,9 @@ ObjectMembers::Write writeNamed(QObject* object, const QString& name, const QVar
             return ObjectMembers::Write::Refused;
         }
         QVariant converted = value;
-        if (property->metaType().isValid() && converted.metaType() != property->metaType() &&
+        // A property of type QVariant takes any value as it is.
+        const bool anyValue = property->metaType() == QMetaType::fromType<QVariant>();
+        if (!anyValue && property->metaType().isValid() && converted.metaType() != property->metaType() &&
             !converted.convert(property->metaType())) {
             if (error) *error = QStringLiteral("%1 cannot take that value").arg(name);
             return ObjectMembers::Write::Refused;

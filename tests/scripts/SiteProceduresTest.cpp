@@ -18,7 +18,7 @@ namespace {
 using ui::testing::FormDriver;
 
 const char* const kCommand =
-    "thisformset.pscrprg = ["
+    "thisformset.pfuture1 = ["
     "  getname('D01', 'dept', 'deptno', 'deptname'),"
     "  getname('D07', 'dept', 'deptno', 'deptname'),"
     "  getfldname('D02', 'dept', 'deptno', \"rtrim(deptno) || '-' || deptname\"),"
@@ -70,7 +70,7 @@ TEST_F(SiteProceduresTest, ARightClickCommandCallsTheCommonProcedures) {
         chooseFromRightClickMenu(form, QStringLiteral("腳本"));
         focused->removeEventFilter(&recorder);
 
-        EXPECT_EQ(form.pscrprg,
+        EXPECT_EQ(form.pfuture1.toString(),
                   QStringLiteral("財務部||D02-總務部|財務部|總務部,總務二課|1,234,567.50|台北中正|true|false"));
         EXPECT_EQ(form.pKeyvalue, QStringLiteral("K01"));
         QWidget* frame = form.form1();
