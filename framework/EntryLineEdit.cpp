@@ -62,7 +62,10 @@ void EntryLineEdit::typed(const QString& value) {
 void EntryLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     // A click decides on its release, after it placed the caret.
-    if (event->reason() == Qt::MouseFocusReason) return;
+    if (event->reason() == Qt::MouseFocusReason) {
+        selectAfterClick_ = selectAllOnEntry_;
+        return;
+    }
     if (selectAllOnEntry_ || (selectAllWhenEmpty_ && valueEmpty())) selectAll();
 }
 
@@ -86,9 +89,12 @@ void EntryLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton) return;
     // Typing after a click on an empty value (a 0, a blank date) replaces it, however the
-    // box got the focus; so does typing after a click beside an amount or a date.
-    if ((selectsEmptyValue() && valueEmpty()) || (clickedBesideText_ && !hasSelectedText())) selectAll();
+    // box got the focus; so does typing after a click beside an amount or a date, and
+    // after the click that enters a box selected whole on entry.
+    if ((selectsEmptyValue() && valueEmpty()) || ((clickedBesideText_ || selectAfterClick_) && !hasSelectedText()))
+        selectAll();
     clickedBesideText_ = false;
+    selectAfterClick_ = false;
 }
 
 bool EntryLineEdit::hasDateShape(const QString& value) const {

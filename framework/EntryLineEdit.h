@@ -23,8 +23,8 @@ public:
     // program puts in are left alone.
     void setUpperCaseTyping(bool on) { upperCase_ = on; }
     void setSelectAllWhenEmpty(bool on) { selectAllWhenEmpty_ = on; }
-    // The whole text is selected on entry by the keyboard, empty or not (date boxes: the
-    // first key typed replaces the date shown).
+    // The whole text is selected on entry, by a key or a click, empty or not (date boxes:
+    // the first key typed replaces the date shown; a later click places the caret).
     void setSelectAllOnEntry(bool on) { selectAllOnEntry_ = on; }
     // A date box: `blankPicture` is the empty date as shown ("   .  .  "). While the text
     // has that shape, a digit typed replaces the one at the caret and a separator typed
@@ -62,6 +62,7 @@ private:
     bool selectAllWhenEmpty_ = true;
     bool selectAllOnEntry_ = false;
     bool clickedBesideText_ = false;
+    bool selectAfterClick_ = false;
     QString mask_;
     QString datePicture_;
 };
