@@ -13,6 +13,13 @@ namespace orlex::framework {
 FormWindow::FormWindow(stdforms& formSet, QWidget* parent) : QWidget(parent), formSet_(formSet) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
+    // The designed title bar: a caption, minimise and maximise, no close box. A window
+    // takes buttons off with setWindowFlag; its host reads them through titleBarButtons().
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+}
+
+Qt::WindowFlags FormWindow::titleBarButtons() const {
+    return windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 }
 
 void FormWindow::keepSize() {

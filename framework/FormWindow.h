@@ -17,6 +17,8 @@ public:
     // the one its contents ask for (growing when they need more later), so the window
     // manager offers no resizing and draws no resize handle under the frame.
     void keepSize();
+    // The buttons the window's title bar carries (minimise, maximise, close), as designed.
+    Qt::WindowFlags titleBarButtons() const;
 
 protected:
     bool event(QEvent* event) override;

@@ -19,6 +19,11 @@ bool GatedButton::entryTest() {
         if (!form_.rightsTaken()) return false;
         setEnabled(false);
         hiddenForGood_ = true;
+        // The other buttons keep their places, so that a click where this one stands for
+        // other users lands on nothing.
+        QSizePolicy policy = sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        setSizePolicy(policy);
         QPushButton::setVisible(false);
         return false;
     }

@@ -18,6 +18,7 @@ std::optional<QString> PhrasePicker::run(stdforms& form, const PhraseRequest& re
 
     // A group supplies the field when its stored name, blank-padded, begins with the name
     // looked for: a group named by the label's first character, or a blank one, does not.
+    // A field whose own group is blank offers every phrase.
     db::Params params;
     params.set("own", db::Value::character(request.group.trimmed().toStdString()));
     params.set("shared", db::Value::character(request.sharedGroup.toStdString()));
@@ -28,7 +29,8 @@ std::optional<QString> PhrasePicker::run(stdforms& form, const PhraseRequest& re
         return "(length(" + p + ") > 0 AND substr(phmstno || :pad, 1, length(" + p + ")) = " + p + ")";
     };
     db::DbResult result;
-    session.query("SELECT * FROM phrase WHERE " + begins("own") + " OR " + begins("shared") + " OR " + begins("common") +
+    session.query("SELECT * FROM phrase WHERE length(:own) = 0 OR " + begins("own") + " OR " + begins("shared") + " OR " +
+                      begins("common") +
                       " ORDER BY phrasename",
                   params, alias, &result);
     QString chosen = ui::noShow();

@@ -24,6 +24,7 @@ void TextBox::sourceBound() {
     if (!field) return;
     if (field->type == db::FieldType::Character) setByteWidth(field->width);
     setSelectAllOnEntry(field->type == db::FieldType::Date);
+    if (field->type == db::FieldType::Date) setDatePicture(QString::fromStdString(text::dtoc(text::Date(), formSet().dateFormat())));
     if (field->type == db::FieldType::Numeric && !numeric()) {
         setNumericMask(QString::fromStdString(text::getimk(field->width, std::to_string(field->decimals))));
     }

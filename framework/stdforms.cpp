@@ -184,8 +184,8 @@ void stdforms::initFormSet(const QVariantList& arguments) {
 void stdforms::show() {
     if (environment_.workspace && !subWindow_) {
         const QPoint at = form1_->pos();
-        subWindow_ = environment_.workspace->addSubWindow(form1_, Qt::SubWindow | Qt::CustomizeWindowHint |
-                                                                       Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+        subWindow_ = environment_.workspace->addSubWindow(
+            form1_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | form1_->titleBarButtons());
         if (pxytype >= 1 && pxytype <= 5) subWindow_->move(at);
         connect(environment_.workspace, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
             if (w && w == subWindow_) activate();
@@ -194,7 +194,7 @@ void stdforms::show() {
         return;
     }
     if (!environment_.workspace) {
-        form1_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        form1_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | form1_->titleBarButtons());
         form1_->show();
     }
 }
@@ -203,6 +203,14 @@ QString stdforms::exec() {
     form1_->setWindowModality(Qt::ApplicationModal);
     form1_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     form1_->keepSize();
+    // A window that does not place itself opens in the middle of the screen.
+    if (!form1_->testAttribute(Qt::WA_Moved)) {
+        if (QScreen* screen = form1_->screen()) {
+            QRect frame(QPoint(), form1_->size());
+            frame.moveCenter(screen->availableGeometry().center());
+            form1_->move(frame.topLeft());
+        }
+    }
     // The window and control that had the keyboard get it back when this one closes.
     QPointer<QWidget> opener = QApplication::activeWindow();
     QPointer<QWidget> focused = QApplication::focusWidget();

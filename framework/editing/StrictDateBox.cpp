@@ -7,6 +7,7 @@ namespace orlex::framework {
 
 StrictDateBox::StrictDateBox(stdforms& form, QWidget* parent, const QString& name) : stextbox(form, parent, name) {
     setSelectAllOnEntry(true);
+    setDatePicture(QString::fromStdString(text::dtoc(text::Date(), formSet().dateFormat())));
 }
 
 std::optional<text::Date> StrictDateBox::date() const {

@@ -51,6 +51,22 @@ TEST_F(PhrasePickerTest, AGroupSuppliesAFieldOnlyWhenItsNameBeginsWithTheLabel) 
     dialogs.verifyAllConsumed();
 }
 
+TEST_F(PhrasePickerTest, AFieldWithoutAGroupOffersEveryPhrase) {
+    addPhrase("P6", "無名", "");
+    form->remark->Label1->setText(QStringLiteral("  "));  // a field designed without a caption
+    form->setPCondflag(3);
+    TextBox* box = form->remark->Text1;
+    FormDriver::focus(box);
+    QStringList offered;
+    dialogs.expectPick(QStringLiteral("lookphrase"), QStringLiteral("其他"), capture(&offered));
+    FormDriver::doubleClick(box);
+    EXPECT_EQ(offered.size(), 6) << offered.join(QLatin1Char(',')).toStdString();
+    for (const char* phrase : {"台北市", "新竹市", "共用", "通用", "其他", "無名"})
+        EXPECT_TRUE(offered.contains(QString::fromUtf8(phrase))) << phrase;
+    EXPECT_EQ(box->text(), QStringLiteral("其他"));
+    dialogs.verifyAllConsumed();
+}
+
 TEST_F(PhrasePickerTest, OffersOwnSharedAndCommonGroupsAndAppendsWithinTheWidth) {
     form->setPCondflag(3);
     TextBox* box = form->remark->Text1;

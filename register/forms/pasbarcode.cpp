@@ -74,21 +74,21 @@ void pasbarcode::initFirstForm() {
     const auto button = [&](const char* name, const QString& caption) {
         return place(new QPushButton(ui::KeyMap::accessKeyCaption(caption), bar), name);
     };
-    // The barcode run prints as the print setter's printer button does and shares its
-    // access key; the settings and the script editor are adjustments and share the adjust
-    // button's key: each takes the right of its print-setter twin.
+    // The barcode run takes the right of the print setter's printer button, the settings
+    // and the script editor the right of its adjust button. Each has an access key of its
+    // own beside the print setter's (W, V, T, E, X, G, H): B, S, P and Q.
     const auto gated = [&](const char* name, int position, const QString& caption) {
         auto* b = new framework::GatedButton(*this, position, caption, bar);
         place(b, name);
         return b;
     };
-    auto* print = gated("Printbtn", 2, QStringLiteral("條碼列印\\<W"));
+    auto* print = gated("Printbtn", 2, QStringLiteral("條碼列印\\<B"));
     Printbtn = print;
-    auto* settings = gated("Setbtn", 7, QStringLiteral("參數調整\\<G"));
+    auto* settings = gated("Setbtn", 7, QStringLiteral("參數調整\\<S"));
     Setbtn = settings;
     auto* script = gated("Prgbtn", 7, QStringLiteral("程式調整\\<P"));
     Prgbtn = script;
-    Exitbtn = button("Exitbtn", QStringLiteral("結束離開\\<H"));
+    Exitbtn = button("Exitbtn", QStringLiteral("結束離開\\<Q"));
     print->onClick([this] { barcodeRun(); });
     settings->onClick([this] { framework::openDialog(*this, QStringLiteral("barcodeset")); });
     script->onClick([this] { editScript(); });

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
+#include "framework/FormWindow.h"
 #include "framework/stdforms.h"
 
 namespace orlex::shell {
@@ -16,6 +17,8 @@ FormSetWindow::FormSetWindow(std::unique_ptr<framework::stdforms> formSet) : for
     QWidget* form1 = formSet_->form1();
     // Where the form set placed its form (its placement setting): the workspace frame
     // goes there, as the form itself stands inside this window from now on.
+    // The title-bar buttons the form was designed with, for the workspace frame.
+    setProperty("orlexTitleButtons", int(formSet_->form1()->titleBarButtons()));
     if (formSet_->pxytype == 5) {
         setProperty("orlexCentred", true);
     } else if (form1->testAttribute(Qt::WA_Moved)) {

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "shell/home/AdjustButton.h"
 #include "shell/home/ClickLabel.h"
@@ -78,6 +79,8 @@ void versview::createMembers() {
     connect(web_, &ClickLabel::clicked, this, [this] { openWeb(); });
     connect(mail_, &ClickLabel::clicked, this, [this] { mailMaker(); });
     connect(exit_, &ClickLabel::clicked, this, [this] { release(); });
+    // Escape leaves the window as the exit picture does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), form), &QShortcut::activated, this, [this] { release(); });
     connect(adjust_, &QPushButton::clicked, this, [this] { adjustScript(); });
 }
 

@@ -43,7 +43,13 @@ QMdiSubWindow* FormOpener::open(const QString& name, std::optional<std::pair<int
     QWidget* form = forms_.create(request);
     if (!form) return nullptr;
     form->setProperty("orlexRights", request.rights);
-    QMdiSubWindow* window = workspace_.addSubWindow(form);
+    // A form set's frame carries the title-bar buttons its form was designed with; the
+    // framework's forms have no close box.
+    const QVariant buttons = form->property("orlexTitleButtons");
+    QMdiSubWindow* window =
+        buttons.isValid() ? workspace_.addSubWindow(form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                              Qt::WindowFlags(buttons.toInt()))
+                          : workspace_.addSubWindow(form);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(request.name);
     openForms_.opened(request.name);
@@ -51,12 +57,13 @@ QMdiSubWindow* FormOpener::open(const QString& name, std::optional<std::pair<int
     window->show();
     // The frame at the size its contents ask for, which it takes once laid out.
     window->resize(window->size().expandedTo(window->sizeHint()));
-    if (form->property("orlexCentred").toBool()) {
+    // Where the form placed itself, else in the middle of the workspace.
+    if (const QVariant placed = form->property("orlexPlacedAt"); placed.isValid() && !form->property("orlexCentred").toBool()) {
+        window->move(placed.toPoint());
+    } else {
         QRect frame(window->pos(), window->size());
         frame.moveCenter(workspace_.viewport()->rect().center());
         window->move(frame.topLeft());
-    } else if (const QVariant placed = form->property("orlexPlacedAt"); placed.isValid()) {
-        window->move(placed.toPoint());
     }
     // The workspace's own placement may put a window wider than the free room partly past
     // its left or top edge: keep its frame, caption and toolbar on the workspace.

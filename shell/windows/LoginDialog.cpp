@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -70,6 +71,16 @@ LoginDialog::LoginDialog(core::AppState& state, core::Messages& messages, db::Da
     userId_->setFocus();
     // The title bar also carries the buttons and the frame; leave room so the caption shows whole.
     setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
+}
+
+void LoginDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred on the screen: at login the main window behind it is not laid out yet.
+    if (QScreen* shown = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(shown->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 void LoginDialog::keyPressEvent(QKeyEvent* event) {

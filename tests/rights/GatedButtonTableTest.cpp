@@ -38,7 +38,7 @@ constexpr GatedMember kPreview{"Prtseter2.prvbtn", 3, 'V'}, kConvert{"Prtseter2.
 constexpr GatedMember kOwnAdd{"Addbtn", 2, 'A'}, kOwnDelete{"Delbtn", 5, 'D'};
 
 // The barcode form's own print, settings and script buttons.
-constexpr GatedMember kBarcodePrint{"Printbtn", 2, 'W'}, kBarcodeSettings{"Setbtn", 7, 'G'},
+constexpr GatedMember kBarcodePrint{"Printbtn", 2, 'B'}, kBarcodeSettings{"Setbtn", 7, 'S'},
     kBarcodeScript{"Prgbtn", 7, 'P'};
 
 const std::vector<GatedMember> kToolbar{kNew, kSearch, kEdit, kDelete, kPrint, kAdjust};

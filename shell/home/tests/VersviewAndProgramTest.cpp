@@ -75,6 +75,15 @@ TEST_F(VersviewTest, RowsVersionAndTheAdjustButtonDecidedAtOpening) {
     messages.verifyAllConsumed();
 }
 
+TEST_F(VersviewTest, EscapeClosesTheWindowWhoseTitleBarHasNoCloseBox) {
+    auto about = open();
+    EXPECT_FALSE(about->form1()->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(about->form1()->windowFlags() & Qt::WindowTitleHint);
+    EXPECT_EQ(about->pxytype, 5) << "centred";
+    FormDriver::pressOnWindow(about->form1(), Qt::Key_Escape);
+    EXPECT_TRUE(about->releasing());
+}
+
 TEST_F(VersviewTest, FailingLinksLeaveTheFolderAndTheSelectedAliasAsTheyWere) {
     auto about = open();
     about->pkorvane_mail = QStringLiteral("sales@example.org");

@@ -61,6 +61,31 @@ void FormDriver::typeOver(QWidget* box, const QString& text) {
     type(text);
 }
 
+const char* FormDriver::entryName(Entry how) {
+    switch (how) {
+    case Entry::Tab: return "Tab";
+    case Entry::Click: return "click";
+    case Entry::TabThenClick: return "Tab then click";
+    case Entry::TwoClicks: return "two clicks";
+    }
+    return "";
+}
+
+void FormDriver::enter(QWidget* box, Entry how) {
+    if (how == Entry::Tab || how == Entry::TabThenClick) {
+        // The control that Tab leaves for the box: the one before it in the tab order.
+        QWidget* before = box->previousInFocusChain();
+        while (before && before != box &&
+               !((before->focusPolicy() & Qt::TabFocus) && before->isVisible() && before->isEnabled()))
+            before = before->previousInFocusChain();
+        if (before && before != box) before->setFocus(Qt::TabFocusReason);
+        settle();
+        press(Qt::Key_Tab);
+    }
+    if (how == Entry::Click || how == Entry::TabThenClick || how == Entry::TwoClicks) click(box);
+    if (how == Entry::TwoClicks) click(box);
+}
+
 void FormDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers, QWidget* widget) {
     QWidget* target = widget ? widget : focused();
     if (target) QTest::keyClick(target, key, modifiers);

@@ -30,6 +30,11 @@ public:
     static void type(const QString& text, QWidget* widget = nullptr);
     // Clicks a text box, selects what it holds with Ctrl+A and types over it.
     static void typeOver(QWidget* box, const QString& text);
+    // The ways a user comes into a box before typing: Tab from the control before it in
+    // the tab order, a click, Tab and then a click, two clicks.
+    enum class Entry { Tab, Click, TabThenClick, TwoClicks };
+    static const char* entryName(Entry how);
+    static void enter(QWidget* box, Entry how);
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QWidget* widget = nullptr);
 
     // A key pressed while `window` is the active window, delivered as the window system
