@@ -285,13 +285,14 @@ TEST_F(SlipListsTest, PickListsStartAtTheTypedNumber) {
         pick.start({QString::fromLatin1(k.start), 5, 20});
         EXPECT_EQ(column(pick, 0), k.numbers) << k.list << " from " << k.start;
     }
-    // Mark 201 "0": the asset's amounts as whole numbers; empty for a missing asset.
+    // Mark 201 "0": the asset's amounts through the amount mask, whole numbers; empty for a
+    // missing asset.
     framework::PickListForm pick(environment, slipList(QStringLiteral("seekasidpri"), session, state));
     pick.start({QString(), 5, 20});
     EXPECT_EQ(state.cAmodec, QStringLiteral("0"));
     EXPECT_EQ(column(pick, 2), (QStringList{QStringLiteral("電腦主機"), QString()})) << "no asset row: empty";
-    EXPECT_EQ(column(pick, 5), (QStringList{QStringLiteral("1000"), QString()}));
-    EXPECT_EQ(column(pick, 8), (QStringList{QStringLiteral("1200"), QString()}));
+    EXPECT_EQ(column(pick, 5), (QStringList{QStringLiteral("1,000"), QString()}));
+    EXPECT_EQ(column(pick, 8), (QStringList{QStringLiteral("1,200"), QString()}));
 }
 
 TEST_F(SlipListsTest, TheReductionFormShowsWhatItsWindowsHandBack) {
