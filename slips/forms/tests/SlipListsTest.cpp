@@ -308,7 +308,7 @@ TEST_F(SlipListsTest, TheReductionFormShowsWhatItsWindowsHandBack) {
         browse.start({request.startValue, 5, 20});
         FormDriver::showActive(browse.form1());
         EXPECT_EQ(column(browse, 0), (QStringList{QStringLiteral("R00001"), QStringLiteral("R00002"), QStringLiteral("R00003")}));
-        browse.Sortcombo1->setCurrentText(QStringLiteral("減損日期"));
+        ASSERT_TRUE(FormDriver::chooseEntry(browse.Sortcombo1, QStringLiteral("減損日期")));
         EXPECT_EQ(column(browse, 0), (QStringList{QStringLiteral("R00003"), QStringLiteral("R00001"), QStringLiteral("R00002")}))
             << "01/20/2024, 02/10/2024, 12/05/2023";
         EXPECT_EQ(browse.Showgrid1->colours()->background(browse.Showgrid1->Grid1->model()->index(0, 1)), QColor(128, 255, 128));
@@ -321,7 +321,7 @@ TEST_F(SlipListsTest, TheReductionFormShowsWhatItsWindowsHandBack) {
         browse.Quickseek1->clear();
         FormDriver::press(Qt::Key_Return, Qt::NoModifier, browse.Quickseek1);
         EXPECT_EQ(browse.Showgrid1->keyOfActiveRow().trimmed(), QStringLiteral("R00003")) << "an empty box: the first row";
-        browse.Sortcombo1->setCurrentText(QStringLiteral("no such entry"));
+        FormDriver::typeOver(browse.Sortcombo1, QStringLiteral("no such entry"));
         EXPECT_EQ(column(browse, 0), (QStringList{QStringLiteral("R00003"), QStringLiteral("R00001"), QStringLiteral("R00002")}))
             << "the order is kept";
         browse.Showgrid1->Grid1->setCurrentIndex(browse.Showgrid1->Grid1->model()->index(1, 0));

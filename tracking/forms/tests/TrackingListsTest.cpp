@@ -56,11 +56,11 @@ TEST_F(TrackingListsTest, BrowseSortsByNameAndAQuickSearchPastEveryKeyChoosesNot
     PickListForm* browse = openList("lookbroutbrs", QStringLiteral("brs"));
     EXPECT_EQ(keys(*browse), (QStringList{QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")}));
     EXPECT_EQ(keys(*browse, 6), (QStringList{QString(), QStringLiteral("長備註"), QString()}));
-    browse->Sortcombo1->setCurrentText(QStringLiteral("人員姓名"));
+    ASSERT_TRUE(FormDriver::chooseEntry(browse->Sortcombo1, QStringLiteral("人員姓名")));
     EXPECT_EQ(keys(*browse), (QStringList{QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")}))
         << "the slip without a custodian name comes first";
     EXPECT_EQ(keys(*browse, 3).first(), QString());
-    browse->Sortcombo1->setCurrentText(QStringLiteral("出借單號"));
+    ASSERT_TRUE(FormDriver::chooseEntry(browse->Sortcombo1, QStringLiteral("出借單號")));
     FormDriver::focus(browse->Quickseek1);
     FormDriver::type(QStringLiteral("ZZ"));
     FormDriver::press(Qt::Key_Return, Qt::NoModifier, browse->Quickseek1);
@@ -86,7 +86,7 @@ TEST_F(TrackingListsTest, DateKeysSortAndSearchByTheirTextInTheDateFormat) {
         session.close("brs");
         session.query(browseSql(QStringLiteral("lookbroutbrs")), {}, "brs", nullptr, browseTypes(QStringLiteral("lookbroutbrs")));
         PickListForm* browse = openList("lookbroutbrs", QStringLiteral("brs"));
-        browse->Sortcombo1->setCurrentText(QStringLiteral("出借日期"));
+        ASSERT_TRUE(FormDriver::chooseEntry(browse->Sortcombo1, QStringLiteral("出借日期")));
         EXPECT_EQ(keys(*browse).join(QLatin1Char(' ')), QString::fromLatin1(k.order)) << k.mark31;
         FormDriver::focus(browse->Quickseek1);
         FormDriver::type(QString::fromLatin1(k.typed));
