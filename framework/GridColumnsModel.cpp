@@ -2,6 +2,7 @@
 #include "framework/GridColumnsModel.h"
 
 #include "platform/db/Cursor.h"
+#include "platform/text/NumberMask.h"
 
 namespace orlex::framework {
 
@@ -45,7 +46,7 @@ void GridColumnsModel::rebuild() {
     }
     for (const GridColumn& column : columns_) {
         int found = -1;
-        if (column.compute) {
+        if (column.compute || column.lookup) {
             map_.append(-1);
             continue;
         }
@@ -58,7 +59,7 @@ void GridColumnsModel::rebuild() {
 
 int GridColumnsModel::columnOf(const QString& field) const {
     for (int c = 0; c < columns_.size() && c < map_.size(); ++c) {
-        if (columns_.at(c).compute && columns_.at(c).field.compare(field, Qt::CaseInsensitive) == 0) return c;
+        if ((columns_.at(c).compute || columns_.at(c).lookup) && columns_.at(c).field.compare(field, Qt::CaseInsensitive) == 0) return c;
     }
     for (int c = 0; c < map_.size(); ++c) {
         const int source = map_.at(c);
@@ -119,10 +120,39 @@ bool GridColumnsModel::isDateColumn(int column) const {
            cursor->fields()[size_t(source)].type == db::FieldType::Date;
 }
 
+QString GridColumnsModel::shownText(const db::Value& value, const GridColumn& column) const {
+    switch (value.kind()) {
+    case db::ValueKind::Date:
+        return dateFormat_ ? QString::fromStdString(text::dtoc(value.dateValue(), *dateFormat_))
+                           : QString::fromStdString(value.display());
+    case db::ValueKind::Numeric:
+    case db::ValueKind::Integer:
+        if (!column.mask.isEmpty()) return QString::fromStdString(text::formatMask(value.number(), column.mask.toStdString()));
+        return QString::fromStdString(value.display());
+    default: return QString::fromStdString(value.text());
+    }
+}
+
 QVariant GridColumnsModel::data(const QModelIndex& idx, int role) const {
-    if (idx.isValid() && idx.column() < columns_.size() && columns_.at(idx.column()).compute) {
+    const GridColumn* column = idx.isValid() && idx.column() < columns_.size() ? &columns_.at(idx.column()) : nullptr;
+    if (column && column->compute) {
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-        return columns_.at(idx.column()).compute(rowValue(idx.row()));
+        return column->compute(rowValue(idx.row()));
+    }
+    if (column && column->lookup) {
+        if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::TextAlignmentRole) return {};
+        const db::Value value = column->lookup(rowValue(idx.row()));
+        if (role == Qt::TextAlignmentRole) {
+            const bool number = value.kind() == db::ValueKind::Numeric || value.kind() == db::ValueKind::Integer;
+            return QVariant::fromValue(Qt::Alignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
+        }
+        return shownText(value, *column);
+    }
+    if (column && !column->mask.isEmpty() && role == Qt::DisplayRole) {
+        const QVariant stored = mapToSource(idx).data(Qt::EditRole);
+        if (const auto number = text::Decimal::parse(stored.toString().trimmed().toStdString()))
+            return QString::fromStdString(text::formatMask(*number, column->mask.toStdString()));
+        return stored;
     }
     const bool check = idx.isValid() && idx.column() < columns_.size() && columns_.at(idx.column()).checkBox;
     if (check) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/db/Value.h"
 #include "platform/text/DateFunctions.h"
 
 namespace orlex::framework {
@@ -23,6 +24,12 @@ struct GridColumn {
     // A read-only column of text computed from its row (a name found by code, a composed
     // text); `field` then names the field the column stands for in sort marks, if any.
     std::function<QString(const RowValue& row)> compute;
+    // A read-only column of a value found from its row (a name, date or amount found by
+    // code): a date shows in the grid's date format, a number through `mask` when given.
+    std::function<db::Value(const RowValue& row)> lookup;
+    // Numbers of the column (its field's or its looked-up ones) shown through this display
+    // mask (getpiccomma); empty: as the cursor shows them.
+    QString mask;
 };
 
 class GridColumnsModel : public QAbstractProxyModel {
@@ -61,6 +68,7 @@ public:
 
 private:
     void rebuild();
+    QString shownText(const db::Value& value, const GridColumn& column) const;
     int sourceColumnOf(const QString& field) const;
     QList<GridColumn> columns_;
     QList<int> map_;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStyle>
@@ -21,6 +22,9 @@ namespace orlex::framework {
 namespace {
 // The column of a re-read copy that holds its sort key.
 constexpr const char* kSortKey = "sortkey";
+// What the window manager draws around a window: its title bar above and borders, which
+// the window's own size does not count.
+constexpr int kFrameHeight = 40, kFrameWidth = 10;
 }  // namespace
 
 PickListForm::PickListForm(const FormEnvironment& environment, PickListDeclaration declaration)
@@ -120,21 +124,23 @@ void PickListForm::initFormSet(const QVariantList& arguments) {
     // corner, and a centred list stands in its middle.
     const QRect over = openerFrame();
     const QRect screen = form1()->screen() ? form1()->screen()->availableGeometry() : QRect();
+    const bool placed = !declaration_.centred && arguments.size() >= 3;
     QPoint at;
-    if (!declaration_.centred && arguments.size() >= 3) {
+    if (placed) {
         const ui::CharacterCellMetrics cells(form1()->font());
         at = over.topLeft() + cells.toPixels(arguments.at(1).toDouble(), arguments.at(2).toDouble());
-    } else if (over.isValid()) {
-        QRect frame(QPoint(), form1()->sizeHint());
+    }
+    fitRows(screen.isValid() ? (placed ? screen.bottom() - at.y() : screen.height()) : 0);
+    const QSize size = form1()->sizeHint();
+    if (!placed) {
+        if (!over.isValid()) return;
+        QRect frame(QPoint(), size);
         frame.moveCenter(over.center());
         at = frame.topLeft();
-    } else {
-        return;
     }
-    const QSize size = form1()->sizeHint();
     if (screen.isValid()) {
-        at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() - size.width())));
-        at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() - size.height())));
+        at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() - size.width() - kFrameWidth)));
+        at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() - size.height() - kFrameHeight)));
     }
     form1()->move(at);
 }
@@ -150,17 +156,38 @@ QRect PickListForm::openerFrame() const {
     return opener->window()->frameGeometry();
 }
 
-// Wide enough for every column (as the first rows and the captions need), up to the screen.
+// Wide enough for every column (as the first rows and the captions need), up to the
+// screen. The record-marker column counts before the window is shown, too.
 void PickListForm::fitColumns() {
     QTableView* grid = Showgrid1->Grid1;
     grid->horizontalHeader()->setResizeContentsPrecision(40);
     grid->resizeColumnsToContents();
-    int width = grid->verticalHeader()->isVisible() ? grid->verticalHeader()->sizeHint().width() : 0;
+    int width = grid->verticalHeader()->isHidden() ? 0 : grid->verticalHeader()->sizeHint().width();
     for (int column = 0; column < grid->model()->columnCount(); ++column)
         if (!grid->isColumnHidden(column)) width += grid->columnWidth(column);
     width += 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
     const QRect screen = form1()->screen() ? form1()->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     grid->setMinimumWidth(std::min(width, screen.width() - 40));
+}
+
+// Tall enough for its rows, between a list's usual few and many, as far as `room` (the
+// pixels the screen leaves from the window's top down; 0: unknown) allows.
+void PickListForm::fitRows(int room) {
+    constexpr int kFewestRows = 10, kMostRows = 20;
+    QTableView* grid = Showgrid1->Grid1;
+    const int rowHeight = std::max(1, grid->verticalHeader()->defaultSectionSize());
+    const int chrome = grid->horizontalHeader()->sizeHint().height() + 2 * grid->frameWidth() +
+                       grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int around = std::max(0, form1()->sizeHint().height() - grid->sizeHint().height());
+    int rows = std::clamp(grid->model()->rowCount(), kFewestRows, kMostRows);
+    if (room > 0) rows = std::clamp((room - kFrameHeight - around - chrome) / rowHeight, kFewestRows, rows);
+    grid->setMinimumHeight(chrome + rows * rowHeight);
+    // The window is not shown yet, so its layouts do not hear of the new minimum by
+    // themselves; its size hint must count it before the window is placed.
+    for (QWidget* item = grid; item && !item->isWindow(); item = item->parentWidget()) {
+        item->updateGeometry();
+        if (QLayout* around = item->parentWidget() ? item->parentWidget()->layout() : nullptr) around->invalidate();
+    }
 }
 
 void PickListForm::chooseByFamily() {
@@ -238,14 +265,16 @@ void PickListForm::sortBy(int choice) {
     if (!sort.tag.isEmpty() && listed->kind() == db::Cursor::Kind::Table) {
         listed->setOrder(sort.tag.toStdString());
     } else {
-        // The order lives in a re-read copy of the listed rows and goes with the window.
+        // The order lives in a re-read copy of the listed rows and goes with the window;
+        // the copy keeps the listed fields' types, so that its dates and amounts show as
+        // the listed ones do.
         const QString key = sort.expression.isEmpty() ? sort.field : sort.expression;
         if (sortedAlias_.empty()) sortedAlias_ = listedAlias_ + "_sorted";
         const std::string selected = data.selectedAlias();
         db::DbResult result;
         db::Cursor* sorted = data.query("SELECT *, " + key.toStdString() + " AS " + kSortKey + " FROM " + listedAlias_ +
                                             " ORDER BY " + kSortKey + " COLLATE BIG5, rowid",
-                                        {}, sortedAlias_, &result);
+                                        {}, sortedAlias_, &result, listed->fields());
         if (!selected.empty()) data.select(selected);
         if (sorted) shown = sorted;
     }

@@ -44,6 +44,7 @@ protected:
 
 private:
     void fitColumns();
+    void fitRows(int room);
     QRect openerFrame() const;
     void chooseByFamily();
     void cancelByFamily();

@@ -51,8 +51,9 @@ PickListDeclaration lookasdep(db::DataSession& session, core::AppState& state) {
     d.caption = QStringLiteral("資產折舊提列查詢視窗");
     d.family = PickListDeclaration::Family::Result;
     d.keyWidth = 10;
-    d.columns = {column("tradeno", u"攤提單號"), nameOf(session, u"所屬部門", "deptno", "dept", "deptname"),
-                 column("datadate", u"處理日期"), nameOf(session, u"資產類別", "kindno", "astkind", "kindname")};
+    d.columns = {column("tradeno", u"攤提單號"), column("datadate", u"處理日期"),
+                 nameOf(session, u"所屬部門", "deptno", "dept", "deptname"),
+                 nameOf(session, u"資產類別", "kindno", "astkind", "kindname")};
     d.handBack = [&state](const QString& key) { state.cTradeno = key == QStringLiteral("NOSHOW") ? QString() : key; };
     return d;
 }

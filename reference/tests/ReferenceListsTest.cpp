@@ -86,11 +86,11 @@ TEST_F(ReferenceListsTest, SupplierBrowseShowsThePaymentTextAndSortsWithATint) {
     form.start({QStringLiteral("brs"), 5, 20});
     FormDriver::showActive(form.form1());
     EXPECT_EQ(keys(form), (QStringList{QStringLiteral("S1"), QStringLiteral("S2")})) << "by code at start";
-    form.Sortcombo1->setCurrentText(QStringLiteral("電話"));
+    ASSERT_TRUE(FormDriver::chooseEntry(form.Sortcombo1, QStringLiteral("電話")));
     EXPECT_EQ(keys(form), (QStringList{QStringLiteral("S2"), QStringLiteral("S1")}));
     const auto* model = form.Showgrid1->Grid1->model();
     EXPECT_EQ(form.Showgrid1->colours()->background(model->index(0, 2)), QColor(128, 255, 128));
-    form.Sortcombo1->setCurrentText(QStringLiteral("不存在"));
+    FormDriver::typeOver(form.Sortcombo1, QStringLiteral("不存在"));
     EXPECT_EQ(keys(form), (QStringList{QStringLiteral("S2"), QStringLiteral("S1")})) << "an unknown sort keeps the order";
     EXPECT_EQ(form.Showgrid1->colours()->background(model->index(0, 2)), QColor(Qt::white));
     FormDriver::focus(form.Quickseek1);

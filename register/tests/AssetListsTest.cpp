@@ -141,7 +141,7 @@ TEST_F(AssetListsTest, PickListShowsNamesAndBrowseSortsByTheFirstSixtyCharacters
     PickListForm browse(environment, lookassetbrs(session, state));
     browse.start({QStringLiteral("brs"), 5, 20});
     FormDriver::showActive(browse.form1());
-    browse.Sortcombo1->setCurrentText(QStringLiteral("資產名稱"));
+    ASSERT_TRUE(FormDriver::chooseEntry(browse.Sortcombo1, QStringLiteral("資產名稱")));
     EXPECT_EQ(keys(browse).first(), QStringLiteral("A001")) << "Big5 order puts Latin letters first";
     EXPECT_EQ(keys(browse), (QStringList{QStringLiteral("A001"), QStringLiteral("A002"), QStringLiteral("A004"), QStringLiteral("A003")}));
     EXPECT_EQ(keys(browse, 5), (QStringList{QStringLiteral("電腦設備"), QString(), QString(), QStringLiteral("電腦設備")}));

@@ -9,6 +9,7 @@
 #include "framework/stdforms.h"
 #include "platform/db/DateTextSql.h"
 #include "platform/text/Decimal.h"
+#include "platform/text/NumberMask.h"
 #include "platform/text/DateFunctions.h"
 #include "platform/ui/forms/desktop/RegisteredPickLists.h"
 #include "slips/forms/SlipPrint.h"
@@ -191,18 +192,12 @@ constexpr SortRow kSorts[] = {
 
 QString latin(const char* s) { return QString::fromLatin1(s); }
 
-// The asset's amount by its number, rounded half away from zero; empty when the asset
-// row no longer exists (like the name column).
+// The asset's amount by its number through the amount mask (rounded to the amount
+// decimals); empty when the asset row no longer exists (like the name column).
 GridColumn assetAmount(db::DataSession& session, const QString& header, const QString& field, const QString& decimals) {
-    GridColumn column{QStringLiteral("astno"), header};
     const int places = std::clamp(decimals.trimmed().toInt(), 0, 4);
-    column.compute = [&session, field, places](const framework::RowValue& row) {
-        db::Params p;
-        p.set("a", db::Value::character(row(QStringLiteral("astno")).toString().toStdString()));
-        const auto v = session.queryValue("SELECT " + field.toStdString() + " FROM asset WHERE astno = :a LIMIT 1", p);
-        return v ? QString::fromStdString(v->number().toString(places)) : QString();
-    };
-    return column;
+    return framework::lookupColumn(session, header, QStringLiteral("astno"), QStringLiteral("asset"), QStringLiteral("astno"),
+                                   field, QString::fromStdString(text::getpiccomma(13, places)));
 }
 
 GridColumn columnOf(const ColumnRow& c, db::DataSession& session, core::AppState& state) {

@@ -102,7 +102,7 @@ PickListDeclaration trackingList(const QString& name, db::DataSession& s, core::
                                       keeperName(s, u"初盤人員", "chkpno"), keeperName(s, u"複盤人員", "schkpno")});
     if (name == QStringLiteral("seekrisk")) {
         GridColumn cost = framework::lookupColumn(s, QStringLiteral("取得成本"), QStringLiteral("astno"), QStringLiteral("asset"),
-                                                  QStringLiteral("astno"), QStringLiteral("getcost"));
+                                                  QStringLiteral("astno"), QStringLiteral("getcost"), mask);
         return pickList("seekrisk", {column("rtradeno", u"資保編號"), column("datadate", u"建檔日期"), column("astno", u"資產編號"),
                                      asset(u"資產名稱", "astname"), cost});
     }

@@ -83,7 +83,10 @@ void pchkas::run(const framework::PrintRequest& request) {
     db::Params p;
     p.set("t", db::Value::character(tradeno));
     const std::string alias = core::TempFiles(state()).tempfile(QStringLiteral("F")).toStdString();
-    const std::string order = byKind ? "coalesce(a.kindno, ''), coalesce(a.deptno, ''), coalesce(a.astname, ''), i.line_no"
+    // A coalesce drops the fields' own collation: the texts are ordered in Big5 as the
+    // tables' keys are.
+    const std::string order = byKind ? "coalesce(a.kindno, '') COLLATE BIG5, coalesce(a.deptno, '') COLLATE BIG5, "
+                                       "coalesce(a.astname, '') COLLATE BIG5, i.line_no"
                                      : "i.line_no";
     db::Cursor* lines = data.query(
         "SELECT i.*, coalesce(a.astname, '') AS astname, coalesce(a.astspec, '') AS astspec, coalesce(a.deptno, '') AS deptno, "

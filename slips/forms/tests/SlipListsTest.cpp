@@ -285,13 +285,14 @@ TEST_F(SlipListsTest, PickListsStartAtTheTypedNumber) {
         pick.start({QString::fromLatin1(k.start), 5, 20});
         EXPECT_EQ(column(pick, 0), k.numbers) << k.list << " from " << k.start;
     }
-    // Mark 201 "0": the asset's amounts as whole numbers; empty for a missing asset.
+    // Mark 201 "0": the asset's amounts through the amount mask, whole numbers; empty for a
+    // missing asset.
     framework::PickListForm pick(environment, slipList(QStringLiteral("seekasidpri"), session, state));
     pick.start({QString(), 5, 20});
     EXPECT_EQ(state.cAmodec, QStringLiteral("0"));
     EXPECT_EQ(column(pick, 2), (QStringList{QStringLiteral("電腦主機"), QString()})) << "no asset row: empty";
-    EXPECT_EQ(column(pick, 5), (QStringList{QStringLiteral("1000"), QString()}));
-    EXPECT_EQ(column(pick, 8), (QStringList{QStringLiteral("1200"), QString()}));
+    EXPECT_EQ(column(pick, 5), (QStringList{QStringLiteral("1,000"), QString()}));
+    EXPECT_EQ(column(pick, 8), (QStringList{QStringLiteral("1,200"), QString()}));
 }
 
 TEST_F(SlipListsTest, TheReductionFormShowsWhatItsWindowsHandBack) {
@@ -307,7 +308,7 @@ TEST_F(SlipListsTest, TheReductionFormShowsWhatItsWindowsHandBack) {
         browse.start({request.startValue, 5, 20});
         FormDriver::showActive(browse.form1());
         EXPECT_EQ(column(browse, 0), (QStringList{QStringLiteral("R00001"), QStringLiteral("R00002"), QStringLiteral("R00003")}));
-        browse.Sortcombo1->setCurrentText(QStringLiteral("減損日期"));
+        ASSERT_TRUE(FormDriver::chooseEntry(browse.Sortcombo1, QStringLiteral("減損日期")));
         EXPECT_EQ(column(browse, 0), (QStringList{QStringLiteral("R00003"), QStringLiteral("R00001"), QStringLiteral("R00002")}))
             << "01/20/2024, 02/10/2024, 12/05/2023";
         EXPECT_EQ(browse.Showgrid1->colours()->background(browse.Showgrid1->Grid1->model()->index(0, 1)), QColor(128, 255, 128));
@@ -320,7 +321,7 @@ TEST_F(SlipListsTest, TheReductionFormShowsWhatItsWindowsHandBack) {
         browse.Quickseek1->clear();
         FormDriver::press(Qt::Key_Return, Qt::NoModifier, browse.Quickseek1);
         EXPECT_EQ(browse.Showgrid1->keyOfActiveRow().trimmed(), QStringLiteral("R00003")) << "an empty box: the first row";
-        browse.Sortcombo1->setCurrentText(QStringLiteral("no such entry"));
+        FormDriver::typeOver(browse.Sortcombo1, QStringLiteral("no such entry"));
         EXPECT_EQ(column(browse, 0), (QStringList{QStringLiteral("R00003"), QStringLiteral("R00001"), QStringLiteral("R00002")}))
             << "the order is kept";
         browse.Showgrid1->Grid1->setCurrentIndex(browse.Showgrid1->Grid1->model()->index(1, 0));

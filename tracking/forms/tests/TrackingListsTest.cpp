@@ -56,11 +56,11 @@ TEST_F(TrackingListsTest, BrowseSortsByNameAndAQuickSearchPastEveryKeyChoosesNot
     PickListForm* browse = openList("lookbroutbrs", QStringLiteral("brs"));
     EXPECT_EQ(keys(*browse), (QStringList{QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")}));
     EXPECT_EQ(keys(*browse, 6), (QStringList{QString(), QStringLiteral("長備註"), QString()}));
-    browse->Sortcombo1->setCurrentText(QStringLiteral("人員姓名"));
+    ASSERT_TRUE(FormDriver::chooseEntry(browse->Sortcombo1, QStringLiteral("人員姓名")));
     EXPECT_EQ(keys(*browse), (QStringList{QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")}))
         << "the slip without a custodian name comes first";
     EXPECT_EQ(keys(*browse, 3).first(), QString());
-    browse->Sortcombo1->setCurrentText(QStringLiteral("出借單號"));
+    ASSERT_TRUE(FormDriver::chooseEntry(browse->Sortcombo1, QStringLiteral("出借單號")));
     FormDriver::focus(browse->Quickseek1);
     FormDriver::type(QStringLiteral("ZZ"));
     FormDriver::press(Qt::Key_Return, Qt::NoModifier, browse->Quickseek1);
@@ -86,7 +86,7 @@ TEST_F(TrackingListsTest, DateKeysSortAndSearchByTheirTextInTheDateFormat) {
         session.close("brs");
         session.query(browseSql(QStringLiteral("lookbroutbrs")), {}, "brs", nullptr, browseTypes(QStringLiteral("lookbroutbrs")));
         PickListForm* browse = openList("lookbroutbrs", QStringLiteral("brs"));
-        browse->Sortcombo1->setCurrentText(QStringLiteral("出借日期"));
+        ASSERT_TRUE(FormDriver::chooseEntry(browse->Sortcombo1, QStringLiteral("出借日期")));
         EXPECT_EQ(keys(*browse).join(QLatin1Char(' ')), QString::fromLatin1(k.order)) << k.mark31;
         FormDriver::focus(browse->Quickseek1);
         FormDriver::type(QString::fromLatin1(k.typed));
@@ -106,6 +106,45 @@ TEST_F(TrackingListsTest, TheRepairPickListChoosesByTheAssetNameNotTheNumber) {
     FormDriver::doubleClickCell(repairs->Showgrid1->Grid1, 0, 2);
     EXPECT_FALSE(repairs->form1()->isVisible());
     EXPECT_EQ(repairs->pKeyvalue.trimmed(), QStringLiteral("F1"));
+}
+
+}  // namespace
+}  // namespace orlex::tracking
+
+namespace orlex::tracking {
+namespace {
+
+using framework::PickListForm;
+using ui::testing::FormDriver;
+using namespace testing;
+
+// Dates found on the lending slip show in the date setting beside the return's own date,
+// and an amount found on the asset through the amount mask.
+TEST_F(TrackingListsTest, LookedUpDatesAndAmountsFollowTheSettings) {
+    insert("as_brout", {{"broutno", c("L1")}, {"tradedate", day(2023, 11, 1)}, {"bkindate", day(2023, 11, 30)}});
+    insert("as_bkin", {{"bkinno", c("R1")}, {"broutno", c("L1")}, {"datadate", day(2023, 11, 9)}});
+    insert("as_risk", {{"rtradeno", c("S1")}, {"astno", c("A1")}, {"datadate", day(2023, 11, 2)}});
+    struct Case {
+        char dateType;
+        QStringList dates;  // 借出日期, 預計歸還期, 歸還日期
+    };
+    const Case cases[] = {
+        {'0', {QStringLiteral("112.11.01"), QStringLiteral("112.11.30"), QStringLiteral("112.11.09")}},
+        {'2', {QStringLiteral("2023/11/01"), QStringLiteral("2023/11/30"), QStringLiteral("2023/11/09")}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string("date type ") + k.dateType);
+        state.switches.dateType = k.dateType;
+        PickListForm* returns = openList("seekbkin", QString());
+        QStringList shown;
+        for (int column : {2, 3, 4}) shown << FormDriver::cellText(returns->Showgrid1->Grid1, 0, column);
+        EXPECT_EQ(shown, k.dates);
+        FormDriver::click(returns->Showgrid1->Command2);
+        PickListForm* insurance = openList("seekrisk", QString());
+        EXPECT_EQ(FormDriver::cellText(insurance->Showgrid1->Grid1, 0, 1), k.dates.at(0).left(k.dateType == '0' ? 7 : 8) + QStringLiteral("02"));
+        EXPECT_EQ(FormDriver::cellText(insurance->Showgrid1->Grid1, 0, 4).trimmed(), QStringLiteral("30,000"));
+        FormDriver::click(insurance->Showgrid1->Command2);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QRadioButton>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -242,6 +244,20 @@ void FormDriver::doubleClickCell(QAbstractItemView* view, int row, int column) {
 
 bool FormDriver::clickCellTick(QAbstractItemView* view, int row, int column) {
     return clickAt(view->viewport(), tickRect(view, row, column).center());
+}
+
+bool FormDriver::chooseEntry(QComboBox* box, const QString& entry) {
+    if (!box) return false;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    clickAt(box, arrow.isValid() ? arrow.center() : box->rect().center());
+    QAbstractItemView* list = box->view();
+    const int row = box->findText(entry);
+    if (!list || !list->isVisible() || row < 0) return false;
+    clickCell(list, row, box->modelColumn());
+    return box->currentIndex() == row && !list->isVisible();
 }
 
 bool FormDriver::typeIntoCell(QAbstractItemView* view, int row, int column, const QString& text, Qt::Key commit) {

@@ -12,6 +12,7 @@
 #include <Qt>
 
 class QAbstractItemView;
+class QComboBox;
 class QTabWidget;
 class QWidget;
 
@@ -59,6 +60,10 @@ public:
     static void doubleClickCell(QAbstractItemView* view, int row, int column);
     // Clicks the check indicator drawn in a cell.
     static bool clickCellTick(QAbstractItemView* view, int row, int column);
+    // Chooses an entry of a drop-down list as a user does: a click on its arrow opens the
+    // list, a click on the entry chooses it. Returns whether the entry was offered and is
+    // now the box's choice.
+    static bool chooseEntry(QComboBox* box, const QString& entry);
 
     // Types into a grid cell as a user does: clicks the cell, types (the first key opens
     // the cell's editor, as any key does), and ends with `commit` (Return or Tab) unless
