@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -289,7 +290,36 @@ void stdforms::pressToolbarKey(ui::KeyMap::Action action) {
     if (!toolbar) return;
     const QKeySequence key = action == ui::KeyMap::Action::Save ? ui::KeyMap::saveAccessKey() : ui::KeyMap::undoAccessKey();
     QAbstractButton* button = ui::KeyMap::buttonWithAccessKey(toolbar, key);
-    if (button && gate_->mayLeaveFocused()) button->click();
+    if (button && (gate_->letsThrough(button) || gate_->mayLeaveFocused())) button->click();
+}
+
+FieldControl* stdforms::fieldHolding(const QWidget* widget) const {
+    for (FieldControl* field : fields_)
+        if (widget && field->input() && (field->input() == widget || field->input()->isAncestorOf(widget))) return field;
+    return nullptr;
+}
+
+bool stdforms::takesTyping(const QWidget* widget) const {
+    if (!widget || !widget->isEnabled() || !widget->isVisibleTo(form1_) || !(widget->focusPolicy() & Qt::TabFocus))
+        return false;
+    const FieldControl* field = fieldHolding(widget);
+    if (!field || field->input() != widget || !field->entryAllowed()) return false;
+    const auto* line = qobject_cast<const QLineEdit*>(widget);
+    return !line || !line->isReadOnly();
+}
+
+void stdforms::focusFirstEntryFrom(QWidget* start) {
+    for (QWidget* w = start; w; w = w->nextInFocusChain()) {
+        if (form1_->isAncestorOf(w) && takesTyping(w)) {
+            // Entered as Tab enters it; a box that has the focus already is selected again,
+            // since showing a new row put the caret behind its text.
+            if (auto* line = qobject_cast<QLineEdit*>(w); line && w->hasFocus()) line->selectAll();
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        if (w->nextInFocusChain() == start) break;
+    }
+    start->setFocus(Qt::OtherFocusReason);
 }
 
 QString stdforms::focusPath(int functionKey) const {
@@ -357,7 +387,10 @@ void stdforms::showFieldMessage(const QString& chinese, const QString& englishTe
 }
 
 void stdforms::formKeyPressed(QKeyEvent* event) {
-    // Esc never closes a data-entry form; list windows give it their own meaning.
+    // Esc never closes a data-entry form; list windows give it their own meaning. In a
+    // field it throws the change away unchecked: the field shows its stored value again.
+    if (event->key() == Qt::Key_Escape)
+        if (FieldControl* field = fieldHolding(QApplication::focusWidget()); field && field->entryAllowed()) field->cancelField();
     event->setAccepted(event->key() == Qt::Key_Escape);
 }
 

@@ -95,6 +95,13 @@ public:
     void registerField(FieldControl* field);
     void unregisterField(FieldControl* field);
     const QList<FieldControl*>& fields() const { return fields_; }
+    // The field whose input is `widget` or holds it; null when none.
+    FieldControl* fieldHolding(const QWidget* widget) const;
+    // Whether a field's input is on show, enabled, reached by Tab and takes typing now.
+    bool takesTyping(const QWidget* widget) const;
+    // Focuses the first widget from `start` on in the tab order that takes typing; when
+    // none does, `start` itself.
+    void focusFirstEntryFrom(QWidget* start);
     // Shows every bound field of the current rows again.
     void refresh();
 

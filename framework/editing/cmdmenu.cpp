@@ -71,6 +71,8 @@ cmdmenu::cmdmenu(stdforms& form, QWidget* parent, const QString& name) : QWidget
     connect(closebtn, &QPushButton::clicked, this, [this] { closeAction(); });
     connect(savebtn, &QPushButton::clicked, this, [this] { saveAction(); });
     connect(abortbtn, &QPushButton::clicked, this, [this] { undoAction(); });
+    // Undo throws the fields' changes away, so a refused code does not hold it up.
+    form.gate().letThrough(abortbtn);
     prnbtn->onClick([this] { printAction(); });
     showbtn->onClick([this] { adjustAction(); });
 
@@ -189,6 +191,10 @@ void cmdmenu::focusKeyField() const {
     if (QWidget* target = form_.member(form_.pgetkey)) target->setFocus(Qt::OtherFocusReason);
 }
 
+void cmdmenu::focusFirstEntry() const {
+    if (QWidget* target = form_.member(form_.pgetkey)) form_.focusFirstEntryFrom(target);
+}
+
 void cmdmenu::writeLog(const QString& action) const {
     EntryLog* log = form_.environment().entryLog;
     if (!log || !log->available()) return;
@@ -216,7 +222,7 @@ void cmdmenu::newAction() {
     docs.requeryDetails();
     form_.refresh();
     if (step) showStep(*step);
-    focusKeyField();
+    focusFirstEntry();
 }
 
 void cmdmenu::searchAction() {
@@ -247,7 +253,7 @@ void cmdmenu::editAction() {
     focusKeyField();
     form_.refresh();
     if (step) showStep(*step);
-    focusKeyField();
+    focusFirstEntry();
 }
 
 void cmdmenu::deleteAction() { DocumentActions(*this).remove(); }

@@ -89,6 +89,10 @@ public:
     // The document key shown in Fgetkey1's box (blank without one).
     QString documentKey() const;
     void focusKeyField() const;
+    // After New and Edit: the key field, or the first field after it in the tab order that
+    // takes typing in the new state (a read-only serial number or a key in the edit state
+    // passes the focus on).
+    void focusFirstEntry() const;
 
 private:
     void setButton(QChar which, bool on);

@@ -48,6 +48,7 @@ cmdmenu2::cmdmenu2(stdforms& form, QWidget* parent, const QString& name) : QWidg
     }
     connect(savebtn, &QPushButton::clicked, this, [this] { saveAction(); });
     connect(abortbtn, &QPushButton::clicked, this, [this] { undoAction(); });
+    form.gate().letThrough(abortbtn);
     prnbtn->onClick([this] { printAction(); });
     connect(closebtn, &QPushButton::clicked, this, [this] { closeAction(); });
     editbtn->onClick([this] { editAction(); });

@@ -77,6 +77,12 @@ protected:
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     }
     QString recordPath() const { return state.resolvedTempPath() + QStringLiteral("record.txt"); }
+    // Types over a box (an empty text clears it) and leaves it with Tab.
+    static void typeInto(QWidget* box, const QString& text) {
+        FormDriver::typeOver(box, text);
+        if (text.isEmpty()) FormDriver::press(Qt::Key_Backspace);
+        FormDriver::press(Qt::Key_Tab);
+    }
     // Temporary files other than the recording.
     QStringList leftovers() const {
         QStringList files = tempFiles();
@@ -93,22 +99,22 @@ TEST_F(BarcodeRunTest, SlipLinesIgnoreTheRangeButKeepTheFilters) {
     writeScript(QString::fromUtf8(kRecorder));
     auto window = open();
     EXPECT_TRUE(window->Getdate->xbeginno->text().trimmed().isEmpty()) << "the dates start empty";
-    window->Astno->xbeginno->setText(QStringLiteral("A3"));
-    window->Astno->xendno->setText(QStringLiteral("A3"));
-    window->Tradeno->Text1->setText(QStringLiteral("C001"));
+    typeInto(window->Astno->xbeginno, QStringLiteral("A3"));
+    typeInto(window->Astno->xendno, QStringLiteral("A3"));
+    typeInto(window->Tradeno->Text1, QStringLiteral("C001"));
     messages.expect(QLatin1Char('W'), QStringLiteral("A9"), 1);
     QStringList rows = run(*window);
     ASSERT_GE(rows.size(), 3);
     EXPECT_EQ(rows.mid(0, 2), names({"A1|0|王小明|管理部|總公司", "A2|3|李大華|管理部|總公司"})) << "off-book A10 left out";
 
-    window->Datatype->setValue(3);
+    FormDriver::click(window->Datatype->button(3));
     messages.expect(QLatin1Char('W'), QStringLiteral("A9"), 1);
     rows = run(*window);
     ASSERT_GE(rows.size(), 4);
     EXPECT_EQ(rows.at(1), QStringLiteral("A10|150|李大華|業務部|總公司")) << "a count above 99 keeps its value";
     EXPECT_EQ(rows.at(3).section(QLatin1Char('|'), 5, 6), QStringLiteral("C001|3"));
 
-    window->Kindno->Text1->setText(QStringLiteral("K1"));
+    typeInto(window->Kindno->Text1, QStringLiteral("K1"));
     messages.expect(QLatin1Char('W'), QStringLiteral("A9"), 1);
     rows = run(*window);
     ASSERT_GE(rows.size(), 2);
@@ -121,9 +127,9 @@ TEST_F(BarcodeRunTest, SlipLinesIgnoreTheRangeButKeepTheFilters) {
 TEST_F(BarcodeRunTest, NamesFollowTheListAndTheCompanyNameIsCut) {
     writeScript(QString::fromUtf8(kRecorder));
     auto window = open();
-    window->Datatype->setValue(3);
-    window->Astno->xbeginno->setText(QStringLiteral("A1"));
-    window->Astno->xendno->setText(QStringLiteral("A10"));
+    FormDriver::click(window->Datatype->button(3));
+    typeInto(window->Astno->xbeginno, QStringLiteral("A1"));
+    typeInto(window->Astno->xendno, QStringLiteral("A10"));
     const QStringList rows = run(*window, [](db::Cursor& rows) {
         rows.goTop();
         ASSERT_TRUE(rows.replace("deptno", c("D2")).ok());    // A1 moves department in the list
@@ -140,7 +146,7 @@ TEST_F(BarcodeRunTest, NamesFollowTheListAndTheCompanyNameIsCut) {
 TEST_F(BarcodeRunTest, AcquisitionDatesServicesAndValues) {
     writeScript(QString::fromUtf8(kRecorder));
     auto window = open();
-    window->Datatype->setValue(3);
+    FormDriver::click(window->Datatype->button(3));
     struct Case {
         text::Date from;
         text::Date to;
@@ -154,12 +160,12 @@ TEST_F(BarcodeRunTest, AcquisitionDatesServicesAndValues) {
                               : framework::FieldBinding::displayText(db::Value::date(date), window->dateFormat());
     };
     state.marks.setMark(QStringLiteral("3"), 45, QStringLiteral("  LP1").leftJustified(50, QLatin1Char(' ')));
-    window->FmtRem->Text1->setText(QStringLiteral("remark"));
-    window->Codetype->setValue(2);
+    typeInto(window->FmtRem->Text1, QStringLiteral("remark"));
+    FormDriver::click(window->Codetype->button(2));
     int service = 0;
     for (const Case& k : cases) {
-        window->Getdate->xbeginno->setText(shown(k.from));
-        window->Getdate->xendno->setText(shown(k.to));
+        typeInto(window->Getdate->xbeginno, shown(k.from));
+        typeInto(window->Getdate->xendno, shown(k.to));
         state.marks.setMark(QStringLiteral("3"), 1, QString::number(service));
         const QStringList rows = run(*window);
         QStringList numbers;
@@ -204,8 +210,8 @@ TEST_F(BarcodeRunTest, ShippedScriptWritesCsvAndText) {
     state.marks.setMark(QStringLiteral("3"), 3, QStringLiteral("051001"));
     state.marks.setMark(QStringLiteral("3"), 27, QStringLiteral("061"));
     auto window = open();
-    window->Astno->xbeginno->setText(QStringLiteral("A1"));
-    window->Astno->xendno->setText(QStringLiteral("A2"));
+    typeInto(window->Astno->xbeginno, QStringLiteral("A1"));
+    typeInto(window->Astno->xendno, QStringLiteral("A2"));
     const QString csv = dir.path() + QStringLiteral("/out.csv");
     dialogs.expectPick(QStringLiteral("plabbroc"), QStringLiteral("1"));
     dialogs.expectSaveFile(csv);
@@ -252,8 +258,8 @@ TEST_F(BarcodeRunTest, PrinterServicesBindTheirLibraryAndPrintThroughTheShippedS
     ASSERT_TRUE(QFile::copy(QStringLiteral(ORLEX_SOURCE_DIST_RPT "/../prg/plabelset.js"),
                             dir.path() + QStringLiteral("/prg/plabelset.js")));
     auto window = open();
-    window->Astno->xbeginno->setText(QStringLiteral("A1"));
-    window->Astno->xendno->setText(QStringLiteral("A2"));
+    typeInto(window->Astno->xbeginno, QStringLiteral("A1"));
+    typeInto(window->Astno->xendno, QStringLiteral("A2"));
     const struct {
         const char* service;
         const char* marker;

@@ -67,6 +67,10 @@ void LinedSlipForm::placeLines(KeyedLineGrid* grid, const QString& pbrowmark) {
     Xbrowse1->pbrowmark = pbrowmark;
 }
 
+void LinedSlipForm::placeNumber(framework::fgetkey& field) {
+    numberField(*this, field, numbers_->serial(), [this](const QString& number) { showSlip(number); });
+}
+
 void LinedSlipForm::showSlip(const QString& number) {
     showSlipWithLines(*this, design_.slips, design_.lines, design_.numberField, number);
 }

@@ -12,6 +12,7 @@
 
 #include "framework/GridColumnsModel.h"
 #include "framework/editing/fpointer.h"
+#include "framework/fgetkey.h"
 #include "framework/fhelp.h"
 #include "framework/stdforms.h"
 #include "tracking/forms/KeyedLineGrid.h"
@@ -65,6 +66,9 @@ protected:
     // says which of its columns take input.
     void placeLines(KeyedLineGrid* grid, const QString& pbrowmark);
     SlipNumbering& numbers() { return *numbers_; }
+    // The slip's number field (read-only under serial numbers; its pick list shows the
+    // slip chosen in browse state).
+    void placeNumber(framework::fgetkey& field);
     // The toolbar's New; in the new state, the new slip with its serial number shown (when
     // numbers are serial), else null.
     db::Cursor* startNewSlip();

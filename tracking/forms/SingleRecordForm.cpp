@@ -87,6 +87,7 @@ void SingleRecordForm::createMembers() {
     connect(this, &stdforms::refreshed, this, &SingleRecordForm::showNames);
     connect(this, &stdforms::stateChanged, this, [this] { AssetQuery->setEnabled(inEntryState(*this)); });
     AssetQuery->setEnabled(false);
+    numberField(*this, *Fgetkey1, serialNumbers(), [this](const QString& number) { showRecord(number); });
 }
 
 void SingleRecordForm::newRecord() {

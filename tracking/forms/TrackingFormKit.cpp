@@ -5,6 +5,8 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -12,9 +14,11 @@
 #include "framework/DialogWindow.h"
 #include "framework/FieldControl.h"
 #include "framework/LookupColumn.h"
+#include "framework/PickListTable.h"
 #include "platform/db/DataSession.h"
 #include "platform/text/NumberMask.h"
 #include "platform/text/StringFunctions.h"
+#include "platform/ui/forms/KeyMap.h"
 #include "register/forms/asetsfmt.h"
 #include "tracking/forms/TrackingLists.h"
 
@@ -46,18 +50,82 @@ bool inEntryState(const framework::stdforms& form) {
     return s == int(framework::EditState::New) || s == int(framework::EditState::Edit);
 }
 
-void showNumberOnly(framework::stdforms& form, framework::fgetkey& field) {
+namespace {
+
+// F2 and a double click on a number box that takes no typing.
+class NumberPick : public QObject {
+public:
+    NumberPick(framework::stdforms& form, framework::CodeBox* box, std::function<void(const QString&)> show)
+        : QObject(box), form_(form), box_(box), show_(std::move(show)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!box_->isReadOnly()) return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (ui::KeyMap::actionFor(key->key(), key->modifiers()).action != ui::KeyMap::Action::Pick) return false;
+            pick();
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) form_.gate().moveFocus(box_, Qt::MouseFocusReason);
+            return false;
+        case QEvent::MouseButtonDblClick:
+            pick();
+            return true;
+        default: return false;
+        }
+    }
+
+private:
+    void pick() {
+        db::DataSession& data = form_.session();
+        const std::string remembered = data.selectedAlias();
+        const QString chosen = framework::PickListTable::openForCode(
+            form_, {box_->pshowform, box_->text(), box_->pshowrow, box_->pshowcol, &form_, {}});
+        if (!remembered.empty()) data.select(remembered);
+        if (chosen != ui::noShow() && form_.pCondflag() == int(framework::EditState::Browse) && show_) show_(chosen);
+        box_->setFocus(Qt::OtherFocusReason);
+    }
+
+    framework::stdforms& form_;
+    framework::CodeBox* box_;
+    std::function<void(const QString&)> show_;
+};
+
+}  // namespace
+
+void numberField(framework::stdforms& form, framework::fgetkey& field, bool serial,
+                 std::function<void(const QString&)> show) {
     framework::CodeBox* box = field.Text1;
-    const auto apply = [box] {
-        box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
+    const auto apply = [box, serial] {
+        if (serial) box->setReadOnly(true);
+        if (box->isReadOnly()) box->setFocusPolicy(Qt::ClickFocus);
     };
     apply();
     // The form gives every field its entry state first, then says the state changed.
     QObject::connect(&form, &framework::stdforms::stateChanged, box, apply);
-    // New puts the focus here; leaving must not check the preview, which another
-    // workstation may have taken meanwhile (the save takes a number of its own).
-    form.gate().unguard(box);
+    // Leaving a previewed number must not check it: another workstation may have taken it
+    // meanwhile, and the save takes a number of its own.
+    if (serial) form.gate().unguard(box);
+    box->installEventFilter(new NumberPick(form, box, std::move(show)));
+}
+
+void tabOrder(std::initializer_list<QWidget*> fields) {
+    // Qt leaves a widget that takes no focus out of setTabOrder, and fields take none
+    // outside the edit states: the chain is laid with each field reachable for the moment.
+    QList<Qt::FocusPolicy> policies;
+    for (QWidget* field : fields) {
+        policies.append(field->focusPolicy());
+        field->setFocusPolicy(Qt::StrongFocus);
+    }
+    QWidget* previous = nullptr;
+    for (QWidget* field : fields) {
+        if (previous) QWidget::setTabOrder(previous, field);
+        previous = field;
+    }
+    int n = 0;
+    for (QWidget* field : fields) field->setFocusPolicy(policies.at(n++));
 }
 
 namespace {

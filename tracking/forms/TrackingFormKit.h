@@ -33,9 +33,16 @@ QLineEdit* shownBox(QWidget* parent, int width = 12, const QString& name = {});
 framework::fgetkey* codeField(framework::stdforms& form, QWidget* parent, const QString& name, const QString& caption,
                               const QString& source, const QString& list, const QString& table, const QString& key);
 bool inEntryState(const framework::stdforms& form);
-// A number field that shows a serial number only: read-only and out of the focus chain in
-// every edit state, so the previewed number is neither typed over nor checked.
-void showNumberOnly(framework::stdforms& form, framework::fgetkey& field);
+// The slip's number field. Under serial numbers it only shows the number: read-only in
+// every edit state, so the previewed number is neither typed over nor checked. Whenever it
+// takes no typing, a click or F5 still reaches it (Tab passes it by), and F2 or a double
+// click opens its pick list: in browse state the slip chosen there is shown (`show`); in
+// the new and edit states the list is only looked at.
+void numberField(framework::stdforms& form, framework::fgetkey& field, bool serial,
+                 std::function<void(const QString&)> show);
+// Chains the tab order through `fields` (their boxes), in the order given; the widgets
+// not named follow the last.
+void tabOrder(std::initializer_list<QWidget*> fields);
 // The asset query window with cAstno "NOSHOW"; the chosen number into `box`, focused.
 void queryAssetInto(framework::stdforms& form, QLineEdit* box);
 // The same for a grid cell (row and column 1-based), in the new or edit state: true when

@@ -45,12 +45,6 @@ void asfix::load() {
     state().cQtypic = decimalsMask(state().cQtydec);
 }
 
-void asfix::createMembers() {
-    SingleRecordForm::createMembers();
-    // Serial numbers are never typed.
-    if (serialNumbers()) showNumberOnly(*this, *Fgetkey1);
-}
-
 void asfix::createFields(QWidget* parent, QGridLayout& grid, int& row) {
     db::DataSession& data = session();
     const auto text = [&](const QString& name, const QString& caption, const char* field) {
@@ -133,6 +127,8 @@ void asfix::createFields(QWidget* parent, QGridLayout& grid, int& row) {
     grid.addWidget(new QLabel(QStringLiteral("驗收狀況"), parent), row, 0, Qt::AlignTop);
     Remnote = memo(QStringLiteral("Edit3"), "remnote");
     grid.addWidget(Remnote, row, 1, 1, 3);
+    tabOrder({Fgetkey1->Text1, Astno->Text1, Datadate->Text1, Baddate->Text1, Tradeqty->Text1, Keeperno->Text1, Badno, Badnote,
+              Fixself, Fixout, Fixother, Fixnote, Fixprice->Text1, Pokdate->Text1, Fokdate->Text1, Remnote});
 }
 
 // A fraction under a decimals setting is refused instead of being rounded into the table.

@@ -39,7 +39,6 @@ public:
 
 protected:
     void load() override;
-    void createMembers() override;
     void createFields(QWidget* parent, QGridLayout& grid, int& row) override;
     void showNames() override;
 

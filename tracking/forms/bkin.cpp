@@ -86,6 +86,7 @@ void bkin::createHeader(QWidget* parent, QGridLayout& grid) {
     Badnote = headerMemo(*this, parent, grid, row, QStringLiteral("Edit1"), QStringLiteral("毀損項目"), QStringLiteral("bkin_v.badnote"));
     ++row;
     Remnote = headerMemo(*this, parent, grid, row, QStringLiteral("Edit2"), QStringLiteral("處理方式"), QStringLiteral("bkin_v.remnote"));
+    tabOrder({Fgetkey1->Text1, Broutno->Text1, Datadate->Text1, Chkbad->button(1), Chkbad->button(2), Badnote, Remnote});
 }
 
 void bkin::createMembers() {
@@ -132,8 +133,7 @@ void bkin::createMembers() {
                                             [this] { search(); }, [] {}}));
     Cmdmenu1->prnbtn->setVisible(false);
     connect(this, &stdforms::refreshed, this, &bkin::showLending);
-    // Serial numbers are never typed.
-    if (numbers().serial()) showNumberOnly(*this, *Fgetkey1);
+    placeNumber(*Fgetkey1);
 }
 
 std::string bkin::lendingNumber() const {

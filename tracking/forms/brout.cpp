@@ -101,6 +101,8 @@ void brout::createHeader(QWidget* parent, QGridLayout& grid) {
     grid.addWidget(Titlename, row, 3, 1, 3);
     ++row;
     Rem = headerMemo(*this, parent, grid, row, QStringLiteral("Edit2"), QStringLiteral("備註說明"), QStringLiteral("brout_v.rem"));
+    tabOrder({Fgetkey1->Text1, Keeperno->Text1, Tradedate->Text1, Bkindate->Text1, Brchkno[0], Brchkno[1], Brchkno[2], Brchkno[3],
+              Brnote, Okdoc->Text1, Titleno->Text1, Rem});
 }
 
 void brout::createMembers() {
@@ -130,8 +132,7 @@ void brout::createMembers() {
     Cmdmenu1->adjustWindows = print_.adjustWindows;
     Cmdmenu1->psavecheck = [this] { return checkReturned(); };
     connect(this, &stdforms::refreshed, this, &brout::showNames);
-    // Serial numbers are never typed.
-    if (numbers().serial()) showNumberOnly(*this, *Fgetkey1);
+    placeNumber(*Fgetkey1);
 }
 
 void brout::showNames() {

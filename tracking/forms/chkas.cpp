@@ -123,6 +123,7 @@ void chkas::createHeader(QWidget* parent, QGridLayout& grid) {
     named->addWidget(Keepname);
     grid.addLayout(named, 2, 2);
     grid.setColumnStretch(6, 1);
+    tabOrder({Fgetkey1->Text1, Datadate->Text1, Chkpno->Text1, Schkpno->Text1, Keeperno->Text1});
 }
 
 void chkas::createGrid(QWidget* parent) {
@@ -215,8 +216,7 @@ void chkas::createMembers() {
     };
     connect(this, &stdforms::stateChanged, this, buttonsByState);
     buttonsByState(pCondflag());
-    // Serial numbers are never typed.
-    if (numbers().serial()) Fgetkey1->setEnabled(false);
+    placeNumber(*Fgetkey1);
 }
 
 bool chkas::eventFilter(QObject* watched, QEvent* event) {
@@ -326,7 +326,6 @@ void chkas::newSlip() {
     if (!startNewSlip()) return;
     session().select(kSlips);
     refresh();
-    if (numbers().serial()) gate().moveFocus(Datadate->Text1);
 }
 
 // Save steps before the framework's save: the number taken, the header's number and date

@@ -32,11 +32,6 @@ risk::~risk() {
     state().cRtradeno.clear();
 }
 
-void risk::createMembers() {
-    SingleRecordForm::createMembers();
-    if (serialNumbers()) Fgetkey1->setEnabled(false);
-}
-
 void risk::createFields(QWidget* parent, QGridLayout& grid, int& row) {
     const auto text = [&](const QString& name, const QString& caption, const char* field) {
         return textField(parent, name, caption, field);
@@ -83,6 +78,8 @@ void risk::createFields(QWidget* parent, QGridLayout& grid, int& row) {
     Rem->setSource(QStringLiteral("as_risk.rem"));
     Rem->setMaximumHeight(Rem->fontMetrics().lineSpacing() * 4);
     grid.addWidget(Rem, row, 1, 1, 3);
+    tabOrder({Fgetkey1->Text1, Astno->Text1, Kindno->Text1, Datadate->Text1, Risker->Text1, Riskno->Text1, Rbdate->Text1,
+              Redate->Text1, Riskshare->Text1, Amount->Text1, Ramount->Text1, Rrate->Text1, Rem});
 }
 
 void risk::showNames() {

@@ -32,7 +32,6 @@ public:
     framework::textget* Rem = nullptr;
 
 protected:
-    void createMembers() override;
     void createFields(QWidget* parent, QGridLayout& grid, int& row) override;
     void showNames() override;
 };

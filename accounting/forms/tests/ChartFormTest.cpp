@@ -63,8 +63,11 @@ protected:
     static void editRange(items& form, const QString& first, const QString& last, bool cancel = false) {
         whenShown<itemsqry>([=](itemsqry& window) {
             EXPECT_EQ(window.form1()->windowTitle(), QStringLiteral("請選擇欲查詢之科目代號"));
-            window.Pchoice_w1->xbeginno->setText(first);
-            window.Pchoice_w1->xendno->setText(last);
+            for (const auto& [box, text] : {std::pair{window.Pchoice_w1->xbeginno, first}, std::pair{window.Pchoice_w1->xendno, last}}) {
+                FormDriver::typeOver(box, text);
+                if (text.isEmpty()) FormDriver::press(Qt::Key_Backspace);
+                FormDriver::press(Qt::Key_Tab);
+            }
             FormDriver::click(cancel ? window.Cancelbtn : window.Okbtn);
         });
         FormDriver::click(form.Cmdmenu1->editbtn);
@@ -82,15 +85,12 @@ protected:
     static void typeCell(items& form, int row, int column, const QString& text) {
         QTableView* view = grid(form);
         if (!view->hasFocus()) FormDriver::focus(view);
-        view->setCurrentIndex(view->model()->index(row, column));
-        view->edit(view->currentIndex());
-        if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) box->selectAll();
-        FormDriver::type(text);
-        FormDriver::press(Qt::Key_Return);
+        EXPECT_TRUE(FormDriver::typeIntoCell(view, row, column, text)) << row << "," << column;
     }
+    // The first row clicked, then 插入: the row added.
     static int insertRow(items& form) {
-        grid(form)->setCurrentIndex(grid(form)->model()->index(0, 0));
-        form.Xbrowse1->insertRow();
+        FormDriver::clickCell(grid(form), 0, 0);
+        FormDriver::click(form.Xbrowse1->Scmdbtn1);
         return grid(form)->currentIndex().row();
     }
     static QStringList codesShown(items& form) {
@@ -133,7 +133,7 @@ TEST_F(ChartFormTest, EditARangeChangeInsertRemoveAndSave) {
     messages.verifyAllConsumed();
     EXPECT_EQ(form->pCondflag(), 2);
 
-    editRange(*form, QStringLiteral("2101-000"), QStringLiteral("2199-999"));
+    editRange(*form, QStringLiteral("2101-000"), QStringLiteral("2102-000"));
     EXPECT_EQ(form->pCondflag(), 3);
     EXPECT_EQ(form->xlocalbitemno, QStringLiteral("2101-000"));
     EXPECT_EQ(codesShown(*form), (QStringList{QStringLiteral("2101-000"), QStringLiteral("2102-000")}));
@@ -170,7 +170,7 @@ TEST_F(ChartFormTest, EditARangeChangeInsertRemoveAndSave) {
 
 TEST_F(ChartFormTest, RefusedSavesStayInEditAndUndoBringsTheRowsBack) {
     auto form = open();
-    editRange(*form, QStringLiteral("2101-000"), QStringLiteral("2199-999"));
+    editRange(*form, QStringLiteral("2101-000"), QStringLiteral("2102-000"));
     typeCell(*form, rowOf(*form, QStringLiteral("2101-000")), 1, QStringLiteral("@x"));
     expectMessage(QStringLiteral("W期初餘額借貸不平衡,無法存檔,請修正!!"));
     FormDriver::click(form->Cmdmenu1->savebtn);
@@ -181,8 +181,8 @@ TEST_F(ChartFormTest, RefusedSavesStayInEditAndUndoBringsTheRowsBack) {
     EXPECT_EQ(chart(), before);
 
     // A copied row repeats its code.
-    grid(*form)->setCurrentIndex(grid(*form)->model()->index(0, 0));
-    form->Xbrowse1->copyRow();
+    FormDriver::clickCell(grid(*form), 0, 0);
+    FormDriver::click(form->Xbrowse1->Scmdbtn3);
     expectMessage(QStringLiteral("S科目代號[2102-000]重覆,請修正!!"));
     FormDriver::click(form->Cmdmenu1->savebtn);
     messages.verifyAllConsumed();
@@ -299,7 +299,7 @@ TEST_F(ChartFormTest, AddWindowRefusesAnAgreeingCodeAndAddsTheOthers) {
 
 TEST_F(ChartFormTest, AFailedOrLockedWriteLeavesTheChartAndReturnsToBrowse) {
     auto form = open();
-    editRange(*form, QStringLiteral("2101-000"), QStringLiteral("2199-999"));
+    editRange(*form, QStringLiteral("2101-000"), QStringLiteral("2102-000"));
     typeCell(*form, 0, 1, QStringLiteral("改"));
     form->session().setFaultInjection({0, true});
     expectMessage(QStringLiteral("S存檔不成功,請重存!"));
@@ -315,7 +315,7 @@ TEST_F(ChartFormTest, AFailedOrLockedWriteLeavesTheChartAndReturnsToBrowse) {
     ASSERT_EQ(other.lockRecord(db::TableCounterStore::lockFileOf(session, "items"), "items", recno->integerValue()),
               db::LockResult::Acquired);
     db::setNoWaitForTests(true);
-    editRange(*form, QStringLiteral("2101-000"), QStringLiteral("2199-999"));
+    editRange(*form, QStringLiteral("2101-000"), QStringLiteral("2102-000"));
     typeCell(*form, 0, 1, QStringLiteral("改"));
     expectMessage(QStringLiteral("S存檔不成功,請重存!"));
     FormDriver::click(form->Cmdmenu1->savebtn);

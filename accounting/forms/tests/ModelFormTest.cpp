@@ -50,10 +50,7 @@ protected:
     static void typeCell(model& form, int row, int column, const QString& text) {
         QTableView* grid = form.Xbrowse1->Grid1;
         if (!grid->hasFocus()) FormDriver::focus(grid);
-        grid->setCurrentIndex(grid->model()->index(row, column));
-        grid->edit(grid->currentIndex());
-        FormDriver::type(text);
-        FormDriver::press(Qt::Key_Return);
+        EXPECT_TRUE(FormDriver::typeIntoCell(grid, row, column, text)) << row << "," << column;
     }
     // One line: account, debit source, credit source.
     static void typeLine(model& form, int row, const QString& account, const QString& debit, const QString& credit) {
@@ -66,7 +63,7 @@ protected:
         QTableView* grid = form.Xbrowse1->Grid1;
         const int last = grid->model()->rowCount() - 1;
         FormDriver::focus(grid);
-        grid->setCurrentIndex(grid->model()->index(last, 0));
+        FormDriver::clickCell(grid, last, 0);
         FormDriver::press(Qt::Key_Down);
         return grid->model()->rowCount() - 1;
     }
@@ -141,8 +138,8 @@ TEST_F(ModelFormTest, NewModelWithLinesIsSavedUnderTheTakenCode) {
     EXPECT_EQ(form->pCondflag(), 1);
     EXPECT_EQ(column("SELECT count(*) FROM model"), "0;");
     ASSERT_EQ(blankLine(*form), 2);
-    form->Xbrowse1->Grid1->setCurrentIndex(form->Xbrowse1->Grid1->model()->index(2, 0));
-    form->Xbrowse1->deleteRow();
+    FormDriver::clickCell(form->Xbrowse1->Grid1, 2, 0);
+    FormDriver::click(form->Xbrowse1->Scmdbtn2);
     ASSERT_EQ(blankLine(*form), -1);
     FormDriver::click(form->Cmdmenu1->savebtn);
     EXPECT_EQ(form->pCondflag(), 2);
@@ -236,10 +233,10 @@ TEST_F(ModelFormTest, QueryAndBrowseMoveOrStay) {
         FormDriver::click(browse.Showgrid1->Command1);
         EXPECT_EQ(browse.pKeyvalue, QStringLiteral("05   ")) << "04 lies between 03 and 05";
     });
-    form->Fpointer1->browbtn->click();
+    FormDriver::click(form->Fpointer1->browbtn);
     EXPECT_EQ(shown(), QStringLiteral("05"));
     dialogs.expectPick(QStringLiteral("lookmodelbrs"), QString());
-    form->Fpointer1->browbtn->click();
+    FormDriver::click(form->Fpointer1->browbtn);
     EXPECT_EQ(shown(), QStringLiteral("05")) << "a closed browse window keeps the model";
 
     // The query window: a typed code at once; a blank one lists every model, whose quit quits.

@@ -37,23 +37,19 @@ protected:
         FormDriver::showActive(form->form1());
         return form;
     }
-    // Types into a column of the grid's current line and leaves the cell.
-    static void typeCell(deptdrate& form, int column, const QString& text) {
-        QTableView* grid = form.Xbrowse1->Grid1;
-        if (!grid->hasFocus()) FormDriver::focus(grid);
-        grid->setCurrentIndex(grid->model()->index(std::max(0, grid->currentIndex().row()), column));
-        grid->edit(grid->currentIndex());
-        FormDriver::type(text);
-        FormDriver::press(Qt::Key_Return);
-    }
+    // A share typed on a line of its own: the first line of an empty grid (entered, it gets
+    // one), else a line added with 插入; its 項次 cell clicked, then department and rate.
     static void typeShare(deptdrate& form, const QString& dept, const QString& rate, bool first = false) {
-        if (!first) form.Xbrowse1->insertRow();
         QTableView* grid = form.Xbrowse1->Grid1;
-        FormDriver::focus(grid);
-        grid->setCurrentIndex(grid->model()->index(std::max(0, grid->currentIndex().row()), 0));
-        form.giveLineNumber();
-        typeCell(form, 2, dept);
-        typeCell(form, 4, rate);
+        if (first) {
+            FormDriver::focus(grid);
+        } else {
+            FormDriver::click(form.Xbrowse1->Scmdbtn1);
+        }
+        const int row = grid->model()->rowCount() - 1;
+        FormDriver::clickCell(grid, row, 0);
+        EXPECT_TRUE(FormDriver::typeIntoCell(grid, row, 2, dept));
+        EXPECT_TRUE(FormDriver::typeIntoCell(grid, row, 4, rate));
     }
     // "line:month:dept:rate" of the stored shares of an asset, by line number.
     QStringList stored(const char* astno) {
@@ -138,8 +134,12 @@ TEST_F(RatioFormTest, AssetNumberCheck) {
         FormDriver::press(Qt::Key_Tab);
         EXPECT_EQ(FormDriver::focused() == form->Fgetkey1->Text1, c.message != nullptr);
         messages.verifyAllConsumed();
-        if (c.message) form->Fgetkey1->Text1->clear();
+        // Undo throws a refused number away unchecked.
         FormDriver::press(Qt::Key_F4);
+        messages.verifyAllConsumed();
+        if (c.message) {
+            EXPECT_EQ(form->pCondflag(), 2);
+        }
     }
 }
 
@@ -184,7 +184,7 @@ TEST_F(RatioFormTest, SearchGoesToTheAllocationKeepsItOnCancelAndTakesTheFirstOn
         messages.expect(QLatin1Char('W'), QStringLiteral("此資料不在檔內"), kOk);
         FormDriver::press(Qt::Key_Tab);
         EXPECT_EQ(FormDriver::focused(), window.Astno->Text1) << "a number without an allocation is refused";
-        window.Astno->Text1->setText(QStringLiteral("B1"));
+        FormDriver::typeOver(window.Astno->Text1, QStringLiteral("B1"));
         FormDriver::click(window.Okbtn);
         EXPECT_EQ(state.cAstno, QStringLiteral("B1                  "));
     });

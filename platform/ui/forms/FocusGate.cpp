@@ -21,6 +21,14 @@ void FocusGate::guard(QWidget* field, LeaveCheck check) {
 
 void FocusGate::unguard(QWidget* field) { checks_.remove(field); }
 
+void FocusGate::letThrough(QWidget* target) { unchecked_.append(target); }
+
+bool FocusGate::letsThrough(const QWidget* target) const {
+    for (const QPointer<QWidget>& free : unchecked_)
+        if (free && target && (free == target || free->isAncestorOf(target))) return true;
+    return false;
+}
+
 bool FocusGate::insideRoot(const QWidget* widget) const {
     return widget && root_ && (widget == root_ || root_->isAncestorOf(widget));
 }
@@ -77,7 +85,7 @@ bool FocusGate::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick: {
         if (blocked(target)) return true;
         QWidget* field = guardedFocus();
-        if (!field || !pressNeedsCheck(target, field)) return false;
+        if (!field || letsThrough(target) || !pressNeedsCheck(target, field)) return false;
         if (mayLeaveFocused()) return false;
         blockedTarget_ = target;
         return true;
@@ -98,7 +106,7 @@ bool FocusGate::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Shortcut: {
         QWidget* field = guardedFocus();
-        if (!field || target == field || field->isAncestorOf(target)) return false;
+        if (!field || target == field || field->isAncestorOf(target) || letsThrough(target)) return false;
         if (!mayLeaveFocused()) return true;
         passed_ = field;
         return false;
@@ -114,7 +122,7 @@ bool FocusGate::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         QWidget* next = QApplication::focusWidget();
-        if (!insideRoot(next) || next == target) return false;
+        if (!insideRoot(next) || next == target || letsThrough(next)) return false;
         asking_ = true;
         const bool ok = checks_.value(target)();
         asking_ = false;

@@ -2,10 +2,12 @@
 // leave check (validate, then confirm the value); before the focus can go elsewhere by
 // Tab, a click on another control or button, an access key or a key-map jump, the check
 // of the focused field is asked, and a refusal swallows the event. Moves made by the
-// program with QWidget::setFocus are not gated.
+// program with QWidget::setFocus are not gated, and neither are the targets let through
+// (Undo: what the field holds is thrown away, so it is not checked first).
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -26,6 +28,10 @@ public:
 
     void guard(QWidget* field, LeaveCheck check);
     void unguard(QWidget* field);
+    // Clicks, access keys and focus moves to `target` (and its children) reach it without
+    // asking the focused field.
+    void letThrough(QWidget* target);
+    bool letsThrough(const QWidget* target) const;
 
     // Asks the focused field of the root; true when no guarded field has the focus.
     bool mayLeaveFocused();
@@ -44,6 +50,7 @@ private:
 
     QPointer<QWidget> root_;
     QHash<QWidget*, LeaveCheck> checks_;
+    QList<QPointer<QWidget>> unchecked_;
     QPointer<QWidget> blockedTarget_;  // the target of a click refused by the field
     QPointer<QWidget> passed_;         // a field whose check passed as the focus leaves it
     bool asking_ = false;

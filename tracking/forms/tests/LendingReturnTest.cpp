@@ -288,7 +288,7 @@ TEST_F(LendingReturnTest, ReturnsBookOnTheLendingLines) {
 TEST_F(LendingReturnTest, AnAssetPickedOrQueriedIntoAGridCellIsTakenAsATypedOne) {
     auto lending = openLending();
     EXPECT_TRUE(lending->Fgetkey1->Text1->isReadOnly()) << "a serial number is shown, not typed";
-    EXPECT_EQ(lending->Fgetkey1->Text1->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(lending->Fgetkey1->Text1->focusPolicy(), Qt::ClickFocus) << "Tab passes it by; a click reaches its pick list";
     ASSERT_EQ(lendSlip(*lending, {{"A1", "5"}, {"A2", "2"}}), "B00001");
     // A right click on the lending grid's asset cell asks the asset query; a cancel keeps the cell.
     FormDriver::click(lending->Cmdmenu1->editbtn);

@@ -33,7 +33,7 @@ TEST_F(SingleRecordFormsTest, InsuranceRecordIsTypedSavedWithItsSerialAndShown) 
     EXPECT_EQ(form->form1()->windowTitle(), QStringLiteral("資產保險資料管理系統"));
     EXPECT_EQ(form->Amount->Text1->numericMask(), QStringLiteral("99999999999.99"));
     EXPECT_EQ(form->Rrate->Text1->numericMask(), QStringLiteral("999.99"));
-    EXPECT_FALSE(form->Fgetkey1->isEnabled()) << "serial numbers are never typed";
+    EXPECT_TRUE(form->Fgetkey1->Text1->isReadOnly()) << "serial numbers are never typed";
     FormDriver::click(form->Cmdmenu1->newbtn);
     ASSERT_EQ(form->pCondflag(), 1);
     EXPECT_EQ(form->Fgetkey1->Text1->text().trimmed(), QStringLiteral("R00001"));
@@ -85,10 +85,9 @@ TEST_F(SingleRecordFormsTest, RepairQuantityFollowsMark247AndRefusesFractions) {
     auto form = open<asfix>(4);
     EXPECT_EQ(form->form1()->windowTitle(), QStringLiteral("資產維修管理系統"));
     FormDriver::click(form->Cmdmenu1->newbtn);
-    // The serial number is shown read-only (the insurance form's is disabled instead).
-    EXPECT_TRUE(form->Fgetkey1->isEnabled());
+    // The serial number is shown read-only; Tab passes it by.
     EXPECT_TRUE(form->Fgetkey1->Text1->isReadOnly());
-    EXPECT_EQ(form->Fgetkey1->Text1->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(form->Fgetkey1->Text1->focusPolicy(), Qt::ClickFocus);
     typeInto(form->Astno->Text1, QStringLiteral("A1"));
     EXPECT_EQ(form->Unit->text(), QStringLiteral("台"));
     messages.expect(QLatin1Char('S'), QStringLiteral("數量必須為整數"), kOk);

@@ -203,9 +203,8 @@ TEST_F(StockTakeFormTest, BarcodeEntry) {
     // The last scanned line's count typed over.
     FormDriver::click(form->Modify);
     EXPECT_EQ(form->Book->text(), QStringLiteral("4"));
-    FormDriver::focus(form->Counted);
-    form->Counted->selectAll();
-    FormDriver::type(QStringLiteral("6"));
+    EXPECT_EQ(FormDriver::focused(), form->Counted);
+    FormDriver::typeOver(form->Counted, QStringLiteral("6"));
     FormDriver::press(Qt::Key_Return);
     EXPECT_TRUE(form->Code->isEnabled());
     EXPECT_TRUE(form->LastCode->text().isEmpty());
@@ -219,20 +218,21 @@ TEST_F(StockTakeFormTest, BarcodeEntry) {
 }
 
 TEST_F(StockTakeFormTest, RegisterFillAndScannerImport) {
+    insert("astkind", {{"kindno", c("K09")}, {"kindname", c("無資產類別")}});
     auto form = openForm();
     FormDriver::click(form->Cmdmenu1->newbtn);
     // No asset matches: no lines, imaxno 0.
-    importWith(*form, [](chkinbin& w) {
+    importWith(*form, [this](chkinbin& w) {
         EXPECT_EQ(w.form1()->windowTitle(), QStringLiteral("盤點資料匯入"));
-        w.Kindno->Text1->setText(QStringLiteral("ZZ"));
+        typeInto(w.Kindno->Text1, QStringLiteral("K09"));
         FormDriver::click(w.RegisterFill);
     });
     EXPECT_EQ(buffered(*form), "");
     EXPECT_EQ(imaxno(*form), "0");
     // Department D1 without off-book assets: counted as booked, numbered 1, 2.
-    importWith(*form, [](chkinbin& w) {
-        w.Deptno->Text1->setText(QStringLiteral("D1"));
-        w.OffBook->setChecked(true);
+    importWith(*form, [this](chkinbin& w) {
+        typeInto(w.Deptno->Text1, QStringLiteral("D1"));
+        FormDriver::click(w.OffBook);
         FormDriver::click(w.RegisterFill);
     });
     EXPECT_EQ(buffered(*form), "B1:2/2/0 B2:5/5/0 ");
@@ -256,7 +256,7 @@ TEST_F(StockTakeFormTest, RegisterFillAndScannerImport) {
     for (const Refusal& r : refusals) {
         setMark(324, r.marks);
         importWith(*form, [&](chkinbin& w) {
-            w.Filename->Text1->setText(dir.filePath(r.file));
+            typeInto(w.Filename->Text1, dir.filePath(r.file));
             messages.expect(QLatin1Char('Y'), QStringLiteral("是否刪除重新抓入"), kYes);
             messages.expect(QLatin1Char(r.file == QStringLiteral("none.txt") ? 'W' : 'S'), QString::fromUtf8(r.message), kOk);
             FormDriver::click(w.ScanImport);
@@ -270,9 +270,9 @@ TEST_F(StockTakeFormTest, RegisterFillAndScannerImport) {
     setMark(324, QStringLiteral("1  20 121 5  1 1"));
     importWith(*form, [&](chkinbin& w) {
         EXPECT_EQ(w.Keeperno->Text1->text(), QString());
-        w.Deptno->Text1->setText(QStringLiteral("D1"));
-        w.OffBook->setChecked(true);
-        w.Filename->Text1->setText(dir.filePath(QStringLiteral("scan.txt")));
+        typeInto(w.Deptno->Text1, QStringLiteral("D1"));
+        FormDriver::click(w.OffBook);
+        typeInto(w.Filename->Text1, dir.filePath(QStringLiteral("scan.txt")));
         messages.expect(QLatin1Char('Y'), QStringLiteral("是否刪除重新抓入"), kYes);
         FormDriver::click(w.ScanImport);
     });
@@ -280,8 +280,7 @@ TEST_F(StockTakeFormTest, RegisterFillAndScannerImport) {
     EXPECT_EQ(buffered(*form), "B1:2/3/1 B2:5/0/-5 :0/1/1 X9:0/1/1 ");
     EXPECT_EQ(imaxno(*form), "4");
     // The question comes though the cursor stands on the line without asset; No keeps all.
-    form->session().cursor("chkaitem_v")->goTop();
-    form->session().cursor("chkaitem_v")->skip(2);
+    FormDriver::clickCell(form->Xbrowse1->Grid1, 2, 0);
     importWith(*form, [&](chkinbin& w) {
         messages.expect(QLatin1Char('Y'), QStringLiteral("是否刪除重新抓入"), kNo);
         FormDriver::click(w.RegisterFill);
@@ -297,8 +296,8 @@ TEST_F(StockTakeFormTest, RegisterFillAndScannerImport) {
     writeFile(QStringLiteral("qty.txt"), padded("B1", "    7") + padded("B1", " 12.6"));
     FormDriver::click(form->Cmdmenu1->editbtn);
     importWith(*form, [&](chkinbin& w) {
-        w.Deptno->Text1->setText(QStringLiteral("D1"));
-        w.Filename->Text1->setText(dir.filePath(QStringLiteral("qty.txt")));
+        typeInto(w.Deptno->Text1, QStringLiteral("D1"));
+        typeInto(w.Filename->Text1, dir.filePath(QStringLiteral("qty.txt")));
         messages.expect(QLatin1Char('Y'), QStringLiteral("是否刪除重新抓入"), kYes);
         FormDriver::click(w.ScanImport);
     });
@@ -315,8 +314,8 @@ TEST_F(StockTakeFormTest, CustodianCheck) {
     FormDriver::click(form->Cmdmenu1->newbtn);
     // A blank custodian: every asset that has one is reported, once after the import.
     messages.expect(QLatin1Char('S'), QStringLiteral("^B1 B2資產不屬於此保管人$"), kOk);
-    importWith(*form, [](chkinbin& w) {
-        w.Deptno->Text1->setText(QStringLiteral("D1"));
+    importWith(*form, [this](chkinbin& w) {
+        typeInto(w.Deptno->Text1, QStringLiteral("D1"));
         FormDriver::click(w.RegisterFill);
     });
     messages.verifyAllConsumed();
@@ -333,15 +332,16 @@ TEST_F(StockTakeFormTest, AFillBeyondWhatASlipHoldsIsRefused) {
     std::vector<std::vector<db::Value>> many;
     for (int n = 0; n < 1000; ++n) many.push_back({c("M" + std::to_string(1000 + n)), c("D9")});
     ASSERT_TRUE(db::insertRows(session, "asset", {"astno", "deptno"}, many).ok());
+    insert("dept", {{"deptno", c("D9")}, {"deptname", c("倉庫")}});
     auto form = openForm();
     FormDriver::click(form->Cmdmenu1->newbtn);
-    importWith(*form, [](chkinbin& w) {
-        w.Deptno->Text1->setText(QStringLiteral("D1"));
+    importWith(*form, [this](chkinbin& w) {
+        typeInto(w.Deptno->Text1, QStringLiteral("D1"));
         FormDriver::click(w.RegisterFill);
     });
     // 1,000 lines do not fit line numbers of three digits: refused, the window open.
     importWith(*form, [&](chkinbin& w) {
-        w.Deptno->Text1->setText(QStringLiteral("D9"));
+        typeInto(w.Deptno->Text1, QStringLiteral("D9"));
         messages.expect(QLatin1Char('Y'), QStringLiteral("是否刪除重新抓入"), kYes);
         messages.expect(QLatin1Char('S'), QStringLiteral("超過盤點單可容納的 999 筆"), kOk);
         FormDriver::click(w.RegisterFill);
@@ -366,8 +366,9 @@ TEST_F(StockTakeFormTest, SlipPrintInLineOrderOrByCategory) {
     framework::testing::PdfPrintServices printing(state, environment.ui, path);
     pchkas print(environment, printing.services, QStringLiteral("T1"));
     print.start();
+    FormDriver::showActive(print.form1());
     EXPECT_EQ(print.form1()->windowTitle(), QStringLiteral("資產盤點單列印"));
-    print.run({framework::PrintRequest::Preview, 0, 0, {}});
+    FormDriver::click(print.Prtseter1->prvbtn);
     QString pdf = framework::testing::pdfText(path);
     EXPECT_TRUE(pdf.contains(QStringLiteral("王大明")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("陳複盤")));
@@ -376,8 +377,9 @@ TEST_F(StockTakeFormTest, SlipPrintInLineOrderOrByCategory) {
     EXPECT_EQ(pdf.count(QLatin1Char('\f')), 1) << "one page";
     // By category: a page each for no category, K01 and K02.
     QFile::remove(path);
-    print.ByKind->setChecked(true);
-    print.run({framework::PrintRequest::Preview, 0, 0, {}});
+    FormDriver::click(print.ByKind);
+    ASSERT_TRUE(print.ByKind->isChecked());
+    FormDriver::click(print.Prtseter1->prvbtn);
     pdf = framework::testing::pdfText(path);
     EXPECT_EQ(pdf.count(QLatin1Char('\f')), 3);
     EXPECT_LT(pdf.indexOf(QStringLiteral("電腦主機")), pdf.indexOf(QStringLiteral("筆記型電腦")));
@@ -385,9 +387,9 @@ TEST_F(StockTakeFormTest, SlipPrintInLineOrderOrByCategory) {
     EXPECT_TRUE(pdf.contains(QStringLiteral("電腦設備")));
     // Another slip typed into the field: its head, and no lines without a message.
     QFile::remove(path);
-    print.ByKind->setChecked(false);
-    print.Fgetkey1->Text1->setText(QStringLiteral("T2"));
-    print.run({framework::PrintRequest::Preview, 0, 0, {}});
+    FormDriver::click(print.ByKind);
+    typeInto(print.Fgetkey1->Text1, QStringLiteral("T2"));
+    FormDriver::click(print.Prtseter1->prvbtn);
     messages.verifyAllConsumed();
     pdf = framework::testing::pdfText(path);
     EXPECT_TRUE(pdf.contains(QStringLiteral("T2")));
@@ -405,13 +407,14 @@ TEST_F(StockTakeFormTest, TheSlipsCountDateFollowsTheDateSetting) {
     framework::testing::PdfPrintServices printing(state, environment.ui, path);
     pchkas print(environment, printing.services, QStringLiteral("T1"));
     print.start();
+    FormDriver::showActive(print.form1());
     for (const bool byKind : {false, true})
         for (const bool gregorian : {false, true}) {
             SCOPED_TRACE(std::string(byKind ? "rpchkas2 " : "rpchkas ") + (gregorian ? "gregorian" : "roc"));
             state.switches.dateType = gregorian ? '2' : '0';
-            print.ByKind->setChecked(byKind);
+            if (print.ByKind->isChecked() != byKind) FormDriver::click(print.ByKind);
             QFile::remove(path);
-            print.run({framework::PrintRequest::Preview, 0, 0, {}});
+            FormDriver::click(print.Prtseter1->prvbtn);
             const QString pdf = framework::testing::pdfText(path);
             const QString word = QString::fromUtf8(gregorian ? "盤點日期:2024/03/01" : "盤點日期:113.03.01");
             EXPECT_TRUE(framework::testing::printedWord(pdf, word)) << pdf.toStdString();
