@@ -6,10 +6,10 @@ namespace orlex::tracking {
 TrackingToolbar::TrackingToolbar(framework::stdforms& form, QWidget* parent, Steps steps)
     : cmdmenu(form, parent), steps_(std::move(steps)) {}
 
-void TrackingToolbar::newAction() { steps_.newSlip ? steps_.newSlip() : cmdmenu::newAction(); }
-void TrackingToolbar::saveAction() { steps_.save ? steps_.save() : cmdmenu::saveAction(); }
-void TrackingToolbar::deleteAction() { steps_.remove ? steps_.remove() : cmdmenu::deleteAction(); }
-void TrackingToolbar::searchAction() { steps_.search ? steps_.search() : cmdmenu::searchAction(); }
-void TrackingToolbar::printAction() { steps_.print ? steps_.print() : cmdmenu::printAction(); }
+void TrackingToolbar::doNew() { steps_.newSlip ? steps_.newSlip() : cmdmenu::doNew(); }
+void TrackingToolbar::doSave() { steps_.save ? steps_.save() : cmdmenu::doSave(); }
+void TrackingToolbar::doDelete() { steps_.remove ? steps_.remove() : cmdmenu::doDelete(); }
+void TrackingToolbar::doSearch() { steps_.search ? steps_.search() : cmdmenu::doSearch(); }
+void TrackingToolbar::doPrint() { steps_.print ? steps_.print() : cmdmenu::doPrint(); }
 
 }  // namespace orlex::tracking
