@@ -242,12 +242,16 @@ void stdforms::setPCondflag(int value) {
 }
 
 void stdforms::setPCondflagGated(int value) {
-    if (value == int(EditState::New) && !allows(2)) return;
-    if (value == int(EditState::Edit) && !allows(4)) return;
-    setPCondflag(value);
+    if (allowsState(value)) setPCondflag(value);
 }
 
 bool stdforms::allows(int position) const { return !rightsControl() || core::RightsGuard::granted(pUserright, position); }
+
+bool stdforms::allowsState(int state) const {
+    if (state == int(EditState::New)) return allows(core::RightsGuard::kNew);
+    if (state == int(EditState::Edit)) return allows(core::RightsGuard::kEdit);
+    return true;
+}
 
 std::optional<EditStep> stdforms::fire(EditEvent event) {
     const auto step = editState_.fire(event);

@@ -121,6 +121,9 @@ public:
     // Whether a position (1-based) of pUserright allows its action; always without
     // rights control.
     bool allows(int position) const;
+    // Whether the user may be in an edit state: new entry (1) needs the New right,
+    // editing (3) the Edit right; every other state is free.
+    bool allowsState(int state) const;
     QMenu* buildContextMenu();
     // The framework fields' own message box "訊息視窗" with the stop icon and OK.
     void showFieldMessage(const QString& chinese, const QString& english);

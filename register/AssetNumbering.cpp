@@ -284,11 +284,19 @@ AssetNumber AssetNumberer::document(bool store) {
     }
     // Numbers a live asset holds (typed in mode 1, say) are passed over by taking again:
     // each take is atomic under the counter's lock, so the counter ends just past the
-    // number used, as a pass-over under one lock would leave it.
+    // number used, as a pass-over under one lock would leave it. Every take must move the
+    // serial on, so the search ends at the last serial at the latest; a counter that does
+    // not move is reported instead of taken again.
+    long previous = -1;
     for (;;) {
         const core::DocumentNumbers::Number n = next(QStringLiteral("1"));
         if (!n.outcome.ok()) return {AssetNumber::Status::Failed, {}, {}};  // getbotno has told the user
         if (!inUse(n.number)) return {AssetNumber::Status::Ok, n.number, {}};
+        const long serial = core::DocumentNumbers::serialOf(n.number);
+        if (serial <= previous)
+            return {AssetNumber::Status::Failed, {},
+                    QStringLiteral("W資產編號計數器停在 %1,無法自動編號,請洽系統管理員").arg(n.number)};
+        previous = serial;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/common/SettingsStore.h"
 #include "core/common/StateVariables.h"
+#include "core/host/MailProcedures.h"
 
 namespace orlex::shell {
 namespace {
@@ -96,14 +97,29 @@ core::Outcome MaintenanceConsoleRules::setPosition(QChar key, int position, QCha
     return saved;
 }
 
-QString MaintenanceConsoleRules::variableText(const QString& name) const {
+bool MaintenanceConsoleRules::isSecret(const QString& name) {
+    return name.trimmed().toLower() == QLatin1String(core::MailProcedures::kSmtpPassword);
+}
+
+std::optional<QString> MaintenanceConsoleRules::storedText(const QString& name) const {
     const QString wanted = name.trimmed().toLower();
     for (const auto& [stored, value] : core::StateVariables::collect(state_)) {
-        if (stored.toLower() == wanted && value.kind() == core::SettingValue::Kind::Text) {
-            return value.asText().trimmed().leftJustified(kValueWidth, QLatin1Char(' '), true);
-        }
+        if (stored.toLower() == wanted && value.kind() == core::SettingValue::Kind::Text) return value.asText().trimmed();
     }
-    return {};
+    return std::nullopt;
+}
+
+QString MaintenanceConsoleRules::variableText(const QString& name) const {
+    // A secret's box starts empty: its value is never put on the screen.
+    if (isSecret(name)) return {};
+    return storedText(name).value_or(QString()).leftJustified(kValueWidth, QLatin1Char(' '), true);
+}
+
+QString MaintenanceConsoleRules::shownText(const QString& name) const {
+    const std::optional<QString> text = storedText(name);
+    if (!text) return {};
+    if (isSecret(name)) return text->isEmpty() ? QStringLiteral("(未設定)") : QString(8, QLatin1Char('*'));
+    return text->isEmpty() ? QStringLiteral(" ") : *text;
 }
 
 core::Outcome MaintenanceConsoleRules::setVariable(const QString& name, const QString& value) {
@@ -118,7 +134,9 @@ core::Outcome MaintenanceConsoleRules::setVariable(const QString& name, const QS
     for (const auto& [stored, current] : core::StateVariables::collect(state_)) {
         if (stored.toLower() == wanted && current.kind() != core::SettingValue::Kind::Text) return refused;
     }
-    core::StateVariables::restore(state_, {{wanted, core::SettingValue::text(value.trimmed().left(kValueWidth))}});
+    // A secret's box starts empty, so leaving it empty keeps the stored value.
+    if (!isSecret(wanted) || !value.trimmed().isEmpty())
+        core::StateVariables::restore(state_, {{wanted, core::SettingValue::text(value.trimmed().left(kValueWidth))}});
     return saveAndTell(state_.englishTexts() ? QStringLiteral("SCompletion variable set")
                                              : QStringLiteral("S變數設定完成"));
 }
@@ -139,7 +157,7 @@ QString MaintenanceConsoleRules::runCommand(const QString& line) {
     const QString command = line.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
     const QString argument = line.trimmed().section(QLatin1Char(' '), 1).trimmed();
     if (command == QStringLiteral("SHOW") || command == QStringLiteral("?")) {
-        const QString text = variableText(argument);
+        const QString text = shownText(argument);
         return text.isEmpty() ? QStringLiteral("(無此變數)") : text.trimmed();
     }
     if (command == QStringLiteral("SAVE")) {

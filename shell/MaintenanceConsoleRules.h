@@ -42,11 +42,18 @@ public:
 
     // Entries 1-9 and A: Refused (nothing changed) for a position outside 1-400.
     core::Outcome setPosition(QChar key, int position, QChar replacement);
+    // A variable whose value is never shown (the SMTP password): its box is masked and
+    // starts empty, SHOW gives a mask.
+    static bool isSecret(const QString& name);
     // Entry B: the variable's text trimmed and padded or cut to 40 characters; empty
-    // for a name that names no text variable.
+    // for a name that names no text variable, and for a secret.
     QString variableText(const QString& name) const;
+    // SHOW: the variable's text, a mask for a secret; empty for a name that names no
+    // text variable.
+    QString shownText(const QString& name) const;
     // Refused, without a message, for session values, settings strings and variables
-    // that hold no text; an unknown name becomes a new text variable.
+    // that hold no text; an unknown name becomes a new text variable. A secret left
+    // empty keeps its value.
     core::Outcome setVariable(const QString& name, const QString& value);
     // Entry G: stored exactly as typed, trimmed.
     core::Outcome setTempPath(const QString& path);
@@ -60,6 +67,7 @@ public:
                         const QString& password);
 
 private:
+    std::optional<QString> storedText(const QString& name) const;
     core::Outcome saveAndTell(const QString& message);
     void tellInChinese(const QString& text);
 

@@ -36,12 +36,12 @@ QString q(const std::string& text) { return QString::fromStdString(text); }
 class AstaccToolbar : public framework::cmdmenu {
 public:
     AstaccToolbar(astacc& form, QWidget* parent) : cmdmenu(form, parent), form_(form) {}
-    void newAction() override {
-        cmdmenu::newAction();
+    void doNew() override {
+        cmdmenu::doNew();
         form_.startSlip();
     }
-    void saveAction() override { form_.saveSlip(); }
-    void deleteAction() override { form_.deleteSlip(); }
+    void doSave() override { form_.saveSlip(); }
+    void doDelete() override { form_.deleteSlip(); }
     void undoAction() override {
         cmdmenu::undoAction();
         form_.undoSlip();

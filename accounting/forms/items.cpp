@@ -34,12 +34,12 @@ public:
         showbtn->setEnabled(false);
         showbtn->hide();
     }
-    void editAction() override { form_.editRange(); }
-    bool saveAction() override { return form_.saveRange(); }
-    void searchAction() override { form_.search(); }
-    void printAction() override { form_.print(); }
+    void doEdit() override { form_.editRange(); }
+    bool doSave() override { return form_.saveRange(); }
+    void doSearch() override { form_.search(); }
+    void doPrint() override { form_.print(); }
     void undoAction() override { form_.undo(); }
-    void toolbarEdit() { cmdmenu2::editAction(); }
+    void toolbarEdit() { cmdmenu2::doEdit(); }
     void toolbarUndo() { cmdmenu2::undoAction(); }
 
 private:

@@ -34,11 +34,13 @@ private:
 class ModelToolbar : public framework::cmdmenu {
 public:
     ModelToolbar(accounting::model& form, QWidget* parent) : cmdmenu(form, parent), form_(form) {}
-    void newAction() override {
-        cmdmenu::newAction();
+    void doNew() override {
+        cmdmenu::doNew();
         form_.startModel();
     }
-    void saveAction() override { form_.saveModel(); }
+    void doSave() override { form_.saveModel(); }
+    // The framework's save, once the model's lines are ready.
+    void baseSave() { cmdmenu::doSave(); }
     void seekprg() override { form_.search(); }
     void printprg() override { form_.print(); }
 
@@ -208,7 +210,7 @@ void model::saveModel() {
         lines->skip();
     }
     refresh();
-    Cmdmenu1->framework::cmdmenu::saveAction();
+    static_cast<ModelToolbar*>(Cmdmenu1)->baseSave();
     if (db::Cursor* shown = data.cursor(kLines)) shown->goTop();
     refresh();
 }

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "platform/db/Cursor.h"
+#include "platform/text/Big5.h"
 
 namespace orlex::core {
 namespace {
@@ -35,7 +37,7 @@ db::TableDef ChangeLog::tableDef() {
             {FieldDef::D("datadate"), FieldDef::C("sysname", 20), FieldDef::C("tradeno", 20),
              FieldDef::C("starttime", 15), FieldDef::C("cmdname", 15), FieldDef::C("hostid", 20),
              FieldDef::C("osuser", 20), FieldDef::C("dbuser", 20), FieldDef::C("okmark", 15), FieldDef::M("rem"),
-             FieldDef::C("transnote", 20)},
+             FieldDef::C("transnote", kTransnoteWidth)},
             {}};
 }
 
@@ -64,7 +66,9 @@ Outcome ChangeLog::prepare() {
         restoreSelection();
         return opened;
     }
-    const bool current = session_.cursor(kAlias.toStdString())->fieldIndex("rem") >= 0;
+    const db::Cursor* existing = session_.cursor(kAlias.toStdString());
+    const db::FieldDef* note = existing->field("transnote");
+    const bool current = existing->fieldIndex("rem") >= 0 && note && note->width >= kTransnoteWidth;
     tables_.close(kAlias);
     if (current) {
         restoreSelection();
@@ -128,6 +132,14 @@ QString ChangeLog::translatedAction(const QString& action, bool english) {
     return action;
 }
 
+QString ChangeLog::transnoteText(const QString& note) const {
+    // The run id ties a row to its start row, so it stays whole: the note gives way.
+    const std::string head = state_._xtoday.dtos() + "/";
+    const std::string runId = state_._xsysrunid.trimmed().toStdString();
+    const int room = std::max(0, kTransnoteWidth - text::big5Width(head) - text::big5Width(runId));
+    return QString::fromStdString(head + text::big5Cut(note.toStdString(), room) + runId);
+}
+
 void ChangeLog::insertlog(const QString& sysname, const QString& tradeno, const QString& cmdname,
                           const QString& okmark, const QString& note, const QString& table,
                           const QString& storage, const QString& remark) {
@@ -140,8 +152,7 @@ void ChangeLog::insertlog(const QString& sysname, const QString& tradeno, const 
     const qsizetype hash = identity.indexOf(QLatin1Char('#'));
     const QString host = hash < 0 ? QString() : identity.left(hash).trimmed();
     const QString osUser = (hash < 0 ? identity : identity.mid(hash + 1)).trimmed();
-    const QString transnote = QString::fromStdString(state_._xtoday.dtos()) + QLatin1Char('/') + note +
-                              state_._xsysrunid.trimmed();
+    const QString transnote = transnoteText(note);
 
     const std::string previous = session_.selectedAlias();
     if (tables_.openfile(tablePath()).ok()) {

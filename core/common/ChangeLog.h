@@ -18,6 +18,8 @@ namespace orlex::core {
 class ChangeLog {
 public:
     static constexpr long kArchiveThreshold = 10000;  // archived when it holds more
+    // Room for the working date, a slash, the caller's note and the whole run id.
+    static constexpr int kTransnoteWidth = 40;
 
     struct Archive {
         enum class Status { NotDue, Archived, Postponed, Failed };
@@ -37,8 +39,8 @@ public:
 
     // Creates the log in the current layout, replacing an existing one.
     Outcome crtkvlog();
-    // Creates the log when missing; rebuilds a log of the older layout (no "rem" field)
-    // in the current one, keeping its rows.
+    // Creates the log when missing; rebuilds a log of an older layout (no "rem" field, or
+    // a "transnote" too narrow for the run id) in the current one, keeping its rows.
     Outcome prepare();
 
     // Writes one row when change logging is on and the log exists; nothing otherwise.
@@ -58,6 +60,10 @@ public:
     // The stored action text of a toolbar button name (NEWBTN ... SHOWBTN), any other
     // action unchanged.
     static QString translatedAction(const QString& action, bool english);
+
+    // "transnote": the working date as eight digits, "/", the note and the run id; a note
+    // too long for the field is cut, never the run id.
+    QString transnoteText(const QString& note) const;
 
 private:
     Outcome writeArchive(const QString& alias, const QString& file);

@@ -8,11 +8,28 @@
 
 namespace orlex::core {
 
+namespace {
+
+// At most `count` characters from character `from` (0-based) on; a character outside the
+// basic plane counts as one.
+QString characters(const QString& s, qsizetype from, qsizetype count) {
+    const QList<uint> all = s.toUcs4();
+    const QList<uint> part = all.mid(from, count);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(part.constData()), part.size());
+}
+
+}  // namespace
+
+long DocumentNumbers::serialOf(const QString& number) {
+    // By characters, whatever the letter's script: a Chinese letter is one character.
+    return long(text::val(characters(number, 1, 5).toStdString()).toLongLong());
+}
+
 QString DocumentNumbers::nextNumber(const QString& stored, const QString& prefix) {
-    const std::string serialText = text::substrBytes(stored.toStdString(), 2, 5);
-    const long long serial = text::val(serialText).toLongLong() + 1;
+    const long serial = serialOf(stored) + 1;
     if (serial > kLastSerial) return {};
-    return prefix.left(1).leftJustified(1, QLatin1Char(' ')) + QStringLiteral("%1").arg(serial, 5, 10, QLatin1Char('0'));
+    return characters(prefix, 0, 1).leftJustified(1, QLatin1Char(' ')) +
+           QStringLiteral("%1").arg(serial, 5, 10, QLatin1Char('0'));
 }
 
 DocumentNumbers::Number DocumentNumbers::refused(const QString& field) {

@@ -33,6 +33,8 @@ public:
     // The number after a stored counter value, or an empty text when it would pass the
     // last serial.
     static QString nextNumber(const QString& stored, const QString& prefix);
+    // The serial of a number or a stored counter: its characters 2 to 6 as a number.
+    static long serialOf(const QString& number);
 
 private:
     Outcome ensureRow(const QString& alias);

@@ -13,6 +13,8 @@ class RightsGuard {
 public:
     static inline const QString kAllRights = QStringLiteral("1111111111");
     static inline const QString kNoRights = QStringLiteral("0000000000");
+    // Positions of the rights string that the toolbars and the print setter test.
+    static constexpr int kUsable = 1, kNew = 2, kSearch = 3, kEdit = 4, kDelete = 5, kPrint = 6, kScreen = 7;
 
     explicit RightsGuard(const AppState& state) : state_(state) {}
 

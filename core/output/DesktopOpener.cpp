@@ -21,7 +21,9 @@ Outcome DesktopOpener::openAddress(const QString& address) {
     if (url.isEmpty() || url.startsWith(QLatin1Char('-')))
         return Outcome::failure(Outcome::Code::Failed, QStringLiteral("網址未設定"));
     const QString opener = launcher_.findProgram(QStringLiteral("xdg-open"));
-    if (opener.isEmpty() || !launcher_.startDetached(opener, {url}))
+    // Without a browser the opener ends at once with an error: its result is waited for.
+    if (opener.isEmpty() ||
+        !host::ProgramLauncher::succeeded(launcher_.startWatched(opener, {url}, host::kOpenerWaitMs)))
         return Outcome::failure(Outcome::Code::Failed, QStringLiteral("無法開啟網址(%1)").arg(url));
     return Outcome::success();
 }

@@ -17,7 +17,8 @@ public:
     // NotFound for a missing file; Failed when there is no opener or it did not start.
     Outcome open(const QString& file);
     // Opens a web address in the desktop's browser. Failed for a blank address (or one
-    // that would read as an option), when there is no opener or it did not start.
+    // that would read as an option), when there is no opener, it did not start, or it
+    // ended at once with an error (no browser).
     Outcome openAddress(const QString& address);
 
 private:

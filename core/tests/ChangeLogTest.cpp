@@ -1,8 +1,14 @@
 // The change log: rows with every field, the layout upgrade, and the start-up archive.
 #include "core/tests/DataFixture.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+
+#include "platform/text/Big5.h"
+#include "platform/ui/SystemHostIdentity.h"
 
 namespace orlex::core::testing {
 namespace {
@@ -12,7 +18,7 @@ protected:
     void SetUp() override {
         state.marks.setString(QString(), QString(103, QLatin1Char('0')) + QStringLiteral("1"));
         state._xtoday = *text::Date::make(2024, 1, 15);
-        state._xsysrunid = QStringLiteral("_run000001");
+        state._xsysrunid = QStringLiteral("_0avcoyzzqq4m0bod");  // as a start makes one
         state._xnowuser = QStringLiteral("u01");
     }
     db::Cursor* openLog() {
@@ -59,14 +65,37 @@ TEST_F(ChangeLogTest, RowCarriesEveryFieldAndFollowsTheSwitch) {
     EXPECT_EQ(c->value("hostid"), text("WS01"));
     EXPECT_EQ(c->value("osuser"), text("alice"));
     EXPECT_EQ(c->value("dbuser"), text("u01"));
-    EXPECT_EQ(c->value("transnote"), text("20240115/_run000001"));
+    EXPECT_EQ(c->value("transnote"), text("20240115/_0avcoyzzqq4m0bod"));
     c->skip();
     EXPECT_EQ(c->value("cmdname"), text("Abort"));
     EXPECT_EQ(c->value("okmark"), text("m"));
     EXPECT_EQ(c->value("rem").text(), "remark");
-    EXPECT_EQ(c->value("transnote"), text("20240115/n_run000001"));
+    EXPECT_EQ(c->value("transnote"), text("20240115/n_0avcoyzzqq4m0bod"));
     c->skip();
     EXPECT_EQ(c->value("cmdname"), text("exitbtn"));
+    tables.close(QStringLiteral("syskvlog"));
+}
+
+// The workstation's own identity names the account also where the login environment
+// sets neither USER nor LOGNAME.
+TEST_F(ChangeLogTest, OsUserComesFromTheSystemWithoutUserOrLogname) {
+    const QByteArray user = qgetenv("USER"), logname = qgetenv("LOGNAME");
+    qunsetenv("USER");
+    qunsetenv("LOGNAME");
+    ui::SystemHostIdentity system;
+    ui::UiServices other = services;
+    other.host = &system;
+    ChangeLog systemLog(state, messages, tables, session, other);
+    ASSERT_TRUE(systemLog.crtkvlog().ok());
+    systemLog.insertlog(QStringLiteral("x"), QString(), QString(), QString(), QString(), QString());
+    if (!user.isNull()) qputenv("USER", user);
+    if (!logname.isNull()) qputenv("LOGNAME", logname);
+    const passwd* account = ::getpwuid(::geteuid());
+    ASSERT_NE(account, nullptr);
+    db::Cursor* c = openLog();
+    c->goTop();
+    EXPECT_EQ(c->value("osuser"), text(account->pw_name));
+    EXPECT_FALSE(c->value("osuser").text().empty());
     tables.close(QStringLiteral("syskvlog"));
 }
 
@@ -84,26 +113,52 @@ TEST_F(ChangeLogTest, HostIdentityWithoutHashIsTheUser) {
     tables.close(QStringLiteral("syskvlog"));
 }
 
-TEST_F(ChangeLogTest, OldLayoutIsRebuiltKeepingItsRows) {
-    db::TableDef old = ChangeLog::tableDef();
-    old.fields.erase(old.fields.begin() + 9);  // no "rem"
-    ASSERT_NE(session.createFreeTable(log.tablePath().toStdString(), old, "oldlog"), nullptr);
-    db::Cursor* c = session.cursor("oldlog");
-    for (const char* name : {"one", "two"}) {
-        ASSERT_TRUE(c->appendBlank().ok());
-        ASSERT_TRUE(c->replace("sysname", text(name)).ok());
-    }
-    session.close("oldlog");
-
-    ASSERT_TRUE(log.prepare().ok());
-    c = openLog();
-    EXPECT_GE(c->fieldIndex("rem"), 0);
+// A note too long for the field gives way; the run id stays whole, so every row still
+// names its start row's run id.
+TEST_F(ChangeLogTest, RunIdStaysWholeWhateverTheNote) {
+    ASSERT_TRUE(log.crtkvlog().ok());
+    log.insertlog(QStringLiteral("進入系統"), state._xsysrunid, QStringLiteral("ORLEX"), QString(), QString(), QString());
+    log.insertlog(QStringLiteral("x"), QString(), QString(), QString(), QStringLiteral("很長的備註文字很長的備註文字"), QString());
+    db::Cursor* c = openLog();
     ASSERT_EQ(c->count(), 2);
     c->goTop();
-    EXPECT_EQ(c->value("sysname"), text("one"));
+    EXPECT_EQ(c->value("tradeno"), text("_0avcoyzzqq4m0bod"));
+    const QString start = QString::fromStdString(c->value("transnote").text()).trimmed();
+    EXPECT_TRUE(start.endsWith(QString::fromStdString(c->value("tradeno").text()).trimmed()));
+    c->skip();
+    const std::string noted = c->value("transnote").text();
+    EXPECT_EQ(noted, "20240115/很長的備註文字_0avcoyzzqq4m0bod");
+    EXPECT_LE(text::big5Width(noted), ChangeLog::kTransnoteWidth);
     tables.close(QStringLiteral("syskvlog"));
-    EXPECT_TRUE(log.prepare().ok());  // current layout: left alone
-    EXPECT_EQ(rows(), 2);
+}
+
+TEST_F(ChangeLogTest, OldLayoutIsRebuiltKeepingItsRows) {
+    // Without "rem", and with "transnote" too narrow for the run id.
+    for (bool withRem : {false, true}) {
+        SCOPED_TRACE(withRem ? "narrow note" : "no rem");
+        db::TableDef old = ChangeLog::tableDef();
+        old.fields.back().width = 20;
+        if (!withRem) old.fields.erase(old.fields.begin() + 9);
+        QFile::remove(log.tablePath() + QStringLiteral(".db"));
+        ASSERT_NE(session.createFreeTable(log.tablePath().toStdString(), old, "oldlog"), nullptr);
+        db::Cursor* c = session.cursor("oldlog");
+        for (const char* name : {"one", "two"}) {
+            ASSERT_TRUE(c->appendBlank().ok());
+            ASSERT_TRUE(c->replace("sysname", text(name)).ok());
+        }
+        session.close("oldlog");
+
+        ASSERT_TRUE(log.prepare().ok());
+        c = openLog();
+        EXPECT_GE(c->fieldIndex("rem"), 0);
+        EXPECT_EQ(c->field("transnote")->width, ChangeLog::kTransnoteWidth);
+        ASSERT_EQ(c->count(), 2);
+        c->goTop();
+        EXPECT_EQ(c->value("sysname"), text("one"));
+        tables.close(QStringLiteral("syskvlog"));
+        EXPECT_TRUE(log.prepare().ok());  // current layout: left alone
+        EXPECT_EQ(rows(), 2);
+    }
 }
 
 TEST_F(ChangeLogTest, ArchiveOnlyPastTheThresholdAndOnlyOnceTheFileIsSafe) {

@@ -23,7 +23,7 @@ protected:
         return value;
     }
     DocumentNumbers::Number take(const char* field, const char* prefix, const char* type) {
-        return numbers.getbotno(QStringLiteral("asseqno"), QString::fromLatin1(field), QString::fromLatin1(prefix),
+        return numbers.getbotno(QStringLiteral("asseqno"), QString::fromLatin1(field), QString::fromUtf8(prefix),
                                 QString::fromLatin1(type));
     }
 };
@@ -54,8 +54,33 @@ TEST_F(NumbersTest, CounterReadFromItsSecondCharacterAndRefusedPastTheLast) {
     EXPECT_EQ(stored("dessetno"), QStringLiteral("D99999"));
 }
 
+// Every counter, with a letter of either script: the serial is read from the stored
+// value's characters 2 to 6 and carries on under the letter in force.
+TEST_F(NumbersTest, EveryKindCountsOnByCharactersWhateverTheLetter) {
+    const char* const kFields[] = {"astno",  "dessetno", "asidprino", "astranno", "asmoveno", "asdepno",
+                                   "broutno", "bkinno",  "riskseqno", "asfixno",  "chkasno",  "astaseqno"};
+    std::vector<std::pair<std::string, db::Value>> counters;
+    for (const char* field : kFields) counters.emplace_back(field, text("移00012"));
+    addRows("asseqno", {counters});
+    for (const char* letter : {"A", "移", "資"}) {
+        for (const char* field : kFields) {
+            SCOPED_TRACE(std::string(field) + " " + letter);
+            const QString l = QString::fromUtf8(letter);
+            const long before = DocumentNumbers::serialOf(stored(field));
+            EXPECT_EQ(take(field, letter, "0").number, l + QStringLiteral("%1").arg(before + 1, 5, 10, QLatin1Char('0')));
+            for (long expected = before + 1; expected <= before + 3; ++expected) {
+                const DocumentNumbers::Number n = take(field, letter, "1");
+                ASSERT_TRUE(n.outcome.ok());
+                EXPECT_EQ(n.number, l + QStringLiteral("%1").arg(expected, 5, 10, QLatin1Char('0')));
+                EXPECT_EQ(stored(field), n.number);
+            }
+        }
+    }
+    EXPECT_EQ(stored("chkasno"), QStringLiteral("資00021"));
+}
+
 // Each child takes numbers in its own session; the numbers go to a file per child.
-int takeInChild(const QString& workdir, int count, const std::string& out) {
+int takeInChild(const QString& workdir, int count, const std::string& out, const QString& letter) {
     db::setNoWaitForTests(false);
     db::setWaitHook([](const db::WaitInfo& info) { return info.attempt < 20000; });
     int failures = 0;
@@ -70,21 +95,23 @@ int takeInChild(const QString& workdir, int count, const std::string& out) {
     DocumentNumbers numbers(tables, messages, session);
     std::ofstream file(out);
     for (int i = 0; i < count; ++i) {
-        const auto n = numbers.getbotno(QStringLiteral("asseqno"), QStringLiteral("broutno"), QStringLiteral("B"),
-                                        QStringLiteral("1"));
+        const auto n = numbers.getbotno(QStringLiteral("asseqno"), QStringLiteral("broutno"), letter, QStringLiteral("1"));
         file << (n.outcome.ok() ? n.number.toStdString() : "failed " + n.outcome.message().toStdString()) << '\n';
     }
     return failures == 0 ? 0 : 3;
 }
 
-TEST_F(NumbersTest, TwoProcessesTakeConsecutiveNumbersNoneTwice) {
+class TwoProcessNumbersTest : public NumbersTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TwoProcessNumbersTest, TakeConsecutiveNumbersNoneTwice) {
     constexpr int kEach = 60;
+    const QString letter = QString::fromUtf8(GetParam());
     std::vector<pid_t> children;
     for (int child = 0; child < 2; ++child) {
         const std::string out = dir.filePath(QStringLiteral("taken%1.txt").arg(child)).toStdString();
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
-        if (pid == 0) _exit(takeInChild(dir.path(), kEach, out));
+        if (pid == 0) _exit(takeInChild(dir.path(), kEach, out, letter));
         children.push_back(pid);
     }
     for (pid_t pid : children) {
@@ -95,14 +122,24 @@ TEST_F(NumbersTest, TwoProcessesTakeConsecutiveNumbersNoneTwice) {
     std::vector<std::string> all;
     for (int child = 0; child < 2; ++child) {
         std::ifstream in(dir.filePath(QStringLiteral("taken%1.txt").arg(child)).toStdString());
-        for (std::string line; std::getline(in, line);) all.push_back(line);
+        std::string previous;
+        for (std::string line; std::getline(in, line);) {
+            EXPECT_GT(line, previous) << "each process's numbers go forwards";
+            previous = line;
+            all.push_back(line);
+        }
     }
     std::sort(all.begin(), all.end());
     ASSERT_EQ(all.size(), size_t(2 * kEach));
     for (int i = 0; i < 2 * kEach; ++i) {
-        EXPECT_EQ(all[size_t(i)], QStringLiteral("B%1").arg(i + 1, 5, 10, QLatin1Char('0')).toStdString());
+        EXPECT_EQ(all[size_t(i)], (letter + QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0'))).toStdString());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Letters, TwoProcessNumbersTest, ::testing::Values("B", "移"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return info.index == 0 ? std::string("Ascii") : std::string("Chinese");
+                         });
 
 }  // namespace
 }  // namespace orlex::core::testing

@@ -4,23 +4,31 @@
 
 namespace orlex::depreciation {
 
-void showMasterRow(framework::stdforms& form, const char* master, const char* detail, const char* keyField, const QString& key) {
+bool showMasterRow(framework::stdforms& form, const char* master, const char* detail, const char* keyField, const QString& key) {
     db::DataSession& data = form.session();
     db::Cursor* records = data.cursor(master);
     db::Cursor* rows = data.cursor(detail);
-    if (!records) return;
+    if (!records) return false;
     data.select(master);
     records->requery();
     const std::string wanted = text::rtrim(key.toStdString());
-    if (wanted.empty() ||
-        !records->locate([&](const db::Cursor& row) { return text::rtrim(row.value(keyField).text()) == wanted; }))
-        records->goTop();
+    const bool found =
+        !wanted.empty() &&
+        records->locate([&](const db::Cursor& row) { return text::rtrim(row.value(keyField).text()) == wanted; });
+    if (!found) records->goTop();
     if (rows) {
         rows->requery();
         rows->goTop();
     }
     data.select(master);
     form.refresh();
+    return found;
+}
+
+void startForOneAsset(framework::stdforms& form, const char* master, const char* detail, const QString& astno,
+                      const std::function<bool()>& enterState) {
+    if (enterState && enterState()) return;
+    if (!showMasterRow(form, master, detail, "astno", astno)) form.release();
 }
 
 namespace {

@@ -36,14 +36,14 @@ db::Value amount(text::Decimal d) { return db::Value::numeric(d); }
 class SlipToolbar : public framework::cmdmenu {
 public:
     SlipToolbar(asdep& form, QWidget* parent) : cmdmenu(form, parent), form_(form) {}
-    void newAction() override {
-        cmdmenu::newAction();
+    void doNew() override {
+        cmdmenu::doNew();
         form_.startSlip();
     }
-    void saveAction() override { form_.save(); }
-    void deleteAction() override { form_.removeSlip(); }
-    void searchAction() override { form_.search(); }
-    void printAction() override { form_.print(); }
+    void doSave() override { form_.save(); }
+    void doDelete() override { form_.removeSlip(); }
+    void doSearch() override { form_.search(); }
+    void doPrint() override { form_.print(); }
 
 private:
     asdep& form_;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/common/NameLookups.h"
+#include "core/common/RightsGuard.h"
 #include "depreciation/ColumnRecalculation.h"
 #include "depreciation/RateCalculation.h"
 #include "depreciation/SavePreparation.h"
@@ -40,15 +41,15 @@ using framework::EditState;
 class PlanToolbar : public framework::cmdmenu {
 public:
     PlanToolbar(asprice& form, QWidget* parent) : cmdmenu(form, parent), form_(form) {}
-    void newAction() override;
-    void editAction() override;
-    void saveAction() override { form_.save(); }
+    void doNew() override;
+    void doEdit() override;
+    void doSave() override { form_.save(); }
     void undoAction() override;
-    void deleteAction() override { form_.removePlan(); }
-    void searchAction() override { form_.search(); }
-    void printAction() override { form_.print(); }
+    void doDelete() override { form_.removePlan(); }
+    void doSearch() override { form_.search(); }
+    void doPrint() override { form_.print(); }
     // The framework's delete, called once the plan may go.
-    void baseDelete() { cmdmenu::deleteAction(); }
+    void baseDelete() { cmdmenu::doDelete(); }
 
 private:
     asprice& form_;
@@ -93,8 +94,8 @@ QLineEdit* shownBox(QWidget* parent, int width = 12) {
 
 }  // namespace
 
-void PlanToolbar::newAction() {
-    cmdmenu::newAction();
+void PlanToolbar::doNew() {
+    cmdmenu::doNew();
     if (form_.pCondflag() != int(EditState::New)) return;
     db::Cursor* plans = form_.session().cursor(kPlans);
     if (!plans) return;
@@ -105,8 +106,8 @@ void PlanToolbar::newAction() {
     form_.refresh();
 }
 
-void PlanToolbar::editAction() {
-    cmdmenu::editAction();
+void PlanToolbar::doEdit() {
+    cmdmenu::doEdit();
     if (form_.pCondflag() == int(EditState::Edit) && isCustom(form_.session().cursor(kPlans))) form_.Generate->setEnabled(false);
 }
 
@@ -312,9 +313,13 @@ void asprice::initFormSet(const QVariantList& arguments) {
     stdforms::initFormSet(arguments.mid(0, std::min<qsizetype>(arguments.size(), 2)));
     if (arguments.size() < 3) return;
     const QString astno = arguments.at(2).toString();
-    // Without rights control every right is granted.
-    if (astno.trimmed().isEmpty() || (rightsControl() && pUserright.mid(1, 1) != QStringLiteral("1"))) return;
-    startForAsset(astno);
+    if (astno.trimmed().isEmpty()) return;
+    startForOneAsset(*this, kPlans, kRows, astno, [&] {
+        // A new plan only for a user with the New right (every right without rights control).
+        if (!allows(core::RightsGuard::kNew)) return false;
+        startForAsset(astno);
+        return pCondflag() == int(EditState::New);
+    });
 }
 
 // The asset card's start: a new plan for the asset, generated at once.

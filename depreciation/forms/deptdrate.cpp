@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/common/RightsGuard.h"
 #include "depreciation/forms/MasterRow.h"
 #include "depreciation/forms/deptdrsfmt.h"
 #include "framework/editing/DetailRows.h"
@@ -29,9 +30,9 @@ using framework::EditState;
 class RatioToolbar : public framework::cmdmenu {
 public:
     RatioToolbar(deptdrate& form, QWidget* parent) : cmdmenu(form, parent), form_(form) {}
-    void saveAction() override { form_.save(); }
-    void searchAction() override { form_.search(); }
-    void baseSave() { cmdmenu::saveAction(); }
+    void doSave() override { form_.save(); }
+    void doSearch() override { form_.search(); }
+    void baseSave() { cmdmenu::doSave(); }
 
 private:
     deptdrate& form_;
@@ -139,20 +140,25 @@ void deptdrate::initFormSet(const QVariantList& arguments) {
     stdforms::initFormSet(arguments.mid(0, std::min<qsizetype>(arguments.size(), 2)));
     if (arguments.size() < 4) return;
     const QString astno = arguments.at(2).toString();
+    if (astno.trimmed().isEmpty()) return;
     const int mode = arguments.at(3).toInt();
-    // Without rights control every right is granted.
-    if (astno.trimmed().isEmpty() || (rightsControl() && pUserright.mid(1, 1) != QStringLiteral("1"))) return;
-    if (mode == 1) {
-        Cmdmenu1->newAction();
-        db::Cursor* allocations = session().cursor(kAllocations);
-        if (pCondflag() != int(EditState::New) || !allocations) return;
-        allocations->replace("astno", db::Value::character(text::rtrim(astno.toStdString())));
-        Fgetkey1->Text1->setText(astno.trimmed());
-        refresh();
-    } else if (mode == 2) {
-        showAllocation(astno);
+    startForOneAsset(*this, kAllocations, kShares, astno, [&] {
+        // The asset's own state only for a user with the New right (every right without
+        // rights control); New and Edit then test their own rights as well.
+        if (!allows(core::RightsGuard::kNew)) return false;
+        if (mode == 1) {
+            Cmdmenu1->newAction();
+            db::Cursor* allocations = session().cursor(kAllocations);
+            if (pCondflag() != int(EditState::New) || !allocations) return false;
+            allocations->replace("astno", db::Value::character(text::rtrim(astno.toStdString())));
+            Fgetkey1->Text1->setText(astno.trimmed());
+            refresh();
+            return true;
+        }
+        if (mode != 2 || !showMasterRow(*this, kAllocations, kShares, "astno", astno)) return false;
         Cmdmenu1->editAction();
-    }
+        return pCondflag() == int(EditState::Edit);
+    });
 }
 
 bool deptdrate::checkAssetNumber(const QString& code) {

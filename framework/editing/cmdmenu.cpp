@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
+#include "core/common/RightsGuard.h"
 #include "framework/EntryLog.h"
 #include "framework/editing/AdjustWindows.h"
 #include "framework/editing/DocumentActions.h"
@@ -208,6 +209,28 @@ void cmdmenu::writeLog(const QString& action) const {
 // ---- actions
 
 void cmdmenu::newAction() {
+    if (form_.allows(core::RightsGuard::kNew)) doNew();
+}
+void cmdmenu::searchAction() {
+    if (form_.allows(core::RightsGuard::kSearch)) doSearch();
+}
+void cmdmenu::editAction() {
+    if (form_.allows(core::RightsGuard::kEdit)) doEdit();
+}
+void cmdmenu::deleteAction() {
+    if (form_.allows(core::RightsGuard::kDelete)) doDelete();
+}
+void cmdmenu::saveAction() {
+    if (form_.allowsState(form_.pCondflag())) doSave();
+}
+void cmdmenu::printAction() {
+    if (form_.allows(core::RightsGuard::kPrint)) doPrint();
+}
+void cmdmenu::adjustAction() {
+    if (form_.allows(core::RightsGuard::kScreen)) doAdjust();
+}
+
+void cmdmenu::doNew() {
     form_.pnewflag = true;
     form_.pupdmode = true;
     form_.pnowpos = mainRecno();
@@ -225,7 +248,7 @@ void cmdmenu::newAction() {
     focusFirstEntry();
 }
 
-void cmdmenu::searchAction() {
+void cmdmenu::doSearch() {
     form_.pnewflag = false;
     form_.pupdmode = false;
     form_.pnowpos = mainRecno();
@@ -234,7 +257,7 @@ void cmdmenu::searchAction() {
     enter(EditEvent::SearchDone);
 }
 
-void cmdmenu::editAction() {
+void cmdmenu::doEdit() {
     const QString table = form_.peoffile.trimmed();
     if (table != QStringLiteral("@")) {
         // Only a name of the form's design; quoted as an identifier all the same.
@@ -256,8 +279,8 @@ void cmdmenu::editAction() {
     focusFirstEntry();
 }
 
-void cmdmenu::deleteAction() { DocumentActions(*this).remove(); }
-void cmdmenu::saveAction() { DocumentActions(*this).save(); }
+void cmdmenu::doDelete() { DocumentActions(*this).remove(); }
+void cmdmenu::doSave() { DocumentActions(*this).save(); }
 void cmdmenu::undoAction() { DocumentActions(*this).undo(); }
 
 void cmdmenu::closeAction() {
@@ -265,7 +288,7 @@ void cmdmenu::closeAction() {
     form_.release();
 }
 
-void cmdmenu::printAction() {
+void cmdmenu::doPrint() {
     form_.pnewflag = false;
     form_.pupdmode = false;
     form_.pnowpos = mainRecno();
@@ -274,6 +297,6 @@ void cmdmenu::printAction() {
     enter(EditEvent::PrintDone);
 }
 
-void cmdmenu::adjustAction() { AdjustWindows::openFor(adjustWindows, form_); }
+void cmdmenu::doAdjust() { AdjustWindows::openFor(adjustWindows, form_); }
 
 }  // namespace orlex::framework

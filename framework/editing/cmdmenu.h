@@ -1,7 +1,8 @@
 // The editing toolbar of the forms that edit one document at a time: New, Search, Edit,
 // Delete, Close, Save, Undo, Print and Adjust over a main cursor and up to ten detail
 // cursors. It drives the form set's edit state and switches its own buttons and the
-// record navigator's. Every action is virtual, so a form extends or replaces it.
+// record navigator's. Every action's step is virtual, so a form extends or replaces it;
+// the rights are tested before the step, wherever the action comes from.
 #pragma once
 
 #include <QPushButton>
@@ -70,16 +71,20 @@ public:
     // Record number of the main cursor's current row (0 without one).
     long mainRecno() const;
 
-    // ---- actions (the buttons call these; forms override them)
-    virtual void newAction();
-    virtual void searchAction();
-    virtual void editAction();
-    virtual void deleteAction();
+    // ---- actions: the buttons, their access keys, scripts and other forms all press
+    // them here. A gated action does nothing, saying nothing, when the user's rights
+    // string refuses its position (Save: the right of the state it stores), however it
+    // is reached; it then runs the form's step (the do... below).
+    void newAction();
+    void searchAction();
+    void editAction();
+    void deleteAction();
+    void saveAction();
+    void printAction();
+    void adjustAction();
+    // Never gated.
     virtual void closeAction();
-    virtual void saveAction();
     virtual void undoAction();
-    virtual void printAction();
-    virtual void adjustAction();
     // Hooks of the base Search and Print.
     virtual void seekprg() {}
     virtual void printprg() {}
@@ -93,6 +98,17 @@ public:
     // takes typing in the new state (a read-only serial number or a key in the edit state
     // passes the focus on).
     void focusFirstEntry() const;
+
+protected:
+    // The actions' steps, reached only through the gated actions above; forms extend or
+    // replace them.
+    virtual void doNew();
+    virtual void doSearch();
+    virtual void doEdit();
+    virtual void doDelete();
+    virtual void doSave();
+    virtual void doPrint();
+    virtual void doAdjust();
 
 private:
     void setButton(QChar which, bool on);

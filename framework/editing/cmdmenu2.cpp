@@ -3,6 +3,7 @@
 
 #include <QHBoxLayout>
 
+#include "core/common/RightsGuard.h"
 #include "framework/EntryLog.h"
 #include "framework/editing/AdjustWindows.h"
 #include "framework/editing/LockWaitPrompt.h"
@@ -87,7 +88,7 @@ void cmdmenu2::toBrowse(std::initializer_list<EditEvent> events) {
     form_.refresh();
 }
 
-void cmdmenu2::editAction() {
+void cmdmenu2::doEdit() {
     form_.pnewflag = false;
     form_.pupdmode = true;
     form_.pnowpos = currentRecno();
@@ -95,7 +96,7 @@ void cmdmenu2::editAction() {
     form_.refresh();
 }
 
-bool cmdmenu2::saveAction() {
+bool cmdmenu2::doSave() {
     db::DataSession& session = form_.session();
     const std::string alias = ptablename.trimmed().toStdString();
     std::string remembered = session.selectedAlias();
@@ -140,12 +141,12 @@ void cmdmenu2::undoAction() {
     toBrowse(undoing ? std::initializer_list<EditEvent>{EditEvent::UndoDone} : std::initializer_list<EditEvent>{});
 }
 
-void cmdmenu2::searchAction() {
+void cmdmenu2::doSearch() {
     form_.pnowpos = currentRecno();
     toBrowse({EditEvent::Search, EditEvent::SearchDone});
 }
 
-void cmdmenu2::printAction() { toBrowse({EditEvent::Print, EditEvent::PrintDone}); }
+void cmdmenu2::doPrint() { toBrowse({EditEvent::Print, EditEvent::PrintDone}); }
 
 void cmdmenu2::closeAction() {
     EntryLog* log = form_.environment().entryLog;
@@ -159,6 +160,20 @@ void cmdmenu2::closeAction() {
     form_.release();
 }
 
-void cmdmenu2::adjustAction() { AdjustWindows::openFor(adjustWindows, form_); }
+void cmdmenu2::doAdjust() { AdjustWindows::openFor(adjustWindows, form_); }
+
+void cmdmenu2::editAction() {
+    if (form_.allows(core::RightsGuard::kEdit)) doEdit();
+}
+bool cmdmenu2::saveAction() { return form_.allowsState(form_.pCondflag()) && doSave(); }
+void cmdmenu2::searchAction() {
+    if (form_.allows(core::RightsGuard::kSearch)) doSearch();
+}
+void cmdmenu2::printAction() {
+    if (form_.allows(core::RightsGuard::kPrint)) doPrint();
+}
+void cmdmenu2::adjustAction() {
+    if (form_.allows(core::RightsGuard::kScreen)) doAdjust();
+}
 
 }  // namespace orlex::framework

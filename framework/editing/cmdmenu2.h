@@ -1,7 +1,8 @@
 // The seven-button toolbar of the code-table forms, whose whole table is edited in one
 // grid: Save drops the blank rows and writes every buffered row, forced, in one
 // transaction; Undo reverts and re-queries. It shares the edit states and rights
-// positions of the full toolbar. Every action is virtual, so a form extends or replaces it.
+// positions of the full toolbar. Every action's step is virtual, so a form extends or
+// replaces it; the rights are tested before the step, wherever the action comes from.
 #pragma once
 
 #include <QPushButton>
@@ -46,16 +47,25 @@ public:
     // changed) when the table has no such step.
     bool enter(EditEvent event);
 
-    virtual void editAction();
+    // The actions, as the buttons, access keys, scripts and other forms press them: a
+    // gated one does nothing, saying nothing, when the user's rights string refuses it
+    // (Save: the Edit right while editing), and otherwise runs its step (do... below).
+    void editAction();
     // True when the rows were written.
-    virtual bool saveAction();
+    bool saveAction();
+    void searchAction();
+    void printAction();
+    void adjustAction();
+    // Never gated.
     virtual void undoAction();
-    virtual void searchAction();
-    virtual void printAction();
     virtual void closeAction();
-    virtual void adjustAction();
 
 protected:
+    virtual void doEdit();
+    virtual bool doSave();
+    virtual void doSearch();
+    virtual void doPrint();
+    virtual void doAdjust();
     // Runs inside the save's transaction, before the blank rows are dropped and the rows
     // written: a form's own numbering from the stored rows. A failed save reverts it.
     virtual void beforeWrite(db::Cursor& rows) { (void)rows; }

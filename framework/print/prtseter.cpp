@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShortcutEvent>
 
+#include "core/common/RightsGuard.h"
 #include "framework/EntryLog.h"
 #include "framework/editing/AdjustWindows.h"
 #include "framework/print/PrinterSetup.h"
@@ -138,7 +139,18 @@ void prtseter::runbtnClick(const PrintRequest& request) {
     if (runMethod_) runMethod_(request);
 }
 
+int prtseter::rightsPositionOf(int kind) {
+    switch (kind) {
+    case PrintRequest::Printer: return core::RightsGuard::kNew;
+    case PrintRequest::Preview: return core::RightsGuard::kSearch;
+    case PrintRequest::Converter: return core::RightsGuard::kEdit;
+    case PrintRequest::Export: return core::RightsGuard::kPrint;
+    default: return core::RightsGuard::kUsable;
+    }
+}
+
 void prtseter::output(int kind) {
+    if (!form_.allows(rightsPositionOf(kind))) return;
     PrintRequest request;
     request.lnPrint = kind;
     if (kind == PrintRequest::Export) request.lcXr2exp_prg = QStringLiteral("ex_") + form_.formSetName().trimmed();
@@ -155,7 +167,7 @@ std::pair<int, int> prtseter::pageRange(const QString& pagescope) {
 }
 
 void prtseter::pageRangePrint() {
-    if (!services_.pageRange) return;
+    if (!services_.pageRange || !form_.allows(core::RightsGuard::kNew)) return;
     const QString lcPagescope = services_.pageRange->pick(text("列印頁數選擇視窗", "Print pages to select"));
     // Cancel answers "NOPRT"; a window closed by its close box gave no answer, and
     // prints nothing either rather than every page.
@@ -166,15 +178,18 @@ void prtseter::pageRangePrint() {
     form_.refresh();
 }
 
-void prtseter::printerSetup() { PrinterSetup::run(form_, services_); }
+void prtseter::printerSetup() {
+    if (form_.allows(core::RightsGuard::kDelete)) PrinterSetup::run(form_, services_);
+}
 
 void prtseter::choosePrinter() {
+    if (!form_.allows(core::RightsGuard::kDelete)) return;
     // A cancelled choice keeps the current printer.
     if (services_.printerDialogs && services_.printer) services_.printerDialogs->choosePrinter(*services_.printer);
 }
 
 void prtseter::openAdjustWindow() {
-    if (!services_.adjustWindows) return;
+    if (!services_.adjustWindows || !form_.allows(core::RightsGuard::kScreen)) return;
     const QString own = QStringLiteral("Scr_") + form_.formSetName().trimmed();
     const QString name = form_.pscrprg.trimmed().isEmpty() ? own : form_.pscrprg.trimmed();
     // A print form without an adjust window of its own gets the generic one, as the

@@ -42,7 +42,8 @@ public:
     GatedButton* exportbtn;  // export script, position 6
     QLabel* runboy;          // shown while an output button's run method runs
 
-    // ---- actions (the buttons call these)
+    // ---- actions (the buttons call these). Each refuses, saying nothing, what the
+    // user's rights string refuses its button, however it is reached.
     // Runs the run method for an output button, with runboy shown meanwhile.
     void output(int kind);
     // Asks for the page range and prints it; "NOPRT" or a closed window (no answer)
@@ -62,6 +63,9 @@ public:
     // First and last page of an answer "b-e": the leading number of each side (blanks
     // skipped, digits up to the first other character, none gives 0).
     static std::pair<int, int> pageRange(const QString& pagescope);
+
+    // The rights position of an output kind's button.
+    static int rightsPositionOf(int kind);
 
 protected:
     // An access key presses its button at once, not after the animated press.

@@ -36,4 +36,29 @@ ProgramRun DesktopProgramLauncher::run(const QString& program, const QStringList
     return result;
 }
 
+ProgramRun DesktopProgramLauncher::startWatched(const QString& program, const QStringList& arguments, int waitMs) {
+    auto* process = new QProcess;
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->start(program, arguments);
+    ProgramRun result;
+    if (!process->waitForStarted(waitMs)) {
+        delete process;
+        return result;
+    }
+    result.started = true;
+    if (process->waitForFinished(waitMs)) {
+        result.started = process->exitStatus() == QProcess::NormalExit;
+        result.exitCode = process->exitCode();
+        result.output = QString::fromLocal8Bit(process->readAll());
+        delete process;
+        return result;
+    }
+    // Still running (a mail client that keeps the foreground): it goes on, its output is
+    // drained so that it never blocks on a full pipe, and the process object goes with it.
+    result.running = true;
+    QObject::connect(process, &QProcess::readyRead, process, [process] { process->readAll(); });
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    return result;
+}
+
 }  // namespace orlex::host

@@ -11,6 +11,7 @@ public:
     bool startDetached(const QString& program, const QStringList& arguments) override;
     bool startDetachedIn(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
     ProgramRun run(const QString& program, const QStringList& arguments, int timeoutMs) override;
+    ProgramRun startWatched(const QString& program, const QStringList& arguments, int waitMs) override;
 };
 
 }  // namespace orlex::host

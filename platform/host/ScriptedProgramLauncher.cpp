@@ -22,4 +22,16 @@ ProgramRun ScriptedProgramLauncher::run(const QString& program, const QStringLis
     return answer;
 }
 
+ProgramRun ScriptedProgramLauncher::startWatched(const QString& program, const QStringList& arguments, int) {
+    calls_.push_back({program, arguments, true});
+    if (watched_.empty()) {
+        ProgramRun started;
+        started.started = started.running = startSucceeds_;
+        return started;
+    }
+    ProgramRun answer = watched_.front();
+    watched_.pop_front();
+    return answer;
+}
+
 }  // namespace orlex::host

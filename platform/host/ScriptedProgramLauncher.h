@@ -26,6 +26,9 @@ public:
     void queueRun(ProgramRun answer) { runs_.push_back(std::move(answer)); }
     // Whether startDetached succeeds (default true).
     void setStartSucceeds(bool succeeds) { startSucceeds_ = succeeds; }
+    // The next watched start answers this; without one it is still running when it
+    // started (as startDetached says).
+    void queueWatched(ProgramRun answer) { watched_.push_back(std::move(answer)); }
 
     const std::vector<Call>& calls() const { return calls_; }
 
@@ -33,10 +36,12 @@ public:
     bool startDetached(const QString& program, const QStringList& arguments) override;
     bool startDetachedIn(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
     ProgramRun run(const QString& program, const QStringList& arguments, int timeoutMs) override;
+    ProgramRun startWatched(const QString& program, const QStringList& arguments, int waitMs) override;
 
 private:
     QMap<QString, QString> programs_;
     std::deque<ProgramRun> runs_;
+    std::deque<ProgramRun> watched_;
     std::vector<Call> calls_;
     bool startSucceeds_ = true;
 };

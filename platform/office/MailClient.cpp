@@ -46,7 +46,9 @@ host::HostResult kvmail(host::ProgramLauncher& launcher, const QString& address,
                         const QString& text, const QString& attachment) {
     const auto command = mailClientCommand(launcher, address, subject, text, attachment);
     if (!command) return host::HostResult::failure(host::HostCode::Absent, kMailClientIncomplete);
-    if (!launcher.startDetached(command->program, command->arguments))
+    // A mail handler that cannot open the message ends at once with a failure (xdg-email:
+    // "no method available"); a started program is not success on its own.
+    if (!host::ProgramLauncher::succeeded(launcher.startWatched(command->program, command->arguments, host::kOpenerWaitMs)))
         return host::HostResult::failure(host::HostCode::Failed, kMailClientIncomplete);
     return host::HostResult::success();
 }

@@ -27,8 +27,9 @@ std::optional<MailClientCommand> mailClientCommand(const host::ProgramLauncher& 
                                                    const QString& subject, const QString& text,
                                                    const QString& attachment);
 
-// Opens the message window; the failure (no mail client, the program did not start)
-// comes back with kMailClientIncomplete as its message.
+// Opens the message window, waiting a moment for the opener's result; the failure (no
+// mail client, the program did not start or ended with an error) comes back with
+// kMailClientIncomplete as its message.
 host::HostResult kvmail(host::ProgramLauncher& launcher, const QString& address, const QString& subject,
                         const QString& text, const QString& attachment);
 

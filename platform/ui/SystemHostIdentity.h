@@ -8,6 +8,8 @@ namespace orlex::ui {
 class SystemHostIdentity final : public HostIdentity {
 public:
     QString networkIdentity() const override;
+    // The name of the account the program runs under.
+    static QString accountName();
 };
 
 }  // namespace orlex::ui

@@ -28,12 +28,12 @@ constexpr const char* kCopy = "asno_v";
 class ClassificationToolbar final : public framework::cmdmenu2 {
 public:
     ClassificationToolbar(asno& form, QWidget* parent) : cmdmenu2(form, parent), form_(form) {}
-    void editAction() override { form_.editRange(); }
-    bool saveAction() override { return form_.saveRange(); }
-    void searchAction() override { form_.search(); }
-    void printAction() override { form_.print(); }
+    void doEdit() override { form_.editRange(); }
+    bool doSave() override { return form_.saveRange(); }
+    void doSearch() override { form_.search(); }
+    void doPrint() override { form_.print(); }
     void undoAction() override { form_.undo(); }
-    void toolbarEdit() { cmdmenu2::editAction(); }
+    void toolbarEdit() { cmdmenu2::doEdit(); }
     void toolbarUndo() { cmdmenu2::undoAction(); }
 
 private:

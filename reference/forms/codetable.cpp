@@ -74,13 +74,13 @@ private:
 class CodeTableToolbar final : public framework::cmdmenu2 {
 public:
     CodeTableToolbar(codetable& form, QWidget* parent) : cmdmenu2(form, parent), form_(form) {}
-    bool saveAction() override {
+    bool doSave() override {
         if (!form_.codesUnique()) return false;
-        return cmdmenu2::saveAction();
+        return cmdmenu2::doSave();
     }
     // The cell cursor goes into the grid, which gives an empty view its blank row.
-    void editAction() override {
-        cmdmenu2::editAction();
+    void doEdit() override {
+        cmdmenu2::doEdit();
         if (form_.pCondflag() != 3) return;
         QTableView* grid = form_.Xbrowse1->Grid1;
         if (grid->hasFocus()) form_.Xbrowse1->enterGrid();  // no focus change would run it

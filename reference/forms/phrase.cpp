@@ -46,11 +46,11 @@ private:
 class PhraseToolbar : public framework::cmdmenu {
 public:
     PhraseToolbar(phrase& form, QWidget* parent) : cmdmenu(form, parent), form_(form) {}
-    void newAction() override {
-        cmdmenu::newAction();
+    void doNew() override {
+        cmdmenu::doNew();
         form_.fillToday();
     }
-    void saveAction() override {
+    void doSave() override {
         db::DataSession& data = form_.session();
         db::Cursor* groups = data.cursor(kGroups);
         db::Cursor* lines = data.cursor(kLines);
@@ -67,7 +67,7 @@ public:
                 lines->skip();
             }
         }
-        cmdmenu::saveAction();
+        cmdmenu::doSave();
         if (lines) lines->goTop();
         form_.refresh();
     }

@@ -21,13 +21,13 @@ constexpr const char* kTable = "sup";
 class SupplierToolbar : public framework::cmdmenu {
 public:
     SupplierToolbar(sup& form, QWidget* parent) : cmdmenu(form, parent), form_(form) {}
-    void saveAction() override {
+    void doSave() override {
         if (form_.Fgetkey1->Text1->text().trimmed().isEmpty()) {
             form_.messages().msgbox(form_.english() ? QStringLiteral("SThe supplier code is missing, cannot save")
                                                     : QStringLiteral("S廠商代號沒有輸入不可存檔"));
             return;
         }
-        cmdmenu::saveAction();
+        cmdmenu::doSave();
     }
     void seekprg() override { form_.search(); }
     void printprg() override { form_.print(); }

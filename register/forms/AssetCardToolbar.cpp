@@ -7,14 +7,14 @@ namespace orlex::assets {
 
 AssetCardToolbar::AssetCardToolbar(asset& card, QWidget* parent) : cmdmenu(card, parent), card_(card) {}
 
-void AssetCardToolbar::newAction() {
-    cmdmenu::newAction();
+void AssetCardToolbar::doNew() {
+    cmdmenu::doNew();
     card_.numberNewCard();
 }
 
-void AssetCardToolbar::saveAction() {
+void AssetCardToolbar::doSave() {
     if (card_.pCondflag() == int(framework::EditState::New) && !card_.takeNumber()) return;
-    cmdmenu::saveAction();
+    cmdmenu::doSave();
 }
 
 void AssetCardToolbar::seekprg() { card_.search(); }

@@ -13,8 +13,8 @@ class AssetCardToolbar : public framework::cmdmenu {
 public:
     AssetCardToolbar(asset& card, QWidget* parent);
 
-    void newAction() override;
-    void saveAction() override;
+    void doNew() override;
+    void doSave() override;
     void seekprg() override;
     void printprg() override;
 

@@ -127,6 +127,27 @@ TEST_F(AssetNumberingTest, ModesZeroAndOne) {
     EXPECT_EQ(blank.message, QStringLiteral("S資產編號未輸入,不可存檔"));
 }
 
+// A Chinese letter in each mode that puts the letter in the number: the serial goes on by
+// characters, and numbers a live asset holds are passed over without looping.
+TEST_F(AssetNumberingTest, ChineseLetterCountsOnInEveryLetteredMode) {
+    insert("asset", {{"astno", c("資00001")}});
+    insert("asset", {{"astno", c("資K3-000002")}});
+    AssetNumberer zero = numberer(0, "資");
+    EXPECT_EQ(zero.preview({}).number, QStringLiteral("資00002"));
+    EXPECT_EQ(zero.take({}).number, QStringLiteral("資00002"));
+    EXPECT_EQ(zero.take({}).number, QStringLiteral("資00003"));
+    EXPECT_EQ(zero.preview({}).number, QStringLiteral("資00004"));
+
+    const NumberSource kind{QStringLiteral("K3"), QStringLiteral("C1"), QString()};
+    AssetNumberer three = numberer(3, "資");
+    EXPECT_EQ(three.take(kind).number, QStringLiteral("資K3-000001"));
+    EXPECT_EQ(three.preview(kind).number, QStringLiteral("資K3-000003"));
+    EXPECT_EQ(three.take(kind).number, QStringLiteral("資K3-000003"));
+    AssetNumberer two = numberer(2, "資");
+    EXPECT_EQ(two.take(kind).number, QStringLiteral("資C1-000001"));
+    EXPECT_EQ(two.take(kind).number, QStringLiteral("資C1-000002"));
+}
+
 TEST_F(AssetNumberingTest, RefusalsTouchNoCounter) {
     insert("asfseqno1", {{"asfixno", c("FULL")}, {"seqno", c("9999")}});
     struct Case {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "core/common/SettingsStore.h"
+#include "core/common/StateVariables.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 #include "shell/tests/ShellFixture.h"
 #include "shell/windows/MaintenanceConsoleWindow.h"
@@ -83,6 +84,40 @@ TEST_F(MaintenanceConsoleTest, VariablesAndTemporaryFolderAreStoredAsTyped) {
     enter(QStringLiteral("leak"));
     EXPECT_FALSE(stored().otherVariables.contains(QStringLiteral("_xnowpwd"))) << "session values are refused";
     EXPECT_FALSE(window->ended());
+}
+
+// The SMTP password is never put on the screen: entry B's box is masked and starts empty
+// (left empty, the password stays), and SHOW gives a mask.
+TEST_F(MaintenanceConsoleTest, SmtpPasswordIsNeverShown) {
+    core::StateVariables::restore(state, {{QStringLiteral("_xsmtppassword"), core::SettingValue::text(QStringLiteral("s3cret"))}});
+    const auto password = [this] {
+        return stored().otherVariables.value(QStringLiteral("_xsmtppassword")).asText();
+    };
+    enter(QStringLiteral("B"));
+    enter(QStringLiteral("_xsmtppassword"));
+    QLineEdit* box = window->activeBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_FALSE(window->screenText().contains(QStringLiteral("s3cret")));
+    messages.expect(QLatin1Char('S'), QStringLiteral("變數設定完成"), 1);
+    enter(QString());
+    EXPECT_EQ(password(), QStringLiteral("s3cret")) << "left empty, kept";
+
+    enter(QStringLiteral("C"));
+    enter(QStringLiteral("SHOW _xsmtppassword"));
+    EXPECT_FALSE(window->screenText().contains(QStringLiteral("s3cret")));
+    EXPECT_TRUE(window->screenText().contains(QStringLiteral("********")));
+    enter(QStringLiteral("SHOW _XSMTPPASSWORD"));
+    EXPECT_FALSE(window->screenText().contains(QStringLiteral("s3cret")));
+    enter(QString());
+
+    enter(QStringLiteral("B"));
+    enter(QStringLiteral("_xsmtppassword"));
+    messages.expect(QLatin1Char('S'), QStringLiteral("變數設定完成"), 1);
+    enter(QStringLiteral("n3w"));
+    EXPECT_EQ(password(), QStringLiteral("n3w"));
+    EXPECT_FALSE(window->screenText().contains(QStringLiteral("n3w")));
 }
 
 TEST_F(MaintenanceConsoleTest, UnknownKeysRedrawAndEmptyAnswersEndTheConsole) {

@@ -46,17 +46,17 @@ void UsersToolbar::fillRights(const std::vector<RightsRow>& rows) {
     if (!remembered.empty()) s.select(remembered);
 }
 
-void UsersToolbar::newAction() {
+void UsersToolbar::doNew() {
     std::vector<RightsRow> catalogue;
     if (!readCatalogue(&catalogue)) return;
-    cmdmenu::newAction();
+    cmdmenu::doNew();
     status(QStringLiteral("功能表整理中,請稍待!"));
     for (RightsRow& row : catalogue) row.flags.fill(true);
     fillRights(catalogue);
     users_.refresh();
 }
 
-void UsersToolbar::editAction() {
+void UsersToolbar::doEdit() {
     // With no user shown there is nothing to edit (the framework's own refusal).
     if (db::Cursor* shown = users_.session().cursor("usermark_v"); !shown || shown->eof()) {
         users_.messages().msgbox(QStringLiteral("S 無資料可修改，請點選新增功能"));
@@ -64,7 +64,7 @@ void UsersToolbar::editAction() {
     }
     std::vector<RightsRow> catalogue;
     if (!readCatalogue(&catalogue)) return;
-    cmdmenu::editAction();
+    cmdmenu::doEdit();
     if (users_.pCondflag() != int(framework::EditState::Edit)) return;
     status(QStringLiteral("項目檢核中,請稍待!"));
     db::DataSession& s = users_.session();
@@ -110,7 +110,7 @@ bool UsersToolbar::codeAcceptable(const QString& code) {
     return true;
 }
 
-void UsersToolbar::saveAction() {
+void UsersToolbar::doSave() {
     db::DataSession& s = users_.session();
     db::Cursor* user = s.cursor("usermark_v");
     db::Cursor* rights = s.cursor("useritem_v");
@@ -142,7 +142,7 @@ void UsersToolbar::saveAction() {
         }
         user->replace("logid", db::Value::character(verifier.toStdString()));
     }
-    cmdmenu::saveAction();
+    cmdmenu::doSave();
     if (db::Cursor* shown = s.cursor("useritem_v")) shown->goTop();
     users_.refresh();
 }

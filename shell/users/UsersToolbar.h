@@ -15,9 +15,9 @@ class UsersToolbar : public framework::cmdmenu {
 public:
     UsersToolbar(usermark& form, QWidget* parent);
 
-    void newAction() override;
-    void editAction() override;
-    void saveAction() override;
+    void doNew() override;
+    void doEdit() override;
+    void doSave() override;
     void printprg() override;
 
 private:

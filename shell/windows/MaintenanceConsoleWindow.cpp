@@ -187,7 +187,10 @@ void MaintenanceConsoleWindow::askVariable() {
         value.caption = variable + (english ? QStringLiteral("Replaced:") : QStringLiteral("改為:"));
         value.boxColumns = 30;
         value.maxLength = MaintenanceConsoleRules::kValueWidth;
-        value.initial = rules_.variableText(variable).leftJustified(MaintenanceConsoleRules::kValueWidth, QLatin1Char(' '));
+        value.masked = MaintenanceConsoleRules::isSecret(variable);
+        value.initial = value.masked ? QString()
+                                     : rules_.variableText(variable).leftJustified(MaintenanceConsoleRules::kValueWidth,
+                                                                                   QLatin1Char(' '));
         ask(value, [this, variable](const QString& text) {
             rules_.setVariable(variable, text);
             drawMenu();

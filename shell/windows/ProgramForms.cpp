@@ -66,6 +66,9 @@ FormRegistry::Factory formSetFactory(FormSetMaker make) {
         if (request.pair) arguments = {request.pair->first, request.pair->second};
         arguments += request.arguments;
         form->start(arguments);
+        // A form that closed itself at its start (opened for one asset it may neither
+        // enter nor show) opens no window.
+        if (form->releasing()) return nullptr;
         return new FormSetWindow(std::move(form));
     };
 }

@@ -30,15 +30,15 @@ namespace {
 class SlipToolbar : public framework::cmdmenu {
 public:
     SlipToolbar(SlipForm& form, QWidget* parent) : cmdmenu(form, parent), form_(form) {}
-    void newAction() override {
-        cmdmenu::newAction();
+    void doNew() override {
+        cmdmenu::doNew();
         form_.newSlip();
     }
-    void saveAction() override { form_.save(); }
-    void deleteAction() override { form_.removeSlip(); }
+    void doSave() override { form_.save(); }
+    void doDelete() override { form_.removeSlip(); }
     void seekprg() override { form_.search(); }
     void printprg() override { form_.print(); }
-    void baseDelete() { cmdmenu::deleteAction(); }
+    void baseDelete() { cmdmenu::doDelete(); }
 
 private:
     SlipForm& form_;

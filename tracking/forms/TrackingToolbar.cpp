@@ -8,15 +8,15 @@ namespace orlex::tracking {
 TrackingToolbar::TrackingToolbar(framework::stdforms& form, QWidget* parent, Steps steps)
     : cmdmenu(form, parent), steps_(std::move(steps)) {}
 
-void TrackingToolbar::newAction() {
-    if (!steps_.newSlip) return cmdmenu::newAction();
+void TrackingToolbar::doNew() {
+    if (!steps_.newSlip) return cmdmenu::doNew();
     steps_.newSlip();
     // The form's own steps showed the new slip again after the toolbar placed the focus.
     if (formSet().pCondflag() == int(framework::EditState::New)) focusFirstEntry();
 }
-void TrackingToolbar::saveAction() { steps_.save ? steps_.save() : cmdmenu::saveAction(); }
-void TrackingToolbar::deleteAction() { steps_.remove ? steps_.remove() : cmdmenu::deleteAction(); }
-void TrackingToolbar::searchAction() { steps_.search ? steps_.search() : cmdmenu::searchAction(); }
-void TrackingToolbar::printAction() { steps_.print ? steps_.print() : cmdmenu::printAction(); }
+void TrackingToolbar::doSave() { steps_.save ? steps_.save() : cmdmenu::doSave(); }
+void TrackingToolbar::doDelete() { steps_.remove ? steps_.remove() : cmdmenu::doDelete(); }
+void TrackingToolbar::doSearch() { steps_.search ? steps_.search() : cmdmenu::doSearch(); }
+void TrackingToolbar::doPrint() { steps_.print ? steps_.print() : cmdmenu::doPrint(); }
 
 }  // namespace orlex::tracking

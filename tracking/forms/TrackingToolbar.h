@@ -16,14 +16,14 @@ public:
     };
     TrackingToolbar(framework::stdforms& form, QWidget* parent, Steps steps);
 
-    void newAction() override;
-    void saveAction() override;
-    void deleteAction() override;
-    void searchAction() override;
-    void printAction() override;
+    void doNew() override;
+    void doSave() override;
+    void doDelete() override;
+    void doSearch() override;
+    void doPrint() override;
 
-    void baseNew() { cmdmenu::newAction(); }
-    void baseSave() { cmdmenu::saveAction(); }
+    void baseNew() { cmdmenu::doNew(); }
+    void baseSave() { cmdmenu::doSave(); }
 
 private:
     Steps steps_;

@@ -20,18 +20,18 @@ class SlipToolbar : public cmdmenu {
 public:
     using cmdmenu::cmdmenu;
     int news = 0;
-    void newAction() override {
+    void doNew() override {
         ++news;
-        cmdmenu::newAction();
+        cmdmenu::doNew();
     }
-    void saveAction() override {
+    void doSave() override {
         db::DataSession& s = formSet().session();
         const db::Value key = s.cursor("chkas_v")->value("tradeno");
         for (const char* alias : {"chkaitem_v", "chkaacc_v"}) {
             db::Cursor* lines = s.cursor(alias);
             for (lines->goTop(); !lines->eof(); lines->skip()) lines->replace("tradeno", key);
         }
-        cmdmenu::saveAction();
+        cmdmenu::doSave();
     }
 };
 

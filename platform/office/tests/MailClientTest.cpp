@@ -1,6 +1,10 @@
 // The mail client's command line for every combination of filled fields.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/host/DesktopProgramLauncher.h"
 #include "platform/host/ScriptedProgramLauncher.h"
 #include "platform/office/MailClient.h"
 
@@ -63,4 +67,45 @@ TEST(MailClient, MissingOrFailingClientIsReported) {
     broken.addProgram(QStringLiteral("xdg-email"), QStringLiteral("/usr/bin/xdg-email"));
     broken.setStartSucceeds(false);
     EXPECT_EQ(kvmail(broken, {}, {}, {}, {}).code, HostCode::Failed);
+
+    // Started, but the handler could not open the message.
+    ScriptedProgramLauncher noMethod;
+    noMethod.addProgram(QStringLiteral("xdg-email"), QStringLiteral("/usr/bin/xdg-email"));
+    noMethod.queueWatched({true, 3, QStringLiteral("xdg-email: no method available for opening 'mailto:'"), false});
+    const auto refused = kvmail(noMethod, {}, {}, {}, {});
+    EXPECT_EQ(refused.code, HostCode::Failed);
+    EXPECT_EQ(refused.message, kMailClientIncomplete);
+}
+
+// The workstation's own mail handler, a fake xdg-email on the search path: one that
+// cannot open the message ends at once with an error, and kvmail reports it; one that
+// opens it (and ends well, or keeps running past the wait) is success.
+TEST(MailClient, MailHandlerThatFailsIsReportedNotTakenForSuccess) {
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
+    struct Case {
+        const char* body;
+        bool ok;
+    } const cases[] = {
+        {"echo \"xdg-email: no method available for opening 'mailto:'\" >&2\nexit 3\n", false},
+        {"exit 0\n", true},
+        {"exec sleep 5\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        QFile script(bin.filePath(QStringLiteral("xdg-email")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write(QByteArray("#!/bin/sh\n") + c.body);
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        orlex::host::DesktopProgramLauncher launcher;
+        const auto sent = kvmail(launcher, QStringLiteral("a@b.tw"), {}, {}, {});
+        EXPECT_EQ(sent.ok(), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(sent.message, kMailClientIncomplete);
+        }
+    }
+    qputenv("PATH", path);
 }

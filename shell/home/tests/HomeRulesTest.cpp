@@ -261,9 +261,18 @@ TEST_F(SideRulesTest, WebAndMailLinksTellTheirFailures) {
     launcher.addProgram(QStringLiteral("xdg-open"), QStringLiteral("/usr/bin/xdg-open"));
     EXPECT_TRUE(openWebAddress(QStringLiteral("https://example.org"), &launcher, msg));
     EXPECT_EQ(launcher.calls().back().arguments, QStringList{QStringLiteral("https://example.org")});
+    // An opener that starts and finds no browser: its error is the network message.
+    launcher.queueWatched({true, 3, QStringLiteral("xdg-open: no method available for opening 'https://example.org'"), false});
+    messages.expect(QLatin1Char('W'), QStringLiteral("^網路無法連接或網路未設定完成,請洽硬體管理人員$"), 1);
+    EXPECT_FALSE(openWebAddress(QStringLiteral("https://example.org"), &launcher, msg)) << "no browser";
 
     messages.expect(QLatin1Char('W'), QStringLiteral("^尚未設定電子郵件信箱$"), 1);
     EXPECT_FALSE(mailTo(QString(), state, msg, services, &launcher, nullptr));
+    // A mail handler that starts and cannot open the message.
+    launcher.addProgram(QStringLiteral("xdg-email"), QStringLiteral("/usr/bin/xdg-email"));
+    launcher.queueWatched({true, 3, QStringLiteral("xdg-email: no method available for opening 'mailto:'"), false});
+    messages.expect(QLatin1Char('W'), QStringLiteral("^電子郵件服務程式未安裝完整,請洽硬體資訊人員$"), 1);
+    EXPECT_FALSE(mailTo(QStringLiteral("kim@example.com"), state, msg, services, &launcher, nullptr));
     messages.verifyAllConsumed();
 }
 
