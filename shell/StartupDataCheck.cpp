@@ -70,6 +70,7 @@ StartupDataCheck::Finding StartupDataCheck::inspect(const QString& workdir, cons
         for (const QString& name : missing) files << QStringLiteral("data/") + name + QStringLiteral(".db");
         finding.refusal = QStringLiteral("W資料庫檔案遺失:") + files.join(QStringLiteral("、")) +
                           QStringLiteral("(其他資料庫檔案仍在 data 目錄中),系統不會以空白資料庫取代。\r") + kRestoreHint;
+        finding.restorable = true;
         return finding;
     }
 
@@ -94,6 +95,7 @@ StartupDataCheck::Finding StartupDataCheck::inspect(const QString& workdir, cons
         if (const QString problem = fileProblem(file); !problem.isEmpty()) {
             finding.refusal = QStringLiteral("W資料庫 ") + upper(place.name) + QStringLiteral(" 無法使用:data/") + place.name +
                               QStringLiteral(".db ") + problem + QStringLiteral("。\r") + kRestoreHint;
+            finding.restorable = true;
             return finding;
         }
     }
