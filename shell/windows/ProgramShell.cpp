@@ -91,7 +91,10 @@ bool ProgramShell::offerRestore(const QString& refusal, bool* builtNew) {
         restoreOffered_ || !parts_.structureUpdate ? std::filesystem::path()
                                                    : data::RestoreSource::newestSound(QDir(state.workdir).filesystemAbsolutePath());
     if (source.empty()) {
-        parts_.messages->msgbox(refusal);
+        parts_.messages->msgbox(restoreOffered_ || !parts_.structureUpdate
+                                    ? refusal
+                                    : refusal + QStringLiteral("\rbak 目錄中沒有可供回覆的完好備份:請將完好的備份放入 bak\\<日期>_<時間> 目錄,"
+                                                               "再進入系統時即可由「系統資料索引管理系統」回覆"));
         return false;
     }
     restoreOffered_ = true;
