@@ -31,7 +31,8 @@ bool hasDataFolder(const QString& workdir, const QString& name) {
     return false;
 }
 
-const QString kRestoreHint = QStringLiteral("請由 bak 目錄或 bak\\<日期>_<時間> 目錄中的備份回復後再進入系統");
+// The re-index form restores from a dated backup without opening the data folder's files.
+const QString kRestoreHint = QStringLiteral("請由「系統資料索引管理系統」以 bak\\<日期>_<時間> 目錄中的完好備份回覆後再進入系統");
 
 }  // namespace
 

@@ -298,7 +298,7 @@ TEST_F(ProgramRunTest, StartUpOffersTheRestoreFromTheNewestSoundBackupForADamage
     });
     loop.script = [&] { program.shell().menu()->action(QStringLiteral("結束系統作業"))->trigger(); };
     messages.expect(QLatin1Char('Y'),
-                    QStringLiteral("^資料庫 AS 無法使用:data/as\\.db [\\s\\S]*在暫存目錄輸入 \\.\\.\\\\bak\\\\20240110_180000\\\\ 後按「結構更新」"
+                    QStringLiteral("^資料庫 AS 無法使用:data/as\\.db [\\s\\S]*最新的完好備份是 \\.\\.\\\\bak\\\\20240110_180000\\\\:在暫存目錄輸入它後按「結構更新」"
                                    "[\\s\\S]*是否現在開啟系統資料索引管理系統"),
                     kYes);
     messages.expect(QLatin1Char('S'), QStringLiteral("^資料結構更新完成\r原資料目錄的資料庫已損壞,其檔案已原樣保留於 data\\.damaged_"), kOk);

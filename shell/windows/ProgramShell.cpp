@@ -100,8 +100,8 @@ bool ProgramShell::offerRestore(const QString& refusal, bool* builtNew) {
     restoreOffered_ = true;
     const QString folder = data::RestoreSource::boxText(source);
     const QString question = QStringLiteral("Y") + refusal.mid(1) +
-                             QStringLiteral("\r\r可由「系統資料索引管理系統」回覆:在暫存目錄輸入 ") + folder +
-                             QStringLiteral(" 後按「結構更新」,由最新的完好備份回覆;原資料檔會原樣保留於 data.damaged_<日期>_<時間> 目錄。\r") +
+                             QStringLiteral("\r\r最新的完好備份是 ") + folder + QStringLiteral(":在暫存目錄輸入它後按「結構更新」即由它回覆,") +
+                             QStringLiteral("原資料檔會原樣保留於 data.damaged_<日期>_<時間> 目錄。\r") +
                              QStringLiteral("是否現在開啟系統資料索引管理系統,由 ") + folder + QStringLiteral(" 回覆?");
     if (parts_.messages->msgbox(question) != core::Messages::kYes) return false;
     // The form takes the data up again when it closes, and says what is still wrong.
@@ -278,7 +278,7 @@ bool ProgramShell::takeUpData() {
     if (finding.refused() || finding.buildLocal) {
         parts_.messages->msgbox(finding.refused() ? finding.refusal
                                                   : QStringLiteral("W資料庫檔案遺失:data 目錄中沒有任何資料庫檔案,") +
-                                                        QStringLiteral("請由 bak 目錄中的備份回復後再進入系統"));
+                                                        QStringLiteral("請由「系統資料索引管理系統」以 bak\\<日期>_<時間> 目錄中的完好備份回覆後再進入系統"));
         return false;
     }
     return attachContainers(session_);
