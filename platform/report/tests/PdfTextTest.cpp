@@ -45,8 +45,11 @@ std::set<char32_t> shippedCharacters() {
     return characters;
 }
 
-// One line of text per item, down the pages, in the layouts' font, regular or bold.
-QString writePdf(const QString& path, const QStringList& lines, bool bold = false) {
+enum class Weight { Regular, Bold, Alternating };
+
+// One line of text per item, down the pages, in the layouts' font: regular, bold, or the
+// two in turns (two fonts, two character maps in one file).
+QString writePdf(const QString& path, const QStringList& lines, Weight weight = Weight::Regular) {
     ReportDocument frame;
     frame.layoutName = QStringLiteral("text");
     PdfPageWriter writer(path);
@@ -61,7 +64,7 @@ QString writePdf(const QString& path, const QStringList& lines, bool bold = fals
             item.y = 1000 + (i - first) * 600;
             item.width = 19000;
             item.height = 500;
-            item.font.bold = bold;
+            item.font.bold = weight == Weight::Bold || (weight == Weight::Alternating && i % 2 == 1);
             page.items.push_back(item);
         }
         EXPECT_TRUE(writer.add(std::move(page), index).ok());
@@ -90,9 +93,9 @@ TEST(PdfText, EveryCharacterOfTheSampleDataAndTheLayoutsReadsBack) {
     }
     if (!line.isEmpty()) lines << line;
     QTemporaryDir dir;
-    for (const bool bold : {false, true}) {
-        const QString text = writePdf(dir.filePath(QStringLiteral("all.pdf")), lines, bold);
-        EXPECT_EQ(withoutBlanks(text), lines.join(QString()).toStdString()) << (bold ? "bold" : "regular");
+    for (const Weight weight : {Weight::Regular, Weight::Bold, Weight::Alternating}) {
+        const QString text = writePdf(dir.filePath(QStringLiteral("all.pdf")), lines, weight);
+        EXPECT_EQ(withoutBlanks(text), lines.join(QString()).toStdString()) << int(weight);
     }
 }
 
