@@ -28,12 +28,14 @@ inline int pdfPages(const QString& path) {
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
-// The page's words in reading order, blanks between them folded.
+// The page's words in reading order, blanks between them folded; compatibility forms read
+// as what they stand for, since only the program's own PDFs name the unified ideographs
+// that a CJK font draws with a radical's glyph.
 inline QString pdfPageText(const QString& path, int page) {
     const QString number = QString::number(page);
     const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"), number,
                                                                QStringLiteral("-layout"), path, QStringLiteral("-")});
-    return text.simplified();
+    return text.normalized(QString::NormalizationForm_KC).simplified();
 }
 
 // Ends the benchmark when the two sides did not write the same pages.

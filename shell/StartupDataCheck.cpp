@@ -31,7 +31,8 @@ bool hasDataFolder(const QString& workdir, const QString& name) {
     return false;
 }
 
-const QString kRestoreHint = QStringLiteral("請由 bak 目錄或 bak\\<日期>_<時間> 目錄中的備份回復後再進入系統");
+// The re-index form restores from a dated backup without opening the data folder's files.
+const QString kRestoreHint = QStringLiteral("請由「系統資料索引管理系統」以 bak\\<日期>_<時間> 目錄中的完好備份回覆後再進入系統");
 
 }  // namespace
 
@@ -70,6 +71,7 @@ StartupDataCheck::Finding StartupDataCheck::inspect(const QString& workdir, cons
         for (const QString& name : missing) files << QStringLiteral("data/") + name + QStringLiteral(".db");
         finding.refusal = QStringLiteral("W資料庫檔案遺失:") + files.join(QStringLiteral("、")) +
                           QStringLiteral("(其他資料庫檔案仍在 data 目錄中),系統不會以空白資料庫取代。\r") + kRestoreHint;
+        finding.restorable = true;
         return finding;
     }
 
@@ -94,6 +96,7 @@ StartupDataCheck::Finding StartupDataCheck::inspect(const QString& workdir, cons
         if (const QString problem = fileProblem(file); !problem.isEmpty()) {
             finding.refusal = QStringLiteral("W資料庫 ") + upper(place.name) + QStringLiteral(" 無法使用:data/") + place.name +
                               QStringLiteral(".db ") + problem + QStringLiteral("。\r") + kRestoreHint;
+            finding.restorable = true;
             return finding;
         }
     }

@@ -21,6 +21,9 @@ public:
     struct Finding {
         bool buildLocal = false;  // none of the local containers exists: build and seed them
         QString refusal;          // a W message when start-up must not open the data
+        // The refusal is about a local container's file, missing or unusable: a restore
+        // from a backup through the re-index form mends it.
+        bool restorable = false;
         bool refused() const { return !refusal.isEmpty(); }
     };
 

@@ -41,6 +41,11 @@ public:
     // Opens the re-index form and returns when it closes: true only when the structure
     // update ran in it and succeeded.
     virtual bool run() = 0;
+    // The same with the form's folder box holding `boxText`, a folder to restore from.
+    virtual bool restoreFrom(const QString& boxText) {
+        (void)boxText;
+        return run();
+    }
     // After run(): false when the program could not take its data up again (the message
     // was shown); the run must not go on without it.
     virtual bool dataAvailable() const { return true; }

@@ -8,6 +8,8 @@
 #include "platform/db/Container.h"
 #include "platform/text/StringFunctions.h"
 
+#include <algorithm>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -19,10 +21,22 @@ bool isLockFile(const std::filesystem::path& file) { return text::lower(file.ext
 
 db::DbResult failure(const std::string& message) { return db::DbResult::failure(db::DbCode::Error, message); }
 
+bool sameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+    if (!x || !y) return false;
+    std::vector<char> bx(1 << 16), by(1 << 16);
+    for (;;) {
+        x.read(bx.data(), static_cast<std::streamsize>(bx.size()));
+        y.read(by.data(), static_cast<std::streamsize>(by.size()));
+        if (x.gcount() != y.gcount() || !std::equal(bx.begin(), bx.begin() + x.gcount(), by.begin())) return false;
+        if (!x) return !y;
+    }
+}
+
 }  // namespace
 
 DataFolderBackup::DataFolderBackup(std::filesystem::path workdir, const ContainerPlan& plan, CopyFile copy)
-    : data_(workdir / "data"), bak_(workdir / "bak"), plan_(plan), copy_(copy ? std::move(copy) : plainCopy()) {}
+    : workdir_(workdir), data_(workdir / "data"), bak_(workdir / "bak"), plan_(plan), copy_(copy ? std::move(copy) : plainCopy()) {}
 
 DataFolderBackup::CopyFile DataFolderBackup::plainCopy() {
     return [](const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
@@ -34,7 +48,7 @@ DataFolderBackup::CopyFile DataFolderBackup::plainCopy() {
 }
 
 db::DbResult DataFolderBackup::run(const QDateTime& now, const Note& note, std::filesystem::path* datedFolder,
-                                   bool refreshLatest) const {
+                                   bool refreshLatest, Damage* damage) const {
     const std::string stamp = now.toString(QStringLiteral("yyyyMMdd_HHmmss")).toStdString();
     std::filesystem::path dated = bak_ / stamp;
     std::error_code ec;
@@ -45,7 +59,12 @@ db::DbResult DataFolderBackup::run(const QDateTime& now, const Note& note, std::
     std::filesystem::create_directories(dated, ec);
     if (ec) return failure("cannot make " + dated.string() + ": " + ec.message());
     db::DbResult copied = copyInto(dated);
-    if (copied) copied = verifyCopy(dated);
+    std::string originalFault;
+    if (copied) copied = verifyCopy(dated, &originalFault);
+    if (!originalFault.empty() && damage) {
+        damage->fault = originalFault;
+        if (damage->keepAside) return keepAside(dated, stamp, damage);
+    }
     if (!copied) {
         std::filesystem::remove_all(dated, ec);
         if (ec) std::filesystem::rename(dated, dated.string() + "_failed", ec);
@@ -57,7 +76,7 @@ db::DbResult DataFolderBackup::run(const QDateTime& now, const Note& note, std::
     if (note) note(QStringLiteral("資料備份中(2)......,請稍後!"));
     if (auto r = emptyFiles(bak_); !r) return r;
     copied = copyInto(bak_);
-    if (copied) copied = verifyCopy(bak_);
+    if (copied) copied = verifyCopy(bak_, &originalFault);
     if (!copied) emptyFiles(bak_);
     return copied;
 }
@@ -86,15 +105,38 @@ db::DbResult DataFolderBackup::copyInto(const std::filesystem::path& target) con
     return db::DbResult::success();
 }
 
-db::DbResult DataFolderBackup::verifyCopy(const std::filesystem::path& target) const {
+db::DbResult DataFolderBackup::verifyCopy(const std::filesystem::path& target, std::string* originalFault) const {
     std::error_code ec;
     for (const PlannedContainer& container : plan_.containers()) {
         if (!std::filesystem::exists(db::containerPath(data_, container.name), ec)) continue;
         ContainerCheck::RowCounts original;
-        if (auto r = ContainerCheck::inspect(data_, container.name, container.tables, &original); !r) return r;
+        if (auto r = ContainerCheck::inspect(data_, container.name, container.tables, &original); !r) {
+            *originalFault = r.message;
+            return r;
+        }
         if (auto r = ContainerCheck::verify(target, container.name, original); !r)
             return failure("backup " + target.string() + " does not match the data folder: " + r.message);
     }
+    return db::DbResult::success();
+}
+
+db::DbResult DataFolderBackup::keepAside(const std::filesystem::path& copy, const std::string& stamp, Damage* damage) const {
+    std::error_code ec;
+    const auto discard = [&](db::DbResult why) {
+        std::filesystem::remove_all(copy, ec);
+        return why;
+    };
+    for (const auto& entry : std::filesystem::directory_iterator(data_, ec)) {
+        if (!entry.is_regular_file(ec) || isLockFile(entry.path())) continue;
+        if (!sameBytes(entry.path(), copy / text::lower(entry.path().filename().string())))
+            return discard(failure("the copy of " + entry.path().string() + " differs from it"));
+    }
+    if (ec) return discard(failure("cannot read " + data_.string() + ": " + ec.message()));
+    std::filesystem::path aside = workdir_ / ("data.damaged_" + stamp);
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = workdir_ / ("data.damaged_" + stamp + "_" + std::to_string(n));
+    std::filesystem::rename(copy, aside, ec);
+    if (ec) return discard(failure("cannot move " + copy.string() + " to " + aside.string() + ": " + ec.message()));
+    damage->keptIn = aside;
     return db::DbResult::success();
 }
 

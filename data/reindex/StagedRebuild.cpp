@@ -197,7 +197,8 @@ db::DbResult StagedRebuild::swap() {
         }
         movedIn.push_back(f);
     }
-    // Every structure update took a checked backup first; the replaced files go, and so does
+    // Every structure update took a checked backup first, or kept a damaged data folder's
+    // files aside as they were; the replaced files go, and so does
     // what is left of the staging folder, so a run that ends right after leaves nothing behind.
     std::filesystem::remove_all(old_, ec);
     std::filesystem::remove_all(staging_, ec);

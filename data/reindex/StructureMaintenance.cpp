@@ -7,6 +7,7 @@
 #include "data/reindex/MaintenanceCommandRunner.h"
 #include "data/reindex/PresenceHold.h"
 #include "data/reindex/SampleSettings.h"
+#include "data/reindex/SavedDatabaseCheck.h"
 #include "data/reindex/SavedTableSource.h"
 #include "data/reindex/StagedRebuild.h"
 
@@ -182,7 +183,8 @@ MaintenanceOutcome StructureMaintenance::structureUpdate(const QString& boxText)
     } else if (kind == MaintenanceText::UpdateKind::Backup) {
         // The rows come back from the copy of data/ about to be made.
         if (!checkSource(data, false, true, text.text())) return stayOpen();
-    } else if (!checkSource(sourceFolder, true, kind != MaintenanceText::UpdateKind::Sample, text.text())) {
+    } else if (!checkSavedDatabases(sourceFolder) ||
+               !checkSource(sourceFolder, true, kind != MaintenanceText::UpdateKind::Sample, text.text())) {
         // The sample set holds only some tables on purpose; its question was asked.
         return stayOpen();
     }
@@ -196,7 +198,11 @@ MaintenanceOutcome StructureMaintenance::structureUpdate(const QString& boxText)
     const bool sourceIsLatest = kind == MaintenanceText::UpdateKind::Folder &&
                                 std::filesystem::equivalent(sourceFolder, env_.workdir / "bak", ec);
     std::filesystem::path dated;
-    if (!backUp(&report, !sourceIsLatest, &dated)) return stayOpen();
+    // A restore from a named folder is what mends a damaged data folder: its files are kept
+    // aside as they are, where no checked backup of them can be made.
+    DataFolderBackup::Damage damage;
+    damage.keepAside = kind == MaintenanceText::UpdateKind::Folder;
+    if (!backUp(&report, !sourceIsLatest, &dated, &damage)) return stayOpen();
 
     std::vector<std::string> rebuilt{"as", "sg"};
     if (!marks.stockLinked) rebuilt.push_back("st");
@@ -248,8 +254,23 @@ MaintenanceOutcome StructureMaintenance::structureUpdate(const QString& boxText)
     if (kind != MaintenanceText::UpdateKind::New) reportProgress(plan_.tableCount(), plan_.tableCount());
     const QString conversions = report.describe();
     if (kind != MaintenanceText::UpdateKind::New) msgbox(QStringLiteral("C"));  // the waiting note goes first
-    msgbox(QStringLiteral("S資料結構更新完成") + (conversions.isEmpty() ? QString() : QStringLiteral("\r") + conversions));
+    QString done = QStringLiteral("S資料結構更新完成");
+    if (!damage.keptIn.empty())
+        done += QStringLiteral("\r原資料目錄的資料庫已損壞,其檔案已原樣保留於 ") + fromStd(damage.keptIn.filename().string()) +
+                QStringLiteral(" 目錄");
+    if (!conversions.isEmpty()) done += QStringLiteral("\r") + conversions;
+    msgbox(done);
     return closed(std::move(report));
+}
+
+bool StructureMaintenance::checkSavedDatabases(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return true;  // checkSource says so
+    QString fault = fromStd(SavedDatabaseCheck::folderFault(folder));
+    if (fault.isEmpty()) return true;
+    fault.remove(fromStd((folder / "").string()));  // the file's own name says enough
+    msgbox(QStringLiteral("W來源目錄的資料庫檔案無法使用,未作任何變更:\r") + RunReport::words(fault.toStdString()));
+    return false;
 }
 
 bool StructureMaintenance::checkSource(const std::filesystem::path& folder, bool mustHoldTables, bool askForMissing,
@@ -312,12 +333,16 @@ bool StructureMaintenance::journalsSettled() {
     return true;
 }
 
-bool StructureMaintenance::backUp(RunReport* report, bool refreshLatest, std::filesystem::path* dated) {
+bool StructureMaintenance::backUp(RunReport* report, bool refreshLatest, std::filesystem::path* dated,
+                                  DataFolderBackup::Damage* damage) {
     const DataFolderBackup backup(env_.workdir, plan_, env_.copyFile);
     const auto note = [this](const QString& text) { msgbox(QStringLiteral("C") + text); };
-    if (auto r = backup.run(env_.clock->now(), note, dated, refreshLatest); !r) {
+    if (auto r = backup.run(env_.clock->now(), note, dated, refreshLatest, damage); !r) {
         report->failure = r.message;
-        msgbox(QStringLiteral("W資料備份失敗,未作任何變更:\r") + RunReport::words(r.message));
+        QString words = QStringLiteral("W資料備份失敗,未作任何變更:\r") + RunReport::words(r.message);
+        if (damage && !damage->fault.empty() && damage->keptIn.empty() && !damage->keepAside)
+            words += QStringLiteral("\r資料目錄中的資料庫已損壞,請在暫存目錄輸入完好的備份目錄(例如 ..\\BAK\\<日期>_<時間>\\)後按「結構更新」,由該備份回覆");
+        msgbox(words);
         return false;
     }
     return true;

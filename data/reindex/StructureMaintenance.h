@@ -87,9 +87,14 @@ private:
     // Checks the source before anything changes; false when the run must not go on.
     // Missing tables are listed and asked about when `askForMissing`.
     bool checkSource(const std::filesystem::path& folder, bool mustHoldTables, bool askForMissing, const QString& typed);
+    // The source's database files pass the restore's checks (SavedDatabaseCheck), checked
+    // before anything reads them: a journal there must never be rolled into its file.
+    bool checkSavedDatabases(const std::filesystem::path& folder);
     bool holdContainers(PresenceHold& hold);
     // The checked backup; only the dated copy unless `refreshLatest`. *dated receives its folder.
-    bool backUp(RunReport* report, bool refreshLatest = true, std::filesystem::path* dated = nullptr);
+    // With `damage` keeping aside, a damaged data folder is copied aside instead (DataFolderBackup).
+    bool backUp(RunReport* report, bool refreshLatest = true, std::filesystem::path* dated = nullptr,
+                DataFolderBackup::Damage* damage = nullptr);
     // False (after the message) when a processed container has a hot journal beside it.
     bool journalsSettled();
     void reportProgress(int done, int total) const;

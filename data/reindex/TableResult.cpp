@@ -8,7 +8,8 @@ namespace orlex::data {
 QString RunReport::words(const std::string& engineMessage) {
     QString text = QString::fromStdString(engineMessage);
     if (const qsizetype at = text.indexOf(QStringLiteral(" [")); at >= 0 && text.endsWith(QLatin1Char(']'))) text.truncate(at);
-    if (text.contains(QStringLiteral("_catalog_meta")) || text.contains(QStringLiteral("file is not a database"))) {
+    if (text.contains(QStringLiteral("_catalog_meta")) || text.contains(QStringLiteral("file is not a database")) ||
+        text.contains(QStringLiteral("not a database file"))) {
         // Keep the file the message names ("as.db: ...").
         const qsizetype colon = text.indexOf(QStringLiteral(".db: "));
         const QString file = colon > 0 ? text.left(colon + 3) + QLatin1Char(' ') : QString();

@@ -1,9 +1,8 @@
 #include "maintenance/backup/FolderTransfer.h"
 
-#include <fstream>
 #include <system_error>
 
-#include "data/Containers.h"
+#include "data/reindex/SavedDatabaseCheck.h"
 #include "platform/db/ContainerFile.h"
 #include "platform/text/StringFunctions.h"
 
@@ -13,8 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kContainers[] = {"as", "st", "ga", "sg"};
-
 db::DbResult failure(const std::string& message) { return db::DbResult::failure(db::DbCode::Error, message); }
 
 bool endsWith(const std::string& s, const std::string& tail) {
@@ -23,20 +20,12 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 std::string lowerName(const fs::path& file) { return text::lower(file.filename().string()); }
 
-bool isJournal(const std::string& name) {
-    return endsWith(name, "-journal") || endsWith(name, "-wal") || endsWith(name, "-shm");
-}
+bool isJournal(const std::string& name) { return data::SavedDatabaseCheck::isJournalName(name); }
 
 // Lock files belong to the workstations holding them; journals only with their own file.
 bool neverCopied(const fs::path& file) {
     const std::string name = lowerName(file);
     return endsWith(name, ".lck") || isJournal(name);
-}
-
-bool isContainerName(const std::string& stem) {
-    for (const char* c : kContainers)
-        if (stem == c) return true;
-    return false;
 }
 
 // A folder's entries, read without following any link: its plain files, and the entries
@@ -71,28 +60,9 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
     return false;
 }
 
-// Why a database file of a source folder may not be taken, or empty when it may.
-std::string databaseFault(const fs::path& file) {
-    if (!isDatabaseFile(file)) return file.string() + ": not a database file";
-    const db::ContainerVerification v = db::verifyContainerFile(file);
-    if (!v.ok()) return v.result.message;
-    if (v.schemaVersion > data::kSchemaVersion) return file.string() + ": of a newer schema version";
-    const std::string stem = text::lower(file.stem().string());
-    if (isContainerName(stem) && text::lower(v.container) != stem)
-        return file.string() + ": holds the container " + v.container;
-    return {};
-}
-
 }  // namespace
 
-bool isDatabaseFile(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(file, ec))) return false;
-    std::ifstream in(file, std::ios::binary);
-    char header[16] = {};
-    if (!in.read(header, sizeof header)) return false;
-    return std::string(header, sizeof header) == std::string("SQLite format 3\0", 16);
-}
+bool isDatabaseFile(const fs::path& file) { return data::SavedDatabaseCheck::startsAsDatabase(file); }
 
 bool liesIn(const fs::path& file, const fs::path& folder) {
     std::error_code ec;
@@ -167,7 +137,7 @@ FolderTransfer::Refusal FolderTransfer::check(const fs::path& source, const fs::
         if (neverCopied(file)) continue;
         const std::string name = lowerName(file);
         if (!endsWith(name, ".db") && !isDatabaseFile(file)) continue;
-        if (std::string fault = databaseFault(file); !fault.empty()) return refuse(Refusal::Damaged, fault);
+        if (std::string fault = data::SavedDatabaseCheck::fault(file); !fault.empty()) return refuse(Refusal::Damaged, fault);
         present.push_back(name);
         ++containers;
     }

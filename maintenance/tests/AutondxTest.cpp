@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "data/reindex/SavedDatabaseCheck.h"
 #include "maintenance/forms/autondx.h"
 #include "platform/ui/forms/testing/FormDriver.h"
 
@@ -38,6 +39,14 @@ protected:
         FormDriver::showActive(form->form1());
     }
 
+    // A good dated backup of data/ as it is now, as the backup run names it.
+    std::filesystem::path keepGoodBackup() {
+        const std::filesystem::path dated = workdir() / "bak" / "20240110_180000";
+        std::filesystem::create_directories(dated);
+        for (const char* file : {"as.db", "st.db", "ga.db", "sg.db"}) std::filesystem::copy_file(dataFolder() / file, dated / file);
+        return dated;
+    }
+
     void typeBox(const QString& text) {
         FormDriver::focus(form->Gendbc1->Getkey1->Text1);
         FormDriver::press(Qt::Key_A, Qt::ControlModifier);
@@ -67,6 +76,39 @@ TEST_F(AutondxForm, StructureUpdateFromTheBackupKeepsTheRowsAndFillsTheBar) {
     EXPECT_EQ(rowCount("astkind"), 2);
     EXPECT_EQ(rows("dept").at(0).at("deptname"), "管理部");
     EXPECT_TRUE(std::filesystem::exists(workdir() / "bak" / "as.db"));
+}
+
+TEST_F(AutondxForm, RestoreFromAGoodBackupMendsADamagedDataFolderAndKeepsItsFilesAside) {
+    keepGoodBackup();
+    damageInTheMiddle(dataFolder() / "as.db");
+    damageTheHeader(dataFolder() / "st.db");
+    const FolderSnapshot damaged = snapshot(dataFolder());
+    script.expect(QLatin1Char('S'),
+                  QStringLiteral("^資料結構更新完成\r原資料目錄的資料庫已損壞,其檔案已原樣保留於 data\\.damaged_20240115_090500 目錄$"), kOk);
+    typeBox(QStringLiteral("..\\bak\\20240110_180000\\"));
+    FormDriver::click(form->Gendbc1->Scmdbtn3);
+
+    EXPECT_TRUE(form->releasing());
+    EXPECT_TRUE(form->structureUpdated());
+    EXPECT_EQ(SavedDatabaseCheck::folderFault(dataFolder()), "");
+    EXPECT_EQ(rowCount("astkind"), 2);
+    EXPECT_EQ(rows("dept").at(0).at("deptname"), "管理部");
+    EXPECT_EQ(rows("phmst").at(0).at("phmstno"), "共用片語");
+    EXPECT_TRUE(snapshot(workdir() / "data.damaged_20240115_090500") == damaged) << "kept byte for byte";
+    EXPECT_FALSE(std::filesystem::exists(workdir() / "bak" / "as.db")) << "the latest copy never takes damaged files";
+}
+
+TEST_F(AutondxForm, DamagedBackupIsRefusedAndNothingChanges) {
+    damageInTheMiddle(keepGoodBackup() / "as.db");
+    damageTheHeader(dataFolder() / "st.db");
+    const FolderSnapshot before = snapshot(workdir());
+    script.expect(QLatin1Char('W'), QStringLiteral("^來源目錄的資料庫檔案無法使用,未作任何變更:\ras\\.db"), kOk);
+    typeBox(QStringLiteral("..\\bak\\20240110_180000\\"));
+    FormDriver::click(form->Gendbc1->Scmdbtn3);
+
+    EXPECT_FALSE(form->releasing());
+    EXPECT_FALSE(form->structureUpdated());
+    EXPECT_TRUE(snapshot(workdir()) == before);
 }
 
 TEST_F(AutondxForm, QuitCommandRunsNothingAndKeepsTheFormOpen) {

@@ -298,6 +298,55 @@ TEST_F(ProgramRunTest, StartUpRefusesADataFolderThatLostAContainerOrAnUpdateHalf
     EXPECT_EQ(startAndExit(), StartupSequence::Ending::Ended);
 }
 
+TEST_F(ProgramRunTest, StartUpOffersTheRestoreFromTheNewestSoundBackupForADamagedContainer) {
+    ASSERT_EQ(startAndExit(), StartupSequence::Ending::Ended);
+    const QDir work(dir.path());
+    // A sound backup, and a newer one that is itself damaged.
+    for (const char* stamp : {"20240110_180000", "20240112_180000"}) {
+        work.mkpath(QStringLiteral("bak/") + QLatin1String(stamp));
+        for (const char* file : {"as.db", "st.db", "ga.db", "sg.db"})
+            ASSERT_TRUE(QFile::copy(work.filePath(QStringLiteral("data/") + QLatin1String(file)),
+                                    work.filePath(QStringLiteral("bak/%1/%2").arg(QLatin1String(stamp), QLatin1String(file)))));
+    }
+    const auto damageHeader = [&](const QString& file) {
+        QFile f(work.filePath(file));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write(QByteArray(32, 'Z'));
+    };
+    const long usersInTheBackup = rows("as", "usermark");
+    addUser("CLERK");
+    damageHeader(QStringLiteral("bak/20240112_180000/sg.db"));
+    damageHeader(QStringLiteral("data/as.db"));
+    QFile damaged(work.filePath(QStringLiteral("data/as.db")));
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    const QByteArray damagedBytes = damaged.readAll();
+
+    ShellMainWindow window;
+    testing::ScriptedLoop loop;
+    ProgramWiring program(dir.path(), services, window, loop, QStringLiteral(ORLEX_TEST_DATA_DIR "/../dist"));
+    QString boxText;
+    program.reindex().setModalRun([&](maintenance::autondx& form) {
+        FormDriver::showActive(form.form1());
+        boxText = form.Gendbc1->Getkey1->Text1->text().trimmed();
+        FormDriver::click(form.Gendbc1->Scmdbtn3);
+    });
+    loop.script = [&] { program.shell().menu()->action(QStringLiteral("結束系統作業"))->trigger(); };
+    messages.expect(QLatin1Char('Y'),
+                    QStringLiteral("^資料庫 AS 無法使用:data/as\\.db [\\s\\S]*最新的完好備份是 \\.\\.\\\\bak\\\\20240110_180000\\\\:在暫存目錄輸入它後按「結構更新」"
+                                   "[\\s\\S]*是否現在開啟系統資料索引管理系統"),
+                    kYes);
+    messages.expect(QLatin1Char('S'), QStringLiteral("^資料結構更新完成\r原資料目錄的資料庫已損壞,其檔案已原樣保留於 data\\.damaged_"), kOk);
+    EXPECT_EQ(program.run(), StartupSequence::Ending::Ended) << "the start-up goes on with the restored data";
+    EXPECT_EQ(boxText, QStringLiteral("..\\bak\\20240110_180000\\"));
+    EXPECT_EQ(rows("as", "usermark"), usersInTheBackup) << "the rows of the backup, made before the user was added";
+
+    const QStringList kept = work.entryList({QStringLiteral("data.damaged_*")}, QDir::Dirs);
+    ASSERT_EQ(kept.size(), 1);
+    QFile keptFile(work.filePath(kept.front() + QStringLiteral("/as.db")));
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(keptFile.readAll() == damagedBytes) << "kept byte for byte";
+}
+
 TEST_F(ProgramRunTest, AnEmptyLocalPlaceNameTreeReceivesTheShippedOneAtStart) {
     ASSERT_EQ(startAndExit(), StartupSequence::Ending::Ended);
     const long shipped = rows("st", "addr");

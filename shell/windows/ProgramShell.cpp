@@ -11,6 +11,7 @@
 #include "data/Builders.h"
 #include "data/Containers.h"
 #include "data/Seed.h"
+#include "data/reindex/RestoreSource.h"
 #include "platform/host/SystemQueries.h"
 #include "platform/ui/QtTranslations.h"
 #include "shell/SearchPath.h"
@@ -58,21 +59,55 @@ QString ProgramShell::operatingSystemText() const {
 }
 
 bool ProgramShell::attach(db::DataSession& session, const QString& folder, const char* name) {
+    bool damaged = false;
+    const QString problem = attachProblem(session, folder, name, &damaged);
+    if (problem.isEmpty()) return true;
+    parts_.messages->msgbox(problem);
+    return false;
+}
+
+QString ProgramShell::attachProblem(db::DataSession& session, const QString& folder, const char* name, bool* damaged) {
     const QString file = QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".db"));
     const db::DbResult attached = session.attachContainer(fsPath(folder), name);
-    if (attached.ok()) return true;
+    *damaged = false;
+    if (attached.ok()) return {};
     QString words;
     switch (attached.code) {
     case db::DbCode::InUse:
     case db::DbCode::Busy: words = QStringLiteral("正由系統資料索引使用中,請稍後再試"); break;
     default:
+        *damaged = true;
         words = StartupDataCheck::fileProblem(file);
         if (words.isEmpty()) words = QStringLiteral("檔案已損壞或不是本系統的資料庫");
         break;
     }
-    parts_.messages->msgbox(QStringLiteral("W資料庫:") + QString::fromLatin1(name).toUpper() + QStringLiteral("無法開啟(") +
-                            QDir::toNativeSeparators(file) + QStringLiteral("):") + words);
-    return false;
+    return QStringLiteral("W資料庫:") + QString::fromLatin1(name).toUpper() + QStringLiteral("無法開啟(") +
+           QDir::toNativeSeparators(file) + QStringLiteral("):") + words;
+}
+
+bool ProgramShell::offerRestore(const QString& refusal, bool* builtNew) {
+    core::AppState& state = *parts_.state;
+    const std::filesystem::path source =
+        restoreOffered_ || !parts_.structureUpdate ? std::filesystem::path()
+                                                   : data::RestoreSource::newestSound(QDir(state.workdir).filesystemAbsolutePath());
+    if (source.empty()) {
+        parts_.messages->msgbox(restoreOffered_ || !parts_.structureUpdate
+                                    ? refusal
+                                    : refusal + QStringLiteral("\rbak 目錄中沒有可供回覆的完好備份:請將完好的備份放入 bak\\<日期>_<時間> 目錄,"
+                                                               "再進入系統時即可由「系統資料索引管理系統」回覆"));
+        return false;
+    }
+    restoreOffered_ = true;
+    const QString folder = data::RestoreSource::boxText(source);
+    const QString question = QStringLiteral("Y") + refusal.mid(1) +
+                             QStringLiteral("\r\r最新的完好備份是 ") + folder + QStringLiteral(":在暫存目錄輸入它後按「結構更新」即由它回覆,") +
+                             QStringLiteral("原資料檔會原樣保留於 data.damaged_<日期>_<時間> 目錄。\r") +
+                             QStringLiteral("是否現在開啟系統資料索引管理系統,由 ") + folder + QStringLiteral(" 回覆?");
+    if (parts_.messages->msgbox(question) != core::Messages::kYes) return false;
+    // The form takes the data up again when it closes, and says what is still wrong.
+    if (!parts_.structureUpdate->restoreFrom(folder) || !parts_.structureUpdate->dataAvailable()) return false;
+    releaseData();
+    return prepareData(builtNew);
 }
 
 void ProgramShell::installSample() const {
@@ -109,6 +144,7 @@ bool ProgramShell::prepareData(bool* builtNew) {
     }
     const StartupDataCheck::Finding finding = StartupDataCheck::inspect(state.workdir, dataFolder, containerPlaces());
     if (finding.refused()) {
+        if (finding.restorable) return offerRestore(finding.refusal, builtNew);
         parts_.messages->msgbox(finding.refusal);
         return false;
     }
@@ -134,7 +170,14 @@ bool ProgramShell::prepareData(bool* builtNew) {
         data::seedHelpTopics(fsPath(state.workdir), fsPath(parts_.seedFolder));
     }
     if (builtNew) *builtNew = finding.buildLocal;
-    if (!attachContainers(session_)) return false;
+    for (const auto& [folder, name] : containerFolders()) {
+        bool damaged = false;
+        const QString problem = attachProblem(session_, folder, name, &damaged);
+        if (problem.isEmpty()) continue;
+        if (damaged && !isLinked(name)) return offerRestore(problem, builtNew);
+        parts_.messages->msgbox(problem);
+        return false;
+    }
     // The shipped place-name tree also reaches a local stock container whose tree is empty
     // (a folder made before it shipped); a linked one belongs to its own installation.
     if (!isLinked("st") && !parts_.seedFolder.isEmpty() && !session_.queryValue("SELECT 1 FROM addr LIMIT 1") &&
@@ -235,7 +278,7 @@ bool ProgramShell::takeUpData() {
     if (finding.refused() || finding.buildLocal) {
         parts_.messages->msgbox(finding.refused() ? finding.refusal
                                                   : QStringLiteral("W資料庫檔案遺失:data 目錄中沒有任何資料庫檔案,") +
-                                                        QStringLiteral("請由 bak 目錄中的備份回復後再進入系統"));
+                                                        QStringLiteral("請由「系統資料索引管理系統」以 bak\\<日期>_<時間> 目錄中的完好備份回覆後再進入系統"));
         return false;
     }
     return attachContainers(session_);

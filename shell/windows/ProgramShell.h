@@ -99,6 +99,13 @@ private:
     void installSample() const;
     bool attachContainers(db::DataSession& session);
     bool attach(db::DataSession& session, const QString& folder, const char* name);
+    // Why a container cannot be attached (empty once it is); *damaged tells whether its
+    // file is at fault rather than another user.
+    QString attachProblem(db::DataSession& session, const QString& folder, const char* name, bool* damaged);
+    // Start-up with a local container missing or damaged: offers the restore from the
+    // newest sound dated backup through the re-index form, once; true when the data was
+    // restored and prepared after all. Else shows `refusal` and gives false.
+    bool offerRestore(const QString& refusal, bool* builtNew);
     // The four containers with their folders, as the start-up check reads them.
     QList<StartupDataCheck::Place> containerPlaces() const;
     // True for `ga` under the ledger link and `st` under the stock link.
@@ -114,6 +121,7 @@ private:
     QPointer<QMdiSubWindow> home_;
     framework::FormEnvironment homeEnvironment_;  // when the registry was given no services
     LoginRunner loginRunner_;
+    bool restoreOffered_ = false;
 };
 
 }  // namespace orlex::shell

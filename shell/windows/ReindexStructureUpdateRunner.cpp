@@ -21,7 +21,11 @@ void ReindexStructureUpdateRunner::attachShellData(db::DataSession& session, std
     parts_.takeUpData = std::move(takeUp);
 }
 
-bool ReindexStructureUpdateRunner::run() {
+bool ReindexStructureUpdateRunner::run() { return runForm({}); }
+
+bool ReindexStructureUpdateRunner::restoreFrom(const QString& boxText) { return runForm(boxText); }
+
+bool ReindexStructureUpdateRunner::runForm(const QString& boxText) {
     core::AppState& state = *parts_.state;
     data::MaintenanceEnvironment maintenance;
     maintenance.workdir = QDir(state.workdir).filesystemAbsolutePath();
@@ -42,6 +46,7 @@ bool ReindexStructureUpdateRunner::run() {
     {
         maintenance::autondx form(environment, std::move(maintenance));
         form.start();
+        if (!boxText.isEmpty()) form.Gendbc1->setBoxText(boxText);
         if (modalRun_) {
             modalRun_(form);
         } else {

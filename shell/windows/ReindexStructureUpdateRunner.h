@@ -45,9 +45,12 @@ public:
     void setCommandRunner(data::MaintenanceCommandRunner* commands) { parts_.commands = commands; }
 
     bool run() override;
+    bool restoreFrom(const QString& boxText) override;
     bool dataAvailable() const override { return dataAvailable_; }
 
 private:
+    bool runForm(const QString& boxText);
+
     Parts parts_;
     ModalRun modalRun_;
     bool dataAvailable_ = true;

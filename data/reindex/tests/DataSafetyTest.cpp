@@ -106,9 +106,18 @@ TEST_F(DataSafety, LeftoverDataOldAndHotJournalStopTheUpdateBeforeAnyChange) {
 TEST_F(DataSafety, UnreadableSourceIsToldInWordsBeforeAnyChange) {
     std::filesystem::resize_file(workdir() / "saved" / "as.db", 0);
     const FolderSnapshot before = snapshot(dataFolder());
-    script.expect(QLatin1Char('W'), QStringLiteral("^來源目錄無法讀取:as\\.db 檔案不是本系統的資料庫檔案,或檔案已損壞$"), kOk);
+    script.expect(QLatin1Char('W'), QStringLiteral("^來源目錄的資料庫檔案無法使用,未作任何變更:\ras\\.db 檔案不是本系統的資料庫檔案,或檔案已損壞$"), kOk);
     EXPECT_FALSE(engine().structureUpdate(saved()).succeeded);
     EXPECT_TRUE(snapshot(dataFolder()) == before);
+}
+
+TEST_F(DataSafety, DamagedDataFolderStopsTheBackupRunsAndPointsToARestore) {
+    damageInTheMiddle(dataFolder() / "as.db");
+    const FolderSnapshot before = snapshot(workdir());
+    script.expect(QLatin1Char('W'),
+                  QStringLiteral("^資料備份失敗,未作任何變更:[\\s\\S]*\r資料目錄中的資料庫已損壞,請在暫存目錄輸入完好的備份目錄"), kOk);
+    EXPECT_FALSE(engine().structureUpdate(QStringLiteral("BAK\\")).succeeded);
+    EXPECT_TRUE(snapshot(workdir()) == before);
 }
 
 TEST_F(DataSafety, SampleLoadKeepsUsersAndRightsFromTheBackup) {

@@ -21,6 +21,21 @@ FolderSnapshot snapshot(const std::filesystem::path& folder) {
     return files;
 }
 
+namespace {
+void overwrite(const std::filesystem::path& file, std::uintmax_t at, std::size_t length) {
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(static_cast<std::streamoff>(at));
+    out << std::string(length, '\x5a');
+}
+}  // namespace
+
+void damageInTheMiddle(const std::filesystem::path& file) {
+    constexpr std::uintmax_t kPage = 4096;
+    overwrite(file, std::filesystem::file_size(file) / kPage / 2 * kPage, kPage);
+}
+
+void damageTheHeader(const std::filesystem::path& file) { overwrite(file, 0, 32); }
+
 DataFolderBackup::CopyFile copyFailingAt(int nth) {
     return [copies = 0, nth](const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) mutable {
         if (++copies == nth) {

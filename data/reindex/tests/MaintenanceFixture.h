@@ -27,6 +27,11 @@ inline const std::filesystem::path kDist = std::filesystem::path(ORLEX_SOURCE_DI
 using FolderSnapshot = std::map<std::string, std::string>;
 FolderSnapshot snapshot(const std::filesystem::path& folder);
 
+// A container file damaged as a failing disk leaves it: a page in the middle overwritten,
+// or its header (the first bytes, where the file says what it is).
+void damageInTheMiddle(const std::filesystem::path& file);
+void damageTheHeader(const std::filesystem::path& file);
+
 // A backup file copy whose nth call fails with "disk full"; the others copy.
 DataFolderBackup::CopyFile copyFailingAt(int nth);
 

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include "platform/report/engine/PagePainter.h"
+#include "platform/report/engine/PdfTextMapRepair.h"
 
 namespace orlex::report {
 
@@ -35,7 +36,8 @@ ReportResult PdfPageWriter::open() {
         file_.reset();
         return cannotWrite();
     }
-    writer_ = std::make_unique<QPdfWriter>(file_.get());
+    textMap_ = std::make_unique<PdfTextMapRepair>(file_.get());
+    writer_ = std::make_unique<QPdfWriter>(textMap_.get());
     writer_->setResolution(kResolution);
     writer_->setTitle(frame_.layoutName);
     writer_->setCreator(QStringLiteral("orlex"));
@@ -54,6 +56,8 @@ ReportResult PdfPageWriter::write(const ReportPage& page, int index) {
     if (!range_.contains(index)) return ReportResult::success();
     if (!painter_) return cannotWrite();
     if (written_ > 0 && !writer_->newPage()) return cannotWrite();
+    for (const PageItem& item : page.items)
+        if (!item.text.isEmpty()) textMap_->noteDrawn(item.text);
     PagePainter::paint(*painter_, page, kResolution / 2540.0);
     ++written_;
     return ReportResult::success();
@@ -72,7 +76,8 @@ ReportResult PdfPageWriter::finish(const ReportResult& outcome) {
     const bool ended = painter_->end();
     painter_.reset();
     writer_.reset();
-    const bool committed = ended && file_->commit();
+    const bool committed = ended && textMap_->appendUpdate() && file_->commit();
+    textMap_.reset();
     file_.reset();
     return committed ? ReportResult::success() : cannotWrite();
 }
@@ -81,6 +86,7 @@ void PdfPageWriter::discard() {
     if (painter_ && painter_->isActive()) painter_->end();
     painter_.reset();
     writer_.reset();
+    textMap_.reset();
     if (file_) file_->cancelWriting();
     file_.reset();
 }

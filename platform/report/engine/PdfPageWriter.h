@@ -1,7 +1,8 @@
 // Writes report pages into a PDF file with QPdfWriter as they come, one PDF page per
 // report page at the layout's paper size; the fonts used, Chinese ones included, are
-// embedded. Each page is drawn and let go. The file appears when the run completes: a
-// failed run leaves no file and an earlier file of that name as it was.
+// embedded, and the text reads back as drawn (PdfTextMapRepair). Each page is drawn and
+// let go. The file appears when the run completes: a failed run leaves no file and an
+// earlier file of that name as it was.
 #pragma once
 
 #include <QString>
@@ -16,6 +17,8 @@ class QPdfWriter;
 class QSaveFile;
 
 namespace orlex::report {
+
+class PdfTextMapRepair;
 
 class PdfPageWriter final : public PageSink {
 public:
@@ -38,6 +41,7 @@ private:
     PageRange range_;
     ReportDocument frame_;
     std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<PdfTextMapRepair> textMap_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
     int seen_ = 0;      // pages the pass made

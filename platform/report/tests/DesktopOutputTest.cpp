@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -273,5 +274,7 @@ TEST_F(DesktopOutputTest, BundlePrintsKindOneIntoAPdfPrinterAndKeepsAnUnknownPri
     EXPECT_TRUE(text.contains(QStringLiteral("A013"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("A001"))) << "page 1 is not in the range";
     EXPECT_TRUE(text.contains(QStringLiteral("辦公桌13")));
+    EXPECT_TRUE(text.contains(QStringLiteral("頁")) && !text.contains(QRegularExpression(QStringLiteral("[\\x{2E80}-\\x{2FDF}]"))))
+        << "the common characters, never the radicals drawn with their glyphs";
     EXPECT_TRUE(tempFiles().isEmpty()) << "the page-count file is gone";
 }

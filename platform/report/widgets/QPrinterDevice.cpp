@@ -4,6 +4,8 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <utility>
+
 #include "platform/report/engine/PrinterFault.h"
 #include "platform/report/engine/PagePainter.h"
 
@@ -17,6 +19,15 @@ QPrinterDevice::~QPrinterDevice() {
 }
 
 ReportResult QPrinterDevice::begin(const ReportDocument& document) {
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()) {
+        ReportDocument frame;
+        frame.layoutName = document.layoutName;
+        frame.pageWidth = document.pageWidth;
+        frame.pageHeight = document.pageHeight;
+        frame.landscape = document.landscape;
+        pdf_ = std::make_unique<PdfPageWriter>(printer_.outputFileName());
+        return pdf_->start(frame);
+    }
     const double width = document.landscape ? document.pageHeight : document.pageWidth;
     const double height = document.landscape ? document.pageWidth : document.pageHeight;
     printer_.setPageSize(QPageSize(QSizeF(width / 100.0, height / 100.0), QPageSize::Millimeter));
@@ -29,7 +40,8 @@ ReportResult QPrinterDevice::begin(const ReportDocument& document) {
     return ReportResult::success();
 }
 
-ReportResult QPrinterDevice::printPage(const ReportPage& page, int) {
+ReportResult QPrinterDevice::printPage(const ReportPage& page, int index) {
+    if (pdf_) return pdf_->write(page, index);
     if (!firstPage_ && !printer_.newPage()) return ReportResult::failure(ReportCode::IoError, QStringLiteral("印表機無法換頁"));
     firstPage_ = false;
     PagePainter::paint(painter_, page, printer_.resolution() / 2540.0);
@@ -37,6 +49,7 @@ ReportResult QPrinterDevice::printPage(const ReportPage& page, int) {
 }
 
 ReportResult QPrinterDevice::end() {
+    if (pdf_) return std::exchange(pdf_, nullptr)->finish(ReportResult::success());
     if (painter_.isActive() && !painter_.end()) return ReportResult::failure(ReportCode::IoError, QStringLiteral("列印未完成"));
     return ReportResult::success();
 }

@@ -1,11 +1,14 @@
 // The print device of the desktop program: a QPrinter (CUPS), set to the document's
-// paper size and orientation, drawing each page through PagePainter.
+// paper size and orientation, drawing each page through PagePainter. A printer set to
+// print into a PDF file writes it with the program's PDF writer, whose text reads back
+// as drawn.
 #pragma once
 
 #include <QPainter>
 
 #include <memory>
 
+#include "platform/report/engine/PdfPageWriter.h"
 #include "platform/report/engine/PrintDevice.h"
 
 class QPrinter;
@@ -29,6 +32,7 @@ private:
     QPrinter& printer_;
     QPainter painter_;
     bool firstPage_ = true;
+    std::unique_ptr<PdfPageWriter> pdf_;  // printing into a PDF file
 };
 
 }  // namespace orlex::report
