@@ -61,8 +61,10 @@ void PagePainter::paint(QPainter& painter, const ReportPage& page, double scale,
     painter.save();
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    thread_local PlainTextPainter glyphs;
-    PlainTextPainter* plainText = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf ? &glyphs : nullptr;
+    // Kept for the thread's life and never destroyed: its fonts must not outlive the
+    // application's font database, which goes first at exit.
+    thread_local PlainTextPainter* const glyphs = new PlainTextPainter;
+    PlainTextPainter* plainText = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf ? glyphs : nullptr;
     for (size_t i = 0; i < page.items.size(); ++i) {
         const PageItem& item = page.items[i];
         if (int(i) == highlightItem) painter.fillRect(QRectF(item.x, item.y, item.width, item.height), QColor(255, 230, 0, 160));
