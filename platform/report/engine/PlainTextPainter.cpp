@@ -68,7 +68,6 @@ bool PlainTextPainter::draw(QPainter& painter, const FontSpec& spec, const QRect
         x += glyph.advance;
     }
     const qreal height = face.raw.ascent() + face.raw.descent();
-    if (x > rect.width() || height > rect.height()) return false;  // drawText would clip it to its box
 
     qreal left = rect.left();
     if (flags & Qt::AlignRight) left = rect.right() - x;
@@ -81,7 +80,14 @@ bool PlainTextPainter::draw(QPainter& painter, const FontSpec& spec, const QRect
     run.setRawFont(face.raw);
     run.setGlyphIndexes(QList<quint32>(indexes_.begin(), indexes_.end()));
     run.setPositions(QList<QPointF>(positions_.begin(), positions_.end()));
+    // as drawText, text that does not fit its box is clipped to it
+    const bool clipped = !rect.contains(QRectF(left, top, x, height));
+    if (clipped) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
     painter.drawGlyphRun(QPointF(left, top + face.raw.ascent()), run);
+    if (clipped) painter.restore();
     return true;
 }
 

@@ -2,7 +2,7 @@
 // glyphs looked up once per font and character, where QPainter::drawText would shape
 // every cell of a large report again. Text it cannot place exactly as drawText places
 // it (other scripts, marks, control characters, characters the font lacks, wrapping,
-// text wider or taller than its box, underline or italic) is left to drawText.
+// underline or italic) is left to drawText.
 #pragma once
 
 #include <QHash>

@@ -3,6 +3,7 @@
 // the same cells drawn by drawText, for each alignment and for text drawText keeps.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <functional>
 
 #include "platform/report/engine/PagePainter.h"
@@ -60,6 +62,25 @@ QStringList wordsOf(const QString& pdf) {
     return out;
 }
 
+// The first page as poppler draws it, in grey at 150 dpi.
+QImage pageImage(const QString& pdf) {
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("150"),
+                                                QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf});
+    EXPECT_TRUE(pdftoppm.waitForFinished(30000));
+    return QImage::fromData(pdftoppm.readAllStandardOutput());
+}
+
+// Pixels whose grey differs by more than a third of the scale: antialiasing of the same
+// glyphs at positions a rounding apart stays below it.
+int differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) differing += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 85;
+    return differing;
+}
+
 void draw(const QString& path, const std::function<void(QPainter&)>& paint) {
     QPdfWriter writer(path);
     writer.setResolution(600);
@@ -86,6 +107,9 @@ TEST(PlainText, CellsLandWhereDrawTextPutsThem) {
     page.items.push_back(cell(y += 800, HorizontalAlign::Left, VerticalAlign::Top, QStringLiteral("下劃線 kept"), underlined));
     page.items.push_back(cell(y += 800, HorizontalAlign::Right, VerticalAlign::Top, QStringLiteral("末尾空白 ")));
     page.items.push_back(cell(y += 800, HorizontalAlign::Left, VerticalAlign::Top, QStringLiteral("太長的名稱").repeated(8)));
+    PageItem low = cell(y += 800, HorizontalAlign::Right, VerticalAlign::Middle, QStringLiteral("矮格子 A-9"));
+    low.height = 250;
+    page.items.push_back(low);
     page.items.push_back(cell(y += 800, HorizontalAlign::Left, VerticalAlign::Top, QStringLiteral("עברית mixed")));
 
     QTemporaryDir dir;
@@ -102,6 +126,9 @@ TEST(PlainText, CellsLandWhereDrawTextPutsThem) {
     const QStringList expected = wordsOf(shaped);
     ASSERT_GE(expected.size(), 15);
     EXPECT_EQ(wordsOf(glyphs), expected);
+    const QImage seen = pageImage(glyphs);
+    ASSERT_FALSE(seen.isNull());
+    EXPECT_EQ(differingPixels(seen, pageImage(shaped)), 0) << "clipped where drawText clips, nothing else drawn";
 }
 
 }  // namespace
