@@ -1,7 +1,10 @@
 #include "platform/report/engine/PlainTextPainter.h"
 
 #include <QGlyphRun>
+#include <QTextLayout>
 #include <QPainter>
+
+#include <cmath>
 
 #include "platform/report/engine/TextMetrics.h"
 
@@ -33,8 +36,32 @@ PlainTextPainter::Face& PlainTextPainter::faceOf(const FontSpec& spec) {
     auto face = std::make_unique<Face>();
     face->spec = spec;
     face->raw = QRawFont::fromFont(TextMetrics::font(spec));
+    face->usable = face->raw.isValid() && shapesPlainly(*face);
     faces_.push_back(std::move(face));
     return *faces_.back();
+}
+
+bool PlainTextPainter::shapesPlainly(Face& face) {
+    // pairs that fonts commonly kern, letters they join, and the digits and marks of amounts
+    const QString probe = QStringLiteral("AVAWAYAvAwLTLVLYPATaTeToTyVAVaWAWaYAYaffiflr.y,F.1,234.56 資產編號（１）");
+    QTextLayout layout(probe, TextMetrics::font(face.spec));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) return false;
+    line.setLineWidth(1e9);
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1) return false;
+    const QList<quint32> indexes = runs.front().glyphIndexes();
+    const QList<QPointF> positions = runs.front().positions();
+    if (indexes.size() != probe.size()) return false;
+    qreal x = positions.isEmpty() ? 0 : positions.front().x();
+    for (qsizetype i = 0; i < probe.size(); ++i) {
+        const Glyph& glyph = glyphOf(face, probe.at(i).unicode());
+        if (glyph.index != indexes.at(i) || std::abs(positions.at(i).x() - x) > 0.01) return false;
+        x += glyph.advance;
+    }
+    return true;
 }
 
 const PlainTextPainter::Glyph& PlainTextPainter::glyphOf(Face& face, char16_t ch) {
@@ -55,7 +82,7 @@ bool PlainTextPainter::draw(QPainter& painter, const FontSpec& spec, const QRect
     if (text.back().isSpace()) return false;  // drawText leaves trailing blanks out of the width it aligns
     Face& face = faceOf(spec);
     // a bold the font lacks is drawn emboldened by drawText alone
-    if (!face.raw.isValid() || (spec.bold && face.raw.weight() < QFont::DemiBold)) return false;
+    if (!face.usable || (spec.bold && face.raw.weight() < QFont::DemiBold)) return false;
     indexes_.clear();
     positions_.clear();
     qreal x = 0;

@@ -1,8 +1,8 @@
 // Single-line text of plain characters (Chinese, Latin, digits, punctuation) drawn from
 // glyphs looked up once per font and character, where QPainter::drawText would shape
 // every cell of a large report again. Text it cannot place exactly as drawText places
-// it (other scripts, marks, control characters, characters the font lacks, wrapping,
-// underline or italic) is left to drawText.
+// it (other scripts, marks, control characters, characters the font lacks, a font that
+// kerns or joins letters, wrapping, underline or italic) is left to drawText.
 #pragma once
 
 #include <QHash>
@@ -35,9 +35,12 @@ private:
         FontSpec spec;
         QRawFont raw;
         QHash<char16_t, Glyph> glyphs;  // index 0: the font lacks the character
+        bool usable = false;            // shaping gives each character its own glyph and advance
     };
     Face& faceOf(const FontSpec& spec);
     const Glyph& glyphOf(Face& face, char16_t ch);
+    // Whether the face shapes a probe of kerning pairs and ligatures glyph for character.
+    bool shapesPlainly(Face& face);
 
     std::vector<std::unique_ptr<Face>> faces_;
     std::vector<quint32> indexes_;

@@ -107,6 +107,9 @@ TEST(PlainText, CellsLandWhereDrawTextPutsThem) {
     page.items.push_back(cell(y += 800, HorizontalAlign::Left, VerticalAlign::Top, QStringLiteral("下劃線 kept"), underlined));
     page.items.push_back(cell(y += 800, HorizontalAlign::Right, VerticalAlign::Top, QStringLiteral("末尾空白 ")));
     page.items.push_back(cell(y += 800, HorizontalAlign::Left, VerticalAlign::Top, QStringLiteral("太長的名稱").repeated(8)));
+    FontSpec kerned;  // a proportional font whose pairs close up
+    kerned.family = QStringLiteral("DejaVu Sans");
+    page.items.push_back(cell(y += 800, HorizontalAlign::Right, VerticalAlign::Top, QStringLiteral("AVAWAY Tory office"), kerned));
     PageItem low = cell(y += 800, HorizontalAlign::Right, VerticalAlign::Middle, QStringLiteral("矮格子 A-9"));
     low.height = 250;
     page.items.push_back(low);
