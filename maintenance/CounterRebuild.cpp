@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/db/Cursor.h"
 #include "platform/db/DataSession.h"
+#include "platform/db/RowScan.h"
 #include "platform/db/TableWrites.h"
 #include "platform/db/locks/LockManager.h"
 #include "platform/db/locks/TableCounterStore.h"
@@ -91,11 +91,10 @@ RebuildResult rebuildCounters(db::DataSession& session, int mode, const std::str
     }
     db::DbResult read;
     std::vector<std::string> numbers;
-    if (db::Cursor* assets = session.query("SELECT astno FROM asset", {}, "rebuild_astno", &read)) {
-        numbers.reserve(std::size_t(assets->count()));
-        for (assets->goTop(); !assets->eof(); assets->skip()) numbers.push_back(assets->value("astno").text());
-        session.close("rebuild_astno");
-    }
+    read = db::scanRows(session, "SELECT astno FROM asset", {}, [&](const db::ScannedRow& asset) {
+        numbers.push_back(asset.value(0).text());
+        return true;
+    });
     out.plan = planCounterRebuild(mode, letter, numbers);
     const auto failed = [&](const db::DbResult& r) {
         out.status = RebuildResult::Status::Failed;

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/db/Cursor.h"
+#include "platform/db/RowScan.h"
 #include "platform/db/TableWrites.h"
 #include "platform/office/CsvReader.h"
 #include "platform/text/Big5.h"
@@ -53,13 +53,23 @@ db::WriteCount insertAll(db::DataSession& session, const std::vector<Classificat
     });
 }
 
-// The stored codes, right-trimmed.
-std::unordered_set<std::string> storedCodes(db::DataSession& session, db::DbResult* result) {
+// The stored codes, right-trimmed, of those between the lowest and the highest code of
+// `rows` (by the key's order): the only ones a row can meet, read once without a cursor.
+std::unordered_set<std::string> storedCodesAmong(db::DataSession& session, const std::vector<Classification>& rows,
+                                                 db::DbResult* result) {
     std::unordered_set<std::string> codes;
-    db::Cursor* stored = session.query("SELECT asfixno FROM asno", {}, "asno_codes", result);
-    if (!stored) return codes;
-    for (stored->goTop(); !stored->eof(); stored->skip()) codes.insert(text::rtrim(stored->value("asfixno").text()));
-    session.close("asno_codes");
+    *result = db::DbResult::success();
+    if (rows.empty()) return codes;
+    const auto byKey = [](const Classification& a, const Classification& b) { return text::big5Compare(a.asfixno, b.asfixno) < 0; };
+    const auto [lowest, highest] = std::minmax_element(rows.begin(), rows.end(), byKey);
+    db::Params p;
+    p.set("first", db::Value::character(text::rtrim(lowest->asfixno)));
+    p.set("last", db::Value::character(text::rtrim(highest->asfixno)));
+    *result = db::scanRows(session, "SELECT asfixno FROM asno WHERE asfixno >= :first AND asfixno <= :last", p,
+                           [&](const db::ScannedRow& row) {
+                               codes.insert(text::rtrim(row.value(0).text()));
+                               return true;
+                           });
     return codes;
 }
 
@@ -101,7 +111,7 @@ db::DbResult saveRange(db::DataSession& session, const CodeRange& range, const s
     if (!tx.beginResult().ok()) return tx.beginResult();
     if (auto removed = db::deleteWhere(session, kTable, kInRange, rangeParams(range)); !removed.ok()) return removed.result;
     db::DbResult read;
-    const std::unordered_set<std::string> stored = storedCodes(session, &read);
+    const std::unordered_set<std::string> stored = storedCodesAmong(session, rows, &read);
     if (!read.ok()) return read;
     // Rows of a code stored outside the range overwrite it; the rest are added.
     for (const Classification& c : rows) {
@@ -194,7 +204,7 @@ db::DbResult importClassifications(db::DataSession& session, ImportMode mode, co
         if (auto added = insertAll(session, rows, {}, &report); !added.ok()) return added.result;
     } else {
         db::DbResult read;
-        const std::unordered_set<std::string> stored = storedCodes(session, &read);
+        const std::unordered_set<std::string> stored = storedCodesAmong(session, rows, &read);
         if (!read.ok()) return read;
         if (auto added = insertAll(session, rows, [&](const Classification& c) { return !stored.count(c.asfixno); }, &report);
             !added.ok())

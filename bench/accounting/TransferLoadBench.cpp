@@ -3,6 +3,7 @@
 // rows with their derived figures), against the bare parameterised SELECT with the same
 // join stepped over the same files. Prints "ratio: X" (target <= 3).
 #include "accounting/TransferLoader.h"
+#include "bench/FullAsset.h"
 #include "data/Builders.h"
 #include "platform/db/DataSession.h"
 #include "platform/db/TableWrites.h"
@@ -50,19 +51,14 @@ struct Fixture {
         check(data::indexAs(folder).ok(), "container");
         session = std::make_unique<db::DataSession>();
         check(session->attachContainer(folder, "as").ok(), "attach");
-        int asset = 0;
-        check(db::insertRows(*session, "asset", {"astno", "kindno", "deptno", "costamo", "fixcost"},
-                             [&](std::vector<db::Value>& row) {
-                                 if (asset == kAssets) return false;
-                                 row = {db::Value::character("A" + std::to_string(1000000 + asset)),
-                                        db::Value::character("K" + std::to_string(asset % kKinds)),
-                                        db::Value::character("D1"), db::Value::numeric(Decimal(120000)),
-                                        db::Value::numeric(Decimal(1000))};
-                                 ++asset;
-                                 return true;
-                             })
-                  .ok(),
-              "assets");
+        const auto assets = bench::insertFullAssets(*session, kAssets, {"astno", "kindno", "deptno", "costamo", "fixcost"},
+                                                    [](long asset, std::vector<db::Value>& row) {
+                                                        row = {db::Value::character("A" + std::to_string(1000000 + asset)),
+                                                               db::Value::character("K" + std::to_string(asset % kKinds)),
+                                                               db::Value::character("D1"), db::Value::numeric(Decimal(120000)),
+                                                               db::Value::numeric(Decimal(1000))};
+                                                    });
+        check(assets.ok() && assets.rows == kAssets, "assets");
         int scheduled = 0;
         check(db::insertRows(*session, "aspitem", {"astno", "secno", "depdate", "accdep", "depcost", "tsecno"},
                              [&](std::vector<db::Value>& row) {

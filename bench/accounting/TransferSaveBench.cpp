@@ -9,6 +9,7 @@
 #include "accounting/TransferSaver.h"
 #include "accounting/TransferSource.h"
 #include "accounting/VoucherBuilder.h"
+#include "bench/FullAsset.h"
 #include "core/common/AppState.h"
 #include "core/common/DocumentNumbers.h"
 #include "core/common/Messages.h"
@@ -92,14 +93,13 @@ struct Fixture {
 
         {
             db::TransactionGuard tx(*session);
-            int a = 0;
-            check(db::insertRows(*session, "asset", {"astno", "astname", "deptno", "titleno"}, [&](std::vector<db::Value>& row) {
-                      if (a >= kAssets) return false;
-                      row = {db::Value::character(assetNo(a)), db::Value::character("資產" + std::to_string(a)),
-                             db::Value::character("D1"), db::Value::character("C1")};
-                      ++a;
-                      return true;
-                  }).ok(), "assets");
+            const auto assets = bench::insertFullAssets(*session, kAssets, {"astno", "astname", "deptno", "titleno"},
+                                                        [](long a, std::vector<db::Value>& row) {
+                                                            row = {db::Value::character(assetNo(int(a))),
+                                                                   db::Value::character("資產" + std::to_string(a)),
+                                                                   db::Value::character("D1"), db::Value::character("C1")};
+                                                        });
+            check(assets.ok() && assets.rows == kAssets, "assets");
             long n = 0;
             check(db::insertRows(*session, "aspitem", {"astno", "secno", "depcost", "depdate"}, [&](std::vector<db::Value>& row) {
                       if (n >= long(kAssets) * kPeriods) return false;
@@ -333,8 +333,8 @@ int main() {
     // Bare first, so that neither side finds the other's pages warmer.
     const double bare = saveBare();
     const double saver = saveBySaver();
-    std::printf("transfer of %d rows in %zu slips (%d periods an asset): %.3f s, bare %.3f s (target < 5 s)\n", kAssets,
-                fixture().slips.size(), kPeriods, saver, bare);
+    std::printf("transfer of %d rows in %zu slips (%d periods an asset): %.3f s, bare %.3f s (the pages written bound both)\n",
+                kAssets, fixture().slips.size(), kPeriods, saver, bare);
     std::printf("ratio: %.2f (target <= 1.5)\n", saver / bare);
     std::error_code ignored;
     std::filesystem::remove_all(fixture().folder.parent_path(), ignored);

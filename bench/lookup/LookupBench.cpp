@@ -23,6 +23,7 @@
 #include <string>
 
 #include "bench/PeakMemory.h"
+#include "bench/FullAsset.h"
 #include "core/common/AppState.h"
 #include "data/Builders.h"
 #include "framework/PickListForm.h"
@@ -106,20 +107,15 @@ int main(int argc, char** argv) {
     db::DataSession session;
     check(session.attachContainer(folder, "as").ok(), "attach");
     const char* names[] = {"筆記型電腦", "辦公桌椅", "冷氣機", "影印機", "會議桌", "投影機", "伺服器主機", "書櫃"};
-    int next = 0;
-    const auto written = db::insertRows(session, "asset", {"astno", "astname", "astspec", "kindno", "deptno", "condno", "datadate"},
-                                        [&](std::vector<db::Value>& row) {
-                                            if (next >= kAssets) return false;
-                                            char number[32];
-                                            std::snprintf(number, sizeof number, "A%07d", next);
-                                            row = {db::Value::character(number),
-                                                   db::Value::character(std::string(names[next % 8]) + std::to_string(next)),
-                                                   db::Value::character("規格"), db::Value::character(next % 2 ? "K1" : "K2"),
-                                                   db::Value::character("D1"), db::Value::character("1"),
-                                                   db::Value::date(*text::Date::make(2024, 1 + next % 12, 1))};
-                                            ++next;
-                                            return true;
-                                        });
+    const auto written = bench::insertFullAssets(
+        session, kAssets, {"astno", "astname", "astspec", "kindno", "deptno", "condno", "datadate"},
+        [&](long next, std::vector<db::Value>& row) {
+            char number[32];
+            std::snprintf(number, sizeof number, "A%07ld", next);
+            row = {db::Value::character(number), db::Value::character(std::string(names[next % 8]) + std::to_string(next)),
+                   db::Value::character("規格"), db::Value::character(next % 2 ? "K1" : "K2"), db::Value::character("D1"),
+                   db::Value::character("1"), db::Value::date(*text::Date::make(2024, 1 + int(next % 12), 1))};
+        });
     check(written.ok() && written.rows == kAssets, "assets");
 
     ui::ScriptedMessageService quiet([](const QString&) {});

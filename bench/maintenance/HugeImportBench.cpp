@@ -1,15 +1,20 @@
 // The asset import of a file of 1,000,000 short lines (about 10 MB), as CSV and as
 // fixed-width text, read in one pass with progress and written in one transaction, against
-// a bare import of the same CSV (a plain comma split and prepared inserts in one
-// transaction); with the peak memory growth of each. The import's bound is 3x the bare one.
+// the same import on SQLite alone (the file split at its commas, raw prepared inserts in
+// one transaction); with the peak memory growth of each. Every side's rows are read back
+// and checked before a figure is printed; a failure ends the benchmark.
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
+#include "bench/BareSqlite.h"
+#include "bench/Median.h"
 #include "bench/PeakMemory.h"
 #include "data/Containers.h"
 #include "maintenance/ImportRules.h"
@@ -49,23 +54,37 @@ std::string fixedText() {
     return out;
 }
 
-double bare(db::DataSession& s, const std::string& path) {
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "huge_import_bench: %s\n", what.c_str());
+    std::exit(1);
+}
+
+void check(bool ok, const std::string& what) {
+    if (!ok) fail(what);
+}
+
+// The CSV read whole, split at its commas and its rows inserted by one prepared statement
+// in one transaction, on SQLite alone.
+double bare(const std::filesystem::path& folder, const std::string& path) {
+    bench::BareSqlite b(folder / "as.db");
     const auto start = Clock::now();
     QFile f(QString::fromStdString(path));
-    f.open(QIODevice::ReadOnly);
+    check(f.open(QIODevice::ReadOnly), "bare: open " + path);
     const std::string csv = f.readAll().toStdString();
     std::istringstream in(csv);
     std::string line;
     std::getline(in, line);
-    db::TransactionGuard tx(s);
-    db::insertRows(s, "asset", kMap, [&](std::vector<db::Value>& row) {
-        if (!std::getline(in, line)) return false;
+    b.exec("BEGIN IMMEDIATE");
+    sqlite3_stmt* insert = b.prepare("INSERT INTO asset(astno, kindno) VALUES(?, ?)");
+    while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::size_t comma = line.find(',');
-        row = {db::Value::character(line.substr(0, comma)), db::Value::character(line.substr(comma + 1))};
-        return true;
-    });
-    tx.commit();
+        sqlite3_bind_text(insert, 1, line.data(), int(comma), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, line.data() + comma + 1, int(line.size() - comma - 1), SQLITE_TRANSIENT);
+        b.stepReset(insert);
+    }
+    sqlite3_finalize(insert);
+    b.exec("COMMIT");
     return seconds(start);
 }
 
@@ -77,15 +96,30 @@ double import(db::DataSession& s, const std::string& path, office::ImportKind ki
     office::SheetRead read;
     const maintenance::ConvertedFile file = maintenance::readConverted(
         path, kind, list.columns, [&](std::size_t, std::size_t) { return ++reports > 0; }, &read);
-    if (!read.ok() || read.stopped) std::fprintf(stderr, "read failed: %s\n", read.failure.c_str());
+    check(read.ok() && !read.stopped, "read failed: " + read.failure);
     maintenance::ImportCounts counts;
-    if (auto r = maintenance::applyImport(s, "asset", list.columns, file.rows, maintenance::ExistingKey::Replace, &counts,
-                                          [&](long, long) { return ++reports > 0; });
-        !r.ok())
-        std::fprintf(stderr, "import failed: %s\n", r.message.c_str());
-    if (counts.appended != kLines) std::fprintf(stderr, "appended %ld\n", counts.appended);
+    const db::DbResult r = maintenance::applyImport(s, "asset", list.columns, file.rows, maintenance::ExistingKey::Replace, &counts,
+                                                    [&](long, long) { return ++reports > 0; });
+    check(r.ok(), "import failed: " + r.message);
+    check(counts.appended == kLines, "appended " + std::to_string(counts.appended));
     return seconds(start);
 }
+
+// What an import of the file must leave: every line a row, with its two values.
+void checkImported(const std::filesystem::path& folder, const char* side) {
+    bench::BareSqlite b(folder / "as.db");
+    sqlite3_stmt* st = b.prepare("SELECT count(*), count(DISTINCT astno), sum(substr(kindno, 2) + 0), min(astno), max(astno) "
+                                 "FROM asset WHERE _deleted = 0");
+    check(sqlite3_step(st) == SQLITE_ROW, std::string(side) + ": read back");
+    const auto text = [st](int c) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); };
+    check(sqlite3_column_int64(st, 0) == kLines && sqlite3_column_int64(st, 1) == kLines, std::string(side) + ": rows imported");
+    check(sqlite3_column_int64(st, 2) == 45 * (kLines / 10), std::string(side) + ": kinds imported");
+    check(text(3) == "A0000000" && text(4) == "A0999999", std::string(side) + ": numbers imported");
+    sqlite3_finalize(st);
+}
+
+// A fresh table for each side: the rows of the last run removed for good.
+void clear(const std::filesystem::path& folder) { bench::BareSqlite(folder / "as.db").exec("DELETE FROM asset"); }
 
 }  // namespace
 
@@ -101,17 +135,24 @@ int main() {
     writeFile(csvPath, csvText());
     writeFile(txtPath, fixedText());
 
-    double bareTime = 1e9, csvTime = 1e9, txtTime = 1e9, bareMb = 0, csvMb = 0, txtMb = 0;
+    std::vector<double> bareRuns, csvRuns, txtRuns;
+    double bareMb = 0, csvMb = 0, txtMb = 0;
     for (int run = 0; run < 3; ++run) {
-        db::deleteWhere(s, "asset");
-        bareMb = bench::peakGrowthMb([&] { bareTime = std::min(bareTime, bare(s, csvPath)); });
-        db::deleteWhere(s, "asset");
-        csvMb = bench::peakGrowthMb([&] { csvTime = std::min(csvTime, import(s, csvPath, office::ImportKind::Csv)); });
-        db::deleteWhere(s, "asset");
-        txtMb = bench::peakGrowthMb([&] { txtTime = std::min(txtTime, import(s, txtPath, office::ImportKind::FixedWidth)); });
+        clear(folder);
+        bareMb = std::max(bareMb, bench::peakGrowthMb([&] { bareRuns.push_back(bare(folder, csvPath)); }));
+        checkImported(folder, "bare");
+        clear(folder);
+        csvMb = std::max(csvMb, bench::peakGrowthMb([&] { csvRuns.push_back(import(s, csvPath, office::ImportKind::Csv)); }));
+        checkImported(folder, "CSV");
+        clear(folder);
+        txtMb = std::max(txtMb, bench::peakGrowthMb([&] { txtRuns.push_back(import(s, txtPath, office::ImportKind::FixedWidth)); }));
+        checkImported(folder, "fixed-width");
     }
+    const double bareTime = bench::median(bareRuns), csvTime = bench::median(csvRuns), txtTime = bench::median(txtRuns);
     std::printf("bare import of %ld CSV lines: %.3f s, %.0f MB\n", kLines, bareTime, bareMb);
-    std::printf("asset import of %ld CSV lines: %.3f s, %.0f MB\nratio: %.2f\n", kLines, csvTime, csvMb, csvTime / bareTime);
-    std::printf("asset import of %ld fixed-width lines: %.3f s, %.0f MB\nratio: %.2f\n", kLines, txtTime, txtMb, txtTime / bareTime);
+    std::printf("asset import of %ld CSV lines: %.3f s, %.0f MB\nratio: %.2f (target <= 2)\n", kLines, csvTime, csvMb,
+                csvTime / bareTime);
+    std::printf("asset import of %ld fixed-width lines: %.3f s, %.0f MB\nratio: %.2f (target <= 2)\n", kLines, txtTime,
+                txtMb, txtTime / bareTime);
     return 0;
 }

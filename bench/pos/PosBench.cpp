@@ -1,7 +1,7 @@
 // A goods touch with all five promotion kinds on, over a local catalogue of 5,000 goods
-// and an order of 200 lines, against the same catalogue reads issued bare in a loop
-// (the click's own reads, recorded once and replayed on the same source). Each side
-// runs its rounds 5 times; the best run counts. Prints "ratio: X" (target <= 3).
+// and an order of 200 lines, against the click's own catalogue reads (recorded once) done
+// on SQLite alone, each giving the rows the engine gave. Each side runs its rounds 5
+// times; the best run counts. Prints "ratio: X" (target <= 3).
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <functional>
 
+#include "bench/BareSqlite.h"
 #include "platform/db/DataSession.h"
+#include "platform/text/StringFunctions.h"
 #include "platform/ui/FixedClock.h"
 #include "platform/ui/FixedHostIdentity.h"
 #include "platform/ui/ScriptedMessageService.h"
@@ -88,6 +90,59 @@ pos::testing::PosCatalogue::Row promotion(int gpkno, pos::testing::PosCatalogue:
     return row;
 }
 
+// The click's reads on SQLite alone: each read a SELECT of the same table, keys, order
+// and limit over the live rows, prepared, bound and stepped as it is issued, with every
+// column read into std::string, double or int64_t.
+class BareReads {
+public:
+    BareReads(const std::string& file, const std::vector<std::pair<CatalogQuery, long>>& reads) : db_(file), reads_(reads) {
+        for (const auto& [query, limit] : reads) {
+            std::string sql = "SELECT * FROM " + query.table + " WHERE _deleted = 0";
+            for (const CatalogKey& key : query.keys) sql += " AND " + key.field + " = ?";
+            if (!query.notNull.empty()) sql += " AND " + query.notNull + " IS NOT NULL";
+            if (!query.order.empty()) sql += " ORDER BY " + query.order;
+            if (limit >= 0) sql += " LIMIT " + std::to_string(limit);
+            sql_.push_back(std::move(sql));
+        }
+    }
+    // Runs read `i`; the rows it gave.
+    std::size_t step(std::size_t i) {
+        sqlite3_stmt* st = db_.prepare(sql_[i]);
+        const CatalogQuery& query = reads_[i].first;
+        for (std::size_t k = 0; k < query.keys.size(); ++k) {
+            const db::Value& v = query.keys[k].value;
+            if (v.kind() == db::ValueKind::Numeric)
+                sqlite3_bind_double(st, int(k) + 1, v.number().toDouble());
+            else
+                bench::BareSqlite::bindText(st, int(k) + 1, text::rtrim(v.text()));
+        }
+        std::size_t rows = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++rows;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                switch (sqlite3_column_type(st, c)) {
+                case SQLITE_INTEGER: integers_.push_back(sqlite3_column_int64(st, c)); break;
+                case SQLITE_FLOAT: reals_.push_back(sqlite3_column_double(st, c)); break;
+                default: texts_.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+                }
+            }
+            texts_.clear();
+            reals_.clear();
+            integers_.clear();
+        }
+        sqlite3_finalize(st);
+        return rows;
+    }
+
+private:
+    bench::BareSqlite db_;
+    const std::vector<std::pair<CatalogQuery, long>>& reads_;
+    std::vector<std::string> sql_;
+    std::vector<std::string> texts_;
+    std::vector<double> reals_;
+    std::vector<std::int64_t> integers_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,13 +213,16 @@ int main(int argc, char** argv) {
     const double clicks = best([&] {
         for (int r = 0; r < kRounds; ++r) click();
     });
+    BareReads bareReads(dir.path().toStdString() + "/data/pos.db", source.reads);
+    for (std::size_t i = 0; i < source.reads.size(); ++i)
+        check(long(bareReads.step(i)) == long(local.rows(source.reads[i].first, source.reads[i].second)->size()),
+              "the bare read gives the click's rows");
     const double bare = best([&] {
-        for (int r = 0; r < kRounds; ++r) {
-            for (const auto& [query, limit] : source.reads) check(local.rows(query, limit).has_value(), "bare read");
-        }
+        for (int r = 0; r < kRounds; ++r)
+            for (std::size_t i = 0; i < source.reads.size(); ++i) bareReads.step(i);
     });
     std::printf("goods click with five promotions, %d goods, %d lines: %.3f ms; bare reads (%zu): %.3f ms\n", kGoods,
                 kLines, clicks * 1000 / kRounds, source.reads.size(), bare * 1000 / kRounds);
-    std::printf("ratio: %.2f\n", clicks / bare);
+    std::printf("ratio: %.2f (target <= 3)\n", clicks / bare);
     return 0;
 }

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/FullAsset.h"
+#include "bench/Median.h"
 #include "data/Containers.h"
 #include "depreciation/posting/BatchAmortisation.h"
 #include "depreciation/posting/PostingFetch.h"
@@ -62,18 +64,16 @@ void check(bool ok, const std::string& what) {
     }
 }
 
-// `assets` assets with their plans and 120 monthly schedule rows each.
+// `assets` assets (every field filled) with their plans and 120 monthly schedule rows each.
 void fillPostingData(db::DataSession& s, long assets) {
     db::TransactionGuard tx(s);
+    const auto assetRows = bench::insertFullAssets(s, assets, {"astno", "astname", "unit", "totcost", "tdepcost"},
+                                                   [](long k, std::vector<db::Value>& v) {
+                                                       v = {db::Value::character(assetNo(k)), db::Value::character("資產 " + std::to_string(k)),
+                                                            db::Value::character("台"), num(12000), num(0)};
+                                                   });
+    check(assetRows.ok() && assetRows.rows == assets, "assets");
     long a = 0;
-    check(db::insertRows(s, "asset", {"astno", "astname", "unit", "totcost"}, [&](std::vector<db::Value>& row) {
-              if (a >= assets) return false;
-              row = {db::Value::character(assetNo(a)), db::Value::character("資產 " + std::to_string(a)), db::Value::character("台"),
-                     num(12000)};
-              ++a;
-              return true;
-          }).ok(), "assets");
-    a = 0;
     check(db::insertRows(s, "asprice", {"astno", "deptype", "sectype", "depsec", "nodosec"}, [&](std::vector<db::Value>& row) {
               if (a >= assets) return false;
               row = {db::Value::character(assetNo(a++)), num(1), num(2), num(kPeriods), num(kPeriods)};
@@ -220,8 +220,44 @@ void checkPosted(Bare& b, long lines, const char* side) {
     check(b.number("SELECT sum(tdepcost) FROM asset") == 100.0 * lines, what + "accumulated depreciation");
 }
 
+depreciation::PostingFetchCriteria march() {
+    depreciation::PostingFetchCriteria c;
+    c.bdate = *text::Date::make(2024, 3, 1);
+    c.edate = *text::Date::make(2024, 3, 31);
+    c.blankLines = 0;
+    return c;
+}
+
+// The month's fetch against the bare SELECT, in turns on the filled folder, three times
+// each: their medians. Both sides' rows are checked against each other.
+void fetch(const std::filesystem::path& folder, long assets) {
+    std::vector<double> ours, bare;
+    for (int run = 0; run < 3; ++run) {
+        std::vector<DueRow> due;
+        {
+            Bare b(folder);
+            bare.push_back(bareSelect(b, due));
+        }
+        check(long(due.size()) == assets, "bare: due rows");
+        auto s = sessionOn(folder);
+        const auto start = Clock::now();
+        const depreciation::PostingFetch fetched = depreciation::fetchPostingLines(*s, march());
+        ours.push_back(seconds(start));
+        check(fetched.result.ok() && long(fetched.lines.size()) == assets, "fetched lines");
+        for (std::size_t i = 0; i < due.size(); i += 997) {
+            const depreciation::PostingLine& line = fetched.lines[i];
+            check(line.itemRow == due[i].rowId && line.astno == due[i].astno && line.astname == due[i].astname &&
+                      line.depcost.toDouble() == due[i].depcost && line.restcost.toDouble() == due[i].restcost,
+                  "fetched line " + std::to_string(i) + " as the bare row");
+        }
+    }
+    std::printf("generate %ld lines (%d periods an asset, full asset rows): %.3f s, bare %.3f s (medians of three)\n"
+                "ratio: %.2f (target <= 1.5)\n",
+                assets, kPeriods, bench::median(ours), bench::median(bare), bench::median(ours) / bench::median(bare));
+}
+
 // The month's fetch and its save in slips of 999 lines over `assets` assets, against the
-// same work done bare; each side on its own copy of one filled folder, best of `rounds`.
+// same work done bare; each save on its own copy of one filled folder, best of `rounds`.
 void posting(long assets, int rounds) {
     QTemporaryDir dir;
     const auto seed = makeFolder(dir, "seed");
@@ -229,7 +265,8 @@ void posting(long assets, int rounds) {
         auto s = sessionOn(seed);
         fillPostingData(*s, assets);
     }
-    double generate = 1e9, bareGenerate = 1e9, save = 1e9, bare = 1e9;
+    fetch(seed, assets);
+    double save = 1e9, bare = 1e9;
     for (int run = 0; run < rounds; ++run) {
         const auto base = std::filesystem::path(dir.path().toStdString());
         const auto ours = base / ("ours" + std::to_string(run));
@@ -239,28 +276,22 @@ void posting(long assets, int rounds) {
         {
             Bare b(theirs);
             std::vector<DueRow> due;
-            bareGenerate = std::min(bareGenerate, bareSelect(b, due));
+            bareSelect(b, due);
             check(long(due.size()) == assets, "bare: due rows");
             bare = std::min(bare, bareSave(b, due));
             checkPosted(b, assets, "bare");
         }
         {
             auto s = sessionOn(ours);
-            depreciation::PostingFetchCriteria march;
-            march.bdate = *text::Date::make(2024, 3, 1);
-            march.edate = *text::Date::make(2024, 3, 31);
-            march.blankLines = 0;
-            auto start = Clock::now();
-            const depreciation::PostingFetch fetched = depreciation::fetchPostingLines(*s, march);
-            generate = std::min(generate, seconds(start));
+            const depreciation::PostingFetch fetched = depreciation::fetchPostingLines(*s, march());
             check(fetched.result.ok() && long(fetched.lines.size()) == assets, "fetched lines");
-            start = Clock::now();
+            const auto start = Clock::now();
             for (std::size_t first = 0; first < fetched.lines.size(); first += kSlipLines) {
                 depreciation::PostingHeader h;
                 h.tradeno = "D" + std::to_string(100000 + first / kSlipLines);
-                h.datadate = march.edate;
-                h.bdate = march.bdate;
-                h.edate = march.edate;
+                h.datadate = march().edate;
+                h.bdate = march().bdate;
+                h.edate = march().edate;
                 h.monthno = "202403";
                 std::vector<depreciation::PostingLine> slip(
                     fetched.lines.begin() + long(first), fetched.lines.begin() + long(std::min(fetched.lines.size(), first + kSlipLines)));
@@ -278,9 +309,7 @@ void posting(long assets, int rounds) {
         std::filesystem::remove_all(theirs);
     }
     const long slips = (assets + kSlipLines - 1) / kSlipLines;
-    std::printf("generate %ld lines (%d periods an asset): %.3f s, bare %.3f s\nratio: %.2f (target <= 1.5)\n", assets, kPeriods,
-                generate, bareGenerate, generate / bareGenerate);
-    std::printf("save %ld lines in %ld slips: %.3f s, bare set-based %.3f s (target < 3 s at 100,000)\nratio: %.2f (target <= 1.5)\n",
+    std::printf("save %ld lines in %ld slips: %.3f s, bare set-based %.3f s (the pages written bound both)\nratio: %.2f (target <= 1.5)\n",
                 assets, slips, save, bare, save / bare);
 }
 
@@ -296,12 +325,13 @@ void batch() {
         {
             db::TransactionGuard tx(*s);
             long a = 0;
-            db::insertRows(*s, "asset", {"astno", "totcost", "nusey", "getdate"}, [&](std::vector<db::Value>& row) {
+            const auto written = db::insertRows(*s, "asset", {"astno", "totcost", "nusey", "getdate"}, [&](std::vector<db::Value>& row) {
                 if (a >= kAssets) return false;
                 row = {db::Value::character(assetNo(a++)), num(12000), num(10), db::Value::date(*text::Date::make(2020, 1, 1))};
                 return true;
             });
-            tx.commit();
+            check(written.ok() && written.rows == kAssets, "batch assets");
+            check(tx.commit().ok(), "batch fill commit");
         }
         depreciation::BatchCriteria c;
         c.astnoTo = "Z";
@@ -313,7 +343,7 @@ void batch() {
         auto start = Clock::now();
         const depreciation::BatchResult r = depreciation::runBatchAmortisation(*s, c, o, settings);
         ours = std::min(ours, seconds(start));
-        if (!r.ok() || r.planned != kAssets) std::fprintf(stderr, "batch: %ld planned %s\n", r.planned, r.result.message.c_str());
+        check(r.ok() && r.planned == kAssets, "batch: " + std::to_string(r.planned) + " planned " + r.result.message);
 
         Bare b(theirs);
         start = Clock::now();
@@ -344,6 +374,11 @@ void batch() {
         sqlite3_finalize(row);
         b.exec("COMMIT");
         bare = std::min(bare, seconds(start));
+        check(b.number("SELECT count(*) FROM asprice WHERE _deleted = 0") == kAssets, "bare batch: plans");
+        check(b.number("SELECT count(*) FROM aspitem WHERE _deleted = 0") == kAssets * kMonths, "bare batch: rows");
+        Bare written(folder);
+        check(written.number("SELECT count(*) FROM asprice WHERE _deleted = 0") == kAssets, "batch: plans");
+        check(written.number("SELECT count(*) FROM aspitem WHERE _deleted = 0") == kAssets * kMonths, "batch: rows");
     }
     std::printf("batch %ld assets x %d months: %.3f s\nratio: %.2f\n", kAssets, kMonths, ours, ours / bare);
 }

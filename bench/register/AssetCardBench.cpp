@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "bench/BareSqlite.h"
+#include "bench/FullAsset.h"
 #include "core/common/AppState.h"
 #include "data/Containers.h"
 #include "platform/db/Container.h"
@@ -41,17 +42,18 @@ struct Register {
             db::buildContainer(folder, def, {}, nullptr);
         db::DataSession session;
         session.attachContainer(folder, "as");
-        long n = 0;
-        db::insertRows(session, "asset", {"astno", "astname", "kindno", "getcost", "totcost"}, [&](std::vector<db::Value>& row) {
-            if (n >= kAssets) return false;
-            char number[32];
-            std::snprintf(number, sizeof number, "A%07ld", n);
-            row = {db::Value::character(number), db::Value::character("資產 " + std::to_string(n)),
-                   db::Value::character("K" + std::to_string(n % 20)), db::Value::numeric(text::Decimal(1000 + n % 97)),
-                   db::Value::numeric(text::Decimal(1000 + n % 97))};
-            ++n;
-            return true;
-        });
+        const auto written = bench::insertFullAssets(
+            session, kAssets, {"astno", "astname", "kindno", "getcost", "totcost"}, [](long n, std::vector<db::Value>& row) {
+                char number[32];
+                std::snprintf(number, sizeof number, "A%07ld", n);
+                row = {db::Value::character(number), db::Value::character("資產 " + std::to_string(n)),
+                       db::Value::character("K" + std::to_string(n % 20)), db::Value::numeric(text::Decimal(1000 + n % 97)),
+                       db::Value::numeric(text::Decimal(1000 + n % 97))};
+            });
+        if (!written.ok() || written.rows != kAssets) {
+            std::fprintf(stderr, "asset_card_bench: assets: %s\n", written.result.message.c_str());
+            std::exit(1);
+        }
     }
     std::unique_ptr<db::DataSession> session() const {
         auto s = std::make_unique<db::DataSession>();

@@ -184,8 +184,8 @@ int main(int argc, char** argv) {
     const MemoryReportSource source = makeSource(rows);
     double growth = 0;
     const Sides large = compare(rows, source, 1, &growth);
-    std::printf("register of 100000 rows to PDF: %d pages, %.2f s (target: faster than LibreOffice's 39 s on the same table), "
-                "%.0f MB growth (target < 100 MB), bare %.2f s\nratio: %.2f (target <= 3)\n",
+    std::printf("register of 100000 rows to PDF: %d pages, %.2f s, %.0f MB growth (target < 100 MB), bare %.2f s\n"
+                "ratio: %.2f (target <= 3)\n",
                 large.pages, large.report, growth, large.bare, large.report / large.bare);
     return 0;
 }

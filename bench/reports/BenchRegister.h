@@ -1,4 +1,4 @@
-// A data folder with a register of 100,000 assets, their custodians, departments and
+// A data folder with a register of 100,000 assets (every field filled), their custodians, departments and
 // companies, and one posting month of 100,000 lines (a tenth of the assets posted for two
 // periods), shared by the report benchmarks.
 #pragma once
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/FullAsset.h"
 #include "data/Builders.h"
 #include "platform/db/DataSession.h"
 #include "platform/db/TableWrites.h"
@@ -59,17 +60,21 @@ inline std::filesystem::path buildRegister(db::DataSession& session) {
         return std::vector<db::Value>{db::Value::character(code("T", k, 2)), db::Value::character("公司" + std::to_string(k))};
     });
     const char* names[] = {"筆記型電腦", "辦公桌椅", "冷氣機", "影印機", "會議桌", "投影機", "伺服器主機", "書櫃"};
-    fill("asset", {"astno", "astname", "astspec", "kindno", "deptno", "keeperno", "titleno", "condno", "itemno",
-                   "getdate", "totcost", "tdepcost", "restcost"},
-         kAssets, [&](int k) {
-             return std::vector<db::Value>{
-                 db::Value::character(code("A", k, 7)), db::Value::character(names[k % 8] + std::to_string(k)),
-                 db::Value::character("規格"), db::Value::character(code("K", k % 20, 2)),
-                 db::Value::character(code("D", k % 50, 3)), db::Value::character(code("P", k % 500, 4)),
-                 db::Value::character(code("T", k % 5, 2)), db::Value::character("1"),
-                 db::Value::character(code("15", k % 12, 2)), db::Value::date(*text::Date::make(2020 + k % 4, 1 + k % 12, 1)),
-                 num(10000 + k % 1000), num(2000), num(1000)};
-         });
+    // every field filled, as a company's register is; these are the ones the reports show
+    const auto assets = insertFullAssets(
+        session, kAssets,
+        {"astno", "astname", "astspec", "kindno", "deptno", "keeperno", "titleno", "condno", "itemno", "getdate", "totcost", "tdepcost",
+         "restcost", "tabchk"},
+        [&](long k, std::vector<db::Value>& v) {
+            const int n = int(k);
+            v = {db::Value::character(code("A", n, 7)), db::Value::character(names[n % 8] + std::to_string(n)),
+                 db::Value::character("規格"), db::Value::character(code("K", n % 20, 2)),
+                 db::Value::character(code("D", n % 50, 3)), db::Value::character(code("P", n % 500, 4)),
+                 db::Value::character(code("T", n % 5, 2)), db::Value::character("1"),
+                 db::Value::character(code("15", n % 12, 2)), db::Value::date(*text::Date::make(2020 + n % 4, 1 + n % 12, 1)),
+                 num(10000 + n % 1000), num(2000), num(1000), db::Value::integer(0)};
+        });
+    check(assets.ok() && assets.rows == kAssets, "asset");
     fill("asdep", {"tradeno", "monthno", "datadate"}, 2, [](int k) {
         return std::vector<db::Value>{db::Value::character(code("S", k, 4)), db::Value::character("11301"),
                                       db::Value::date(*text::Date::make(2024, 1, 31))};

@@ -5,7 +5,7 @@
 // SELECT of the report table stepped once, each row formatted and placed by a loop,
 // the title, column headers, numbered footers ("page n of t") and the totals drawn with
 // QPainter into a QPdfWriter. Both PDFs are read back (page count, text of the first and
-// last page) before a figure is printed. Best of two runs each side, taken in turns.
+// last page) before a figure is printed. Medians of three runs each side, taken in turns.
 // Prints "ratio: X" and its target.
 #include <QApplication>
 #include <QLocale>
@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <vector>
 
 #include "bench/BarePdf.h"
 #include "bench/BareSqlite.h"
+#include "bench/Median.h"
 #include "bench/PdfCheck.h"
 #include "bench/PeakMemory.h"
 #include "bench/reports/BenchRegister.h"
@@ -200,11 +202,12 @@ int main(int argc, char** argv) {
     ReportEnvironment where;
     where.layoutFolders = {QStringLiteral(ORLEX_SOURCE_DIST_RPT)};
 
-    double report = 1e30, bare = 1e30, growth = 0;
+    std::vector<double> reports, bares;
+    double growth = 0;
     int pages = 0, barePages = 0;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
         const auto run = [&] {
-            report = std::min(report, secondsOf([&] {
+            reports.push_back(secondsOf([&] {
                 ReportOutput output(session, where, {&state, nullptr, &temp, &printer, nullptr, nullptr, nullptr, nullptr, {}});
                 ReportVariables variables = registerVariables();
                 session.select("rpt");
@@ -214,12 +217,14 @@ int main(int argc, char** argv) {
         };
         if (round == 0) growth = bench::peakGrowthMb(run);
         else run();
-        bare = std::min(bare, secondsOf([&] { barePages = bareRun(table.string() + ".db", barePdf); }));
+        bares.push_back(secondsOf([&] { barePages = bareRun(table.string() + ".db", barePdf); }));
     }
+    const double report = bench::median(reports), bare = bench::median(bares);
     bench::check(barePages == pages, "the bare side made the report's number of pages");
     bench::checkSamePdf(reportPdf, barePdf, pages);
-    std::printf("register of %d assets to PDF (rpasset1 through xReport2): %d pages, %.2f s (target: faster than LibreOffice's "
-                "39 s on the same table), %.0f MB growth (target < 100 MB), bare SQLite and QPainter %.2f s\nratio: %.2f (target <= 3)\n",
+    std::printf("register of %d assets to PDF (rpasset1 through xReport2): %d pages, %.2f s (target: under 37 s, "
+                "an office suite converting a CSV of the same rows, timed where one is installed: none is here), "
+                "%.0f MB growth (target < 100 MB), bare SQLite and QPainter %.2f s\nratio: %.2f (target <= 3)\n",
                 bench::kAssets, pages, report, growth, bare, report / bare);
     session.close("rpt");
     std::filesystem::remove_all(root);

@@ -4,6 +4,7 @@
 // same assets and writing the same header, lines and asset fields with prepared
 // statements in one transaction on the same files. Prints "ratio: X" (target <= 3) for
 // fill and save together, and each part's own ratio.
+#include "bench/FullAsset.h"
 #include "core/common/AppState.h"
 #include "core/common/DocumentNumbers.h"
 #include "core/common/Messages.h"
@@ -100,10 +101,10 @@ struct Fixture {
                               db::Value::character("C1"), db::Value::character("倉庫 " + std::to_string(i % 97)),
                               db::Value::character("T1"), db::Value::date(Date::fromSerial(Date::make(2024, 1, 1)->serial() + i % 365))});
         }
-        check(db::insertRows(*session, "asset", {"astno", "astname", "deptno", "keeperno", "condno", "inplace", "titleno", "getdate"},
-                             assets)
-                  .ok(),
-              "assets");
+        const auto written = bench::insertFullAssets(
+            *session, kAssets, {"astno", "astname", "deptno", "keeperno", "condno", "inplace", "titleno", "getdate"},
+            [&](long i, std::vector<db::Value>& row) { row = assets[std::size_t(i)]; });
+        check(written.ok() && written.rows == kAssets, "assets");
         filter.from = *Date::make(2024, 1, 1);
         filter.to = *Date::make(2024, 12, 31);
         filter.titleno = "T1";

@@ -1,6 +1,6 @@
 #include "depreciation/posting/PostingFetch.h"
 
-#include "platform/db/Cursor.h"
+#include "platform/db/RowScan.h"
 #include "platform/text/StringFunctions.h"
 
 namespace orlex::depreciation {
@@ -30,28 +30,33 @@ PostingFetch fetchPostingLines(db::DataSession& session, const PostingFetchCrite
         "AND (i.depmark <> 1 OR (:own <> '' AND EXISTS (SELECT 1 FROM asdpitem d WHERE d.tradeno = :own "
         "AND d.astno = i.astno AND d.secno = i.secno))) "
         "ORDER BY i.astno, i.secno";
-    const std::string alias = "_asdep_fetch";
-    db::Cursor* due = session.query(sql, p, alias, &out.result);
-    if (!due) return out;
     const std::string dept = text::rtrim(criteria.deptno);
     const std::string kind = text::rtrim(criteria.kindno);
-    for (due->goTop(); !due->eof(); due->skip()) {
+    // The rows are read once as SQLite steps them: a cursor would first hold or copy the
+    // whole month of a large register.
+    enum Column { ItemRow, Astno, Secno, Depcost, Accdep, Astname, Unit, Totcost, Restcost, Deptno, Kindno };
+    out.result = db::scanRows(session, sql, p, [&](const db::ScannedRow& due) {
         ++out.fetched;
-        if (!dept.empty() && text::rtrim(due->value("deptno").text()) != dept) continue;
-        if (!kind.empty() && text::rtrim(due->value("kindno").text()) != kind) continue;
+        if (!dept.empty() && text::rtrim(due.value(Deptno).text()) != dept) return true;
+        if (!kind.empty() && text::rtrim(due.value(Kindno).text()) != kind) return true;
         PostingLine line;
-        line.itemRow = due->value("itemrow").number().toLongLong();
-        line.astno = due->value("astno").text();
-        line.secno = due->value("secno").number();
-        line.depcost = due->value("depcost").number();
-        line.accdep = due->value("accdep").number();
-        line.astname = due->value("astname").text();
-        line.unit = due->value("unit").text();
-        line.totcost = due->value("totcost").number();
-        line.restcost = due->value("restcost").number();
+        line.itemRow = due.value(ItemRow).number().toLongLong();
+        line.astno = due.value(Astno).text();
+        line.secno = due.value(Secno).number();
+        line.depcost = due.value(Depcost).number();
+        line.accdep = due.value(Accdep).number();
+        line.astname = due.value(Astname).text();
+        line.unit = due.value(Unit).text();
+        line.totcost = due.value(Totcost).number();
+        line.restcost = due.value(Restcost).number();
         out.lines.push_back(std::move(line));
+        return true;
+    });
+    if (!out.result.ok()) {
+        out.fetched = 0;
+        out.lines.clear();
+        return out;
     }
-    session.close(alias);
     if (out.fetched == 0) return out;
     for (int i = 0; i < criteria.blankLines; ++i) out.lines.emplace_back();
     for (std::size_t i = 0; i < out.lines.size(); ++i) {

@@ -1,7 +1,7 @@
 #include "pos/core/CatalogSource.h"
 
+#include "platform/db/RowScan.h"
 #include "platform/text/Big5.h"
-#include "platform/text/TempNameGenerator.h"
 
 namespace orlex::pos {
 namespace {
@@ -76,20 +76,16 @@ std::optional<std::vector<db::Record>> LocalCatalogSource::rows(const CatalogQue
     std::string sql = "SELECT * FROM " + query.table + whereClause(query, localPlaceholder);
     if (!query.order.empty()) sql += " ORDER BY " + query.order;
     if (limit >= 0) sql += " LIMIT " + std::to_string(limit);
-    const std::string selected = session_.selectedAlias();
-    const std::string alias = text::tempName("C");
-    db::DbResult result;
-    db::Cursor* cursor = session_.query(sql, localParams(query), alias, &result);
-    if (!cursor || !result.ok()) return std::nullopt;
+    // read as SQLite steps them: a click reads a dozen small results, each a cursor's set-up
     std::vector<db::Record> list;
-    const auto& fields = cursor->fields();
-    for (cursor->goTop(); !cursor->eof(); cursor->skip()) {
+    const db::DbResult result = db::scanRows(session_, sql, localParams(query), [&](const db::ScannedRow& found) {
         db::Record row;
-        for (std::size_t c = 0; c < fields.size(); ++c) row.set(fields[c].name, cursor->value(int(c)));
+        for (int c = 0; c < found.columns(); ++c)
+            if (!found.name(c).starts_with('_')) row.set(found.name(c), found.value(c));
         list.push_back(std::move(row));
-    }
-    session_.close(alias);
-    if (!selected.empty()) session_.select(selected);
+        return true;
+    });
+    if (!result.ok()) return std::nullopt;
     return list;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/db/Container.h"
 #include "platform/db/DataSession.h"
+#include "platform/db/TableWrites.h"
 
 namespace orlex::db::testing {
 
@@ -39,6 +40,18 @@ protected:
         std::string error;
         ASSERT_TRUE(buildContainer(folder_, sampleContainer(), {}, &error)) << error;
         ASSERT_TRUE(session_.attachContainer(folder_, "as").ok());
+    }
+
+    // astkind K2, K1, K3 (lives 2, 1, 3, bought on the 2nd, 1st and 3rd of January 2024),
+    // K3 deleted.
+    void storeKindsOneDeleted() {
+        const auto date = [](int d) { return Value::date(*text::Date::make(2024, 1, d)); };
+        WriteCount w = insertRows(session_, "astkind", {"kindno", "kindname", "life", "buydate"},
+                                  {{Value::character("K2"), Value::character("二"), Value::numeric(text::Decimal(2)), date(2)},
+                                   {Value::character("K1"), Value::character("一"), Value::numeric(text::Decimal(1)), date(1)},
+                                   {Value::character("K3"), Value::character("三"), Value::numeric(text::Decimal(3)), date(3)}});
+        ASSERT_TRUE(w.ok()) << w.result.message;
+        ASSERT_TRUE(deleteWhere(session_, "astkind", "kindno = 'K3'").ok());
     }
 
     Cursor* open(const std::string& table, DataSession* s = nullptr) {

@@ -12,13 +12,7 @@ class SelectIntoTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        const auto date = [](int d) { return Value::date(*text::Date::make(2024, 1, d)); };
-        WriteCount w = insertRows(session_, "astkind", {"kindno", "kindname", "life", "buydate"},
-                                  {{Value::character("K2"), Value::character("二"), Value::numeric(text::Decimal(2)), date(2)},
-                                   {Value::character("K1"), Value::character("一"), Value::numeric(text::Decimal(1)), date(1)},
-                                   {Value::character("K3"), Value::character("三"), Value::numeric(text::Decimal(3)), date(3)}});
-        ASSERT_TRUE(w.ok()) << w.result.message;
-        ASSERT_TRUE(deleteWhere(session_, "astkind", "kindno = 'K3'").ok());
+        storeKindsOneDeleted();
     }
     Cursor* freeTable() {
         const TableDef def{"REPORT",

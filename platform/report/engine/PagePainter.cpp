@@ -2,9 +2,11 @@
 #include "platform/report/engine/PagePainter.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "platform/report/engine/BarcodePainter.h"
+#include "platform/report/engine/PlainTextPainter.h"
 #include "platform/report/engine/TextMetrics.h"
 
 namespace orlex::report {
@@ -18,13 +20,16 @@ int alignmentFlags(const PageItem& item) {
     return flags;
 }
 
-void paintItem(QPainter& painter, const PageItem& item) {
+// `plainText`: set for PDF and print output, where each of a report's many cells is drawn
+// once; the screen keeps drawText's rendering.
+void paintItem(QPainter& painter, const PageItem& item, PlainTextPainter* plainText) {
     const QRectF rect(item.x, item.y, item.width, item.height);
     switch (item.kind) {
     case ItemKind::Text:
     case ItemKind::Field:
-        painter.setFont(TextMetrics::font(item.font));
         painter.setPen(QColor::fromRgba(item.color));
+        if (plainText && plainText->draw(painter, item.font, rect, alignmentFlags(item), item.text)) break;
+        painter.setFont(TextMetrics::font(item.font));
         painter.drawText(rect, alignmentFlags(item), item.text);
         break;
     case ItemKind::Line:
@@ -56,10 +61,14 @@ void PagePainter::paint(QPainter& painter, const ReportPage& page, double scale,
     painter.save();
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // Kept for the thread's life and never destroyed: its fonts must not outlive the
+    // application's font database, which goes first at exit.
+    thread_local PlainTextPainter* const glyphs = new PlainTextPainter;
+    PlainTextPainter* plainText = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf ? glyphs : nullptr;
     for (size_t i = 0; i < page.items.size(); ++i) {
         const PageItem& item = page.items[i];
         if (int(i) == highlightItem) painter.fillRect(QRectF(item.x, item.y, item.width, item.height), QColor(255, 230, 0, 160));
-        paintItem(painter, item);
+        paintItem(painter, item, plainText);
     }
     painter.restore();
 }
