@@ -83,6 +83,7 @@ protected:
         };
         forms.setServices(&desktop.environment(), &desktop);
         registerProgramForms(forms, desktop);
+        if (moreForms) moreForms(forms);
         loop.script = [&] {
             // As when a user starts working: the main window shown at its full size.
             ui::testing::FormDriver::settle();
@@ -94,6 +95,8 @@ protected:
         desktopServices = nullptr;
     }
 
+    // Registers forms the program wires besides the registered ones (the home forms).
+    std::function<void(FormRegistry&)> moreForms;
     // The program's desktop services while run() runs (its printer, its report output).
     DesktopFormServices* desktopServices = nullptr;
 

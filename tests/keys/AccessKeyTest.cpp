@@ -11,6 +11,8 @@
 #include <ostream>
 
 #include "shell/MenuTable.h"
+#include "shell/home/HomeForms.h"
+#include "shell/windows/PlaceholderForm.h"
 #include "shell/tests/ProgramRunFixture.h"
 
 namespace orlex::shell {
@@ -43,7 +45,11 @@ int padOf(const shell::MenuBarEntry& wanted) {
     return 0;
 }
 
-class AccessKeyTest : public shell::testing::ProgramRunFixture, public ::testing::WithParamInterface<shell::MenuBarEntry> {};
+class AccessKeyTest : public shell::testing::ProgramRunFixture, public ::testing::WithParamInterface<shell::MenuBarEntry> {
+protected:
+    // The bulletin editor and the About window, as the program wires them.
+    AccessKeyTest() { moreForms = [](shell::FormRegistry& forms) { shell::home::registerHomeForms(forms, {}); }; }
+};
 
 // The controls of a window by the access key they show.
 QMap<QString, QStringList> accessKeys(QWidget* window) {
@@ -83,6 +89,7 @@ TEST_P(AccessKeyTest, EachAccessKeyOfAWindowReachesOneControl) {
         bool checked = false;
         const auto check = [&](QWidget* window) {
             checked = true;
+            EXPECT_EQ(qobject_cast<shell::PlaceholderForm*>(window), nullptr) << "the bar's form is not built";
             const QMap<QString, QStringList> keys = accessKeys(window);
             for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
                 EXPECT_EQ(it.value().size(), 1)
