@@ -186,7 +186,7 @@ void PickListForm::fitRows(int room) {
     // themselves; its size hint must count it before the window is placed.
     for (QWidget* item = grid; item && !item->isWindow(); item = item->parentWidget()) {
         item->updateGeometry();
-        if (QLayout* around = item->parentWidget() ? item->parentWidget()->layout() : nullptr) around->invalidate();
+        if (QLayout* holder = item->parentWidget() ? item->parentWidget()->layout() : nullptr) holder->invalidate();
     }
 }
 
