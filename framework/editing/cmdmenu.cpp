@@ -253,7 +253,7 @@ void cmdmenu::editAction() {
     focusKeyField();
     form_.refresh();
     if (step) showStep(*step);
-    focusFirstEntry();
+    focusKeyField();
 }
 
 void cmdmenu::deleteAction() { DocumentActions(*this).remove(); }

@@ -14,6 +14,12 @@ void TrackingToolbar::newAction() {
     // The form's own steps showed the new slip again after the toolbar placed the focus.
     if (formSet().pCondflag() == int(framework::EditState::New)) focusFirstEntry();
 }
+void TrackingToolbar::editAction() {
+    cmdmenu::editAction();
+    // The number is not typed in the edit state: the first field after it takes the keys.
+    if (formSet().pCondflag() == int(framework::EditState::Edit)) focusFirstEntry();
+}
+
 void TrackingToolbar::saveAction() { steps_.save ? steps_.save() : cmdmenu::saveAction(); }
 void TrackingToolbar::deleteAction() { steps_.remove ? steps_.remove() : cmdmenu::deleteAction(); }
 void TrackingToolbar::searchAction() { steps_.search ? steps_.search() : cmdmenu::searchAction(); }

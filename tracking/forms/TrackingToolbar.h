@@ -17,6 +17,7 @@ public:
     TrackingToolbar(framework::stdforms& form, QWidget* parent, Steps steps);
 
     void newAction() override;
+    void editAction() override;
     void saveAction() override;
     void deleteAction() override;
     void searchAction() override;
