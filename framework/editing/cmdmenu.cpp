@@ -276,7 +276,7 @@ void cmdmenu::doEdit() {
     focusKeyField();
     form_.refresh();
     if (step) showStep(*step);
-    focusFirstEntry();
+    focusKeyField();
 }
 
 void cmdmenu::doDelete() { DocumentActions(*this).remove(); }

@@ -94,9 +94,9 @@ public:
     // The document key shown in Fgetkey1's box (blank without one).
     QString documentKey() const;
     void focusKeyField() const;
-    // After New and Edit: the key field, or the first field after it in the tab order that
-    // takes typing in the new state (a read-only serial number or a key in the edit state
-    // passes the focus on).
+    // After New: the key field, or the first field after it in the tab order that takes
+    // typing (a read-only serial number passes the focus on). A form whose fields take
+    // nothing from being passed through may do the same after Edit.
     void focusFirstEntry() const;
 
 protected:

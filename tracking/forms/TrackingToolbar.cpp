@@ -14,6 +14,12 @@ void TrackingToolbar::doNew() {
     // The form's own steps showed the new slip again after the toolbar placed the focus.
     if (formSet().pCondflag() == int(framework::EditState::New)) focusFirstEntry();
 }
+void TrackingToolbar::doEdit() {
+    cmdmenu::doEdit();
+    // The number is not typed in the edit state: the first field after it takes the keys.
+    if (formSet().pCondflag() == int(framework::EditState::Edit)) focusFirstEntry();
+}
+
 void TrackingToolbar::doSave() { steps_.save ? steps_.save() : cmdmenu::doSave(); }
 void TrackingToolbar::doDelete() { steps_.remove ? steps_.remove() : cmdmenu::doDelete(); }
 void TrackingToolbar::doSearch() { steps_.search ? steps_.search() : cmdmenu::doSearch(); }

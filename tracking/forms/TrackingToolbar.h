@@ -17,6 +17,7 @@ public:
     TrackingToolbar(framework::stdforms& form, QWidget* parent, Steps steps);
 
     void doNew() override;
+    void doEdit() override;
     void doSave() override;
     void doDelete() override;
     void doSearch() override;
