@@ -72,6 +72,8 @@ bool PdfTextMapRepair::drawn(char32_t c) const {
 }
 
 char32_t PdfTextMapRepair::chosen(char32_t mapped) const {
+    // Fonts give tab and the other controls the space's glyph, and a control is lower.
+    if (mapped > 0 && mapped < 0x20) return drawn(mapped) ? mapped : U' ';
     const char32_t unified = UnifiedIdeograph::of(mapped);
     if (!unified) return mapped;
     // Both drawn: one glyph can name only one, and the unified ideograph is the common text.

@@ -1,7 +1,7 @@
 // Makes a PDF's text read back as drawn. CJK fonts draw a unified ideograph and its Kangxi
 // radical or compatibility form with one glyph, and the PDF writer's character map names
 // the lower code point, often the radical: extracted, searched or copied text then holds
-// ⼩ for 小. This device sits between the PDF writer and the file: it passes every byte
+// ⼩ for 小 (and a tab for each blank, a control sharing the space's glyph). This device sits between the PDF writer and the file: it passes every byte
 // straight on, keeps the character maps as they go by, and afterwards appends an
 // incremental update with mended copies of the maps that need it. Nothing already written
 // is read back or changed.

@@ -2,6 +2,7 @@
 // of the shipped layouts, through pdftotext, and radicals only where they were drawn.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "platform/report/engine/PdfPageWriter.h"
+#include "platform/report/engine/PdfTextMapRepair.h"
 
 using namespace orlex::report;
 
@@ -110,6 +112,29 @@ TEST(PdfText, ARadicalReadsBackAsARadicalOnlyWhereOneWasDrawn) {
     QTemporaryDir dir;
     for (const auto& c : cases)
         EXPECT_EQ(withoutBlanks(writePdf(dir.filePath(QStringLiteral("one.pdf")), {c.drawn})), c.readBack.toStdString());
+}
+
+TEST(PdfText, AMapNamesWhatWasDrawnOfTheCodePointsSharingAGlyph) {
+    const struct {
+        QString drawn;
+        char32_t mapped, chosen;
+    } cases[] = {
+        {QStringLiteral("小"), U'⼩', U'小'},      // the radical the font lists first
+        {QStringLiteral("⼩"), U'⼩', U'⼩'},      // a radical drawn as such
+        {QStringLiteral("小⼩"), U'⼩', U'小'},    // one glyph for both: the common text
+        {QStringLiteral("兀"), U'\uFA0C', U'兀'}, // a compatibility ideograph
+        {QStringLiteral("车"), U'\u2ECB', U'车'},  // a radical of the supplement, which has no decomposition
+        {QStringLiteral("a b"), U'\t', U' '},     // the space's glyph, listed under tab
+        {QStringLiteral("a\tb"), U'\t', U'\t'},
+        {QStringLiteral("a"), U'a', U'a'},
+    };
+    for (const auto& c : cases) {
+        QBuffer sink;
+        sink.open(QIODevice::WriteOnly);
+        PdfTextMapRepair repair(&sink);
+        repair.noteDrawn(c.drawn);
+        EXPECT_EQ(repair.chosen(c.mapped), c.chosen) << c.drawn.toStdString();
+    }
 }
 
 }  // namespace
