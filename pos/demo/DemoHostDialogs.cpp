@@ -3,6 +3,8 @@
 #include <QInputDialog>
 
 #include "platform/db/Cursor.h"
+#include "pos/core/CatalogSource.h"
+#include "pos/demo/ProcessDialog.h"
 #include "pos/demo/TickTableDialog.h"
 #include "pos/testing/OptionDialogStandIn.h"
 
@@ -58,22 +60,24 @@ void DemoHostDialogs::gettsmenui2(const QString&, const QString& alias) {
     dialog.choose();
 }
 
+void DemoHostDialogs::runDialog(QDialog& dialog) { dialog.exec(); }
+
 void DemoHostDialogs::prbom1(ProcessChoice& choice) {
     db::Cursor* steps = session_.cursor(choice.cTaliasprbitem.toStdString());
     if (!steps) return;
-    TickTableDialog dialog(QStringLiteral("加工"), *steps,
-                           {"chomk", {}, {"mkname", "addprice"},
-                            {QStringLiteral("選"), QStringLiteral("加工"), QStringLiteral("加價")}});
-    if (!dialog.choose()) return;
-    // One unit at the sum of the ticked steps' prices.
-    text::Decimal amount;
-    for (steps->goTop(); !steps->eof(); steps->skip()) {
-        if (steps->value("chomk").number().toLongLong() == 1) amount += steps->value("addprice").number();
-    }
+    // The goods' own price, from the goods the steps belong to.
+    text::Decimal goodsPrice;
     steps->goTop();
-    choice.lnCancelmk = 1;
-    choice.lnPrtradeqty = choice.lnTradeqty;
-    choice.lnPramount = amount;
+    if (!steps->eof()) {
+        LocalCatalogSource local(session_);
+        ServerCatalogSource server(env_.server);
+        CatalogSource& source = server_ ? static_cast<CatalogSource&>(server) : local;
+        const QString goodno = QString::fromStdString(steps->value("goodno").text());
+        if (const auto goods = source.row({"goods", {goodsKey("goodno", goodno)}, {}, {}}); goods && !goods->empty())
+            goodsPrice = goods->get("listprice").number();
+    }
+    ProcessDialog dialog(*steps, goodsPrice, choice);
+    runDialog(dialog);
 }
 
 void DemoHostDialogs::peopleadd(int, int, int, text::Decimal& lnPeopkeqty) {

@@ -1,8 +1,8 @@
 // The demo's host dialogs: the option dialogs are the stand-ins shown modally, the
 // quantity, granted-goods, people and weight dialogs a number prompt, the matching
 // promotion's choice and the process dialog a ticked list over the table they are
-// handed; every other component is absent from the demo and leaves the caller's
-// variables as they came.
+// handed (a process at the goods' own price plus the ticked steps'); every other
+// component is absent from the demo and leaves the caller's variables as they came.
 #pragma once
 
 #include "platform/db/DataSession.h"
@@ -10,9 +10,11 @@
 #include "pos/core/HostProcedures.h"
 #include "pos/core/PosEnvironment.h"
 
+class QDialog;
+
 namespace orlex::pos::demo {
 
-class DemoHostDialogs final : public HostDialogs {
+class DemoHostDialogs : public HostDialogs {
 public:
     DemoHostDialogs(PosEnvironment& env, db::DataSession& session, bool server) : env_(env), session_(session), server_(server) {}
 
@@ -44,6 +46,10 @@ public:
     void shape7() override {}
     void shape9() override {}
     void shape48() override {}
+
+protected:
+    // Shows a dialog of the demo's own modally, until the cashier closes it.
+    virtual void runDialog(QDialog& dialog);
 
 private:
     void optionDialog(bool setMeal, long kind, long goodsRow, const QString& menu, const QString& source,

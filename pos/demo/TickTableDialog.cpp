@@ -46,8 +46,9 @@ TickTableDialog::TickTableDialog(const QString& title, db::Cursor& table, Column
     resize(560, 320);
 }
 
-bool TickTableDialog::choose() {
-    if (exec() != QDialog::Accepted) return false;
+bool TickTableDialog::choose() { return exec() == QDialog::Accepted; }
+
+void TickTableDialog::accept() {
     const int quantityColumn = columns_.quantity.empty() ? -1 : int(columns_.shown.size()) + 1;
     for (int row = 0; row < grid_->rowCount(); ++row) {
         if (!table_.goRecord(grid_->item(row, 0)->data(Qt::UserRole).toLongLong())) continue;
@@ -60,7 +61,7 @@ bool TickTableDialog::choose() {
         table_.tableUpdate();
     }
     table_.goTop();
-    return true;
+    QDialog::accept();
 }
 
 }  // namespace orlex::pos::demo

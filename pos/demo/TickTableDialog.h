@@ -24,8 +24,13 @@ public:
     };
     TickTableDialog(const QString& title, db::Cursor& table, Columns columns);
 
-    // Shows the dialog; on OK writes the choice into the table and returns true.
+    // Shows the dialog; true when the choice was taken with OK.
     bool choose();
+
+protected:
+    // OK: the choice written into the table, which stands at its first row again.
+    void accept() override;
+    db::Cursor& table() { return table_; }
 
 private:
     db::Cursor& table_;

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "pos/core/LitePlans.h"
+#include "pos/widgets/ClickSurface.h"
 #include "pos/widgets/Pager.h"
 #include "pos/widgets/litebtn.h"
 
@@ -31,6 +32,11 @@ void LiteStandIn::createMembers() {
     pages->addStretch();
     outer->addWidget(orderPanel(), 2);
     createDetailTable();
+    // Connected after each goods button's own touch, so it sees the line the touch added.
+    for (int n = 1; n <= s.pgtotbtn; ++n) {
+        if (PanelSlot* goods = slotAt(*this, QStringLiteral("goodctn"), QStringLiteral("gbtn"), n))
+            connect(goods->surface, &ClickSurface::clicked, this, [this] { showTastesOfCurrentLine(); });
+    }
 
     LitePlans plans(pos(), catalog());
     const MenuPlan plan = plans.firstPages(s);
@@ -38,6 +44,14 @@ void LiteStandIn::createMembers() {
     applyPage(*this, QStringLiteral("menuctn"), QStringLiteral("mbtn"), s.pmtotbtn, plan.menus);
     refreshPanels(*this);
     firstFillOk_ = plan.ok;
+}
+
+void LiteStandIn::showTastesOfCurrentLine() {
+    OrderingState& s = ordering();
+    const Order& order = orderBuffer().order();
+    const bool onLine = order.current >= 0 && order.current < int(order.lines.size());
+    s.lcGnow_omemo = onLine ? order.lines[std::size_t(order.current)].omemo : QString();
+    markTastes(*this, s.pmtotbtn, s.lcGnow_omemo);
 }
 
 }  // namespace orlex::pos::testing

@@ -7,6 +7,7 @@
 #include "framework/slabel.h"
 #include "pos/core/TableStore.h"
 #include "pos/testing/StandInFormSet.h"
+#include "pos/testing/TableModeButtons.h"
 
 namespace orlex::pos::testing {
 
@@ -34,17 +35,8 @@ void LiteTableStandIn::createMembers() {
     auto* side = new QVBoxLayout;
     stextbox1_ = new framework::stextbox(*this, form1(), QStringLiteral("stextbox1"));
     side->addWidget(stextbox1_);
-    const std::pair<int, const char*> modes[] = {{0, "點餐"}, {1, "清桌"}, {3, "換桌"}};
-    for (const auto& [m, caption] : modes) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), form1());
-        b->setObjectName(QStringLiteral("mode%1").arg(m));
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, m = m] {
-            state_.pcmdtype = m;
-            state_.ppklist.clear();
-        });
-        side->addWidget(b);
-    }
+    const TableMode modes[] = {{0, "點餐"}, {1, "清桌"}, {3, "換桌"}};
+    addModeButtons<kvtablebtn>(*this, form1(), side, modes);
     auto* run = new QPushButton(QStringLiteral("執行"), form1());
     run->setObjectName(QStringLiteral("carryout"));
     run->setFocusPolicy(Qt::NoFocus);

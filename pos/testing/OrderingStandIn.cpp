@@ -102,6 +102,7 @@ QWidget* OrderingStandIn::orderPanel() {
         Order order = buffer_.order();
         order.current = row;
         buffer_.commit(std::move(order));
+        currentLineChosen();
     });
     layout->addWidget(xbrowse1, 1);
     auto* boxes = new QFormLayout;

@@ -68,6 +68,8 @@ protected:
     // The sale's grid and boxes beside the pages; the second screen's detail table.
     QWidget* orderPanel();
     void createDetailTable();
+    // The cashier has made another line of the grid the order's current line.
+    virtual void currentLineChosen() {}
 
 private:
     OrderingState state_;

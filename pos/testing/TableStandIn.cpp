@@ -7,6 +7,7 @@
 #include "framework/slabel.h"
 #include "pos/core/TableStore.h"
 #include "pos/testing/StandInFormSet.h"
+#include "pos/testing/TableModeButtons.h"
 
 namespace orlex::pos::testing {
 
@@ -38,19 +39,8 @@ void TableStandIn::createMembers() {
     auto* side = new QVBoxLayout;
     stextbox1_ = new framework::stextbox(*this, form1(), QStringLiteral("stextbox1"));
     side->addWidget(stextbox1_);
-    const char* const modes[] = {"點餐", "清桌", "保留", "換桌", "拆桌", "併桌", "併桌結帳"};
-    for (int m = 0; m <= 6; ++m) {
-        auto* b = new QPushButton(QString::fromUtf8(modes[m]), form1());
-        b->setObjectName(QStringLiteral("mode%1").arg(m));
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, m] {
-            state_.pcmdtype = m;
-            state_.ppklist.clear();
-            state_.paddtableno.clear();
-            state_.poldpkno = 0;
-        });
-        side->addWidget(b);
-    }
+    const TableMode modes[] = {{0, "點餐"}, {1, "清桌"}, {2, "保留"}, {3, "換桌"}, {4, "拆桌"}, {5, "併桌"}, {6, "併桌結帳"}};
+    addModeButtons<tablebtn>(*this, form1(), side, modes);
     auto* run = new QPushButton(QStringLiteral("執行"), form1());
     run->setObjectName(QStringLiteral("carryout"));
     run->setFocusPolicy(Qt::NoFocus);

@@ -1,12 +1,15 @@
 // The lite table button on the lite stand-in over the area-row fixture in both modes:
 // its display from the area row, the change of table across areas, clearing, set-up
 // selection and the English texts.
+#include <QPushButton>
+
 #include "platform/ui/forms/testing/FormDriver.h"
 #include "pos/core/TableStore.h"
 #include "pos/testing/LiteTableStandIn.h"
 #include "pos/testing/fixture/PosTables.h"
 #include "pos/tests/PosTestFixture.h"
 #include "pos/tests/TouchHold.h"
+#include "pos/widgets/ClickSurface.h"
 
 namespace orlex::pos::testing {
 namespace {
@@ -139,6 +142,21 @@ TEST_P(LiteTableTest, ClearingAndSetUpSelection) {
     EXPECT_EQ(borderPainted(button(2)), QColor(255, 0, 0));
     EXPECT_EQ(borderPainted(button(3)), QColor(0, 0, 255));
     EXPECT_EQ(host_->tables().pprepkno, 2);
+}
+
+TEST_P(LiteTableTest, AModeButtonTakesTheSelectionOffThePlan) {
+    open();
+    const QColor plain = borderPainted(button(3));
+    const auto mode = [this](int m) {
+        return ui::testing::FormDriver::click(host_->form1()->findChild<QPushButton*>(QStringLiteral("mode%1").arg(m)));
+    };
+    ASSERT_TRUE(mode(1));
+    for (long n : {3L, 12L}) ui::testing::FormDriver::click(button(n)->execbtn);
+    EXPECT_EQ(borderPainted(button(3)), QColor(0, 0, 255));
+    ASSERT_TRUE(mode(3));
+    for (long n : {3L, 12L}) EXPECT_EQ(borderPainted(button(n)), plain) << n;
+    EXPECT_TRUE(host_->tables().ppklist.isEmpty());
+    EXPECT_TRUE(timerOn());
 }
 
 TEST_P(LiteTableTest, EnglishTexts) {

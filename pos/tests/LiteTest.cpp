@@ -336,6 +336,38 @@ TEST_P(LiteTest, TastesToggleOnTheLineUnderTheCursor) {
     EXPECT_EQ(box("stextbox5"), QStringLiteral("2"));
 }
 
+TEST_P(LiteTest, TheTasteMarksFollowTheLineTheCashierSelects) {
+    open();
+    touchItem("M01", 2, "雙人套餐");
+    ASSERT_EQ(order().lines.size(), 3u);  // the set meal, -排骨飯, -紅茶
+    QTableWidget* grid = host_->xbrowse1;
+    ASSERT_TRUE(FormDriver::clickCell(grid, 1, 1));
+    touchTaste("T02");
+    EXPECT_EQ(order().lines[1].rem, QStringLiteral("加糖"));
+    // -紅茶 selected: 加糖 shows unticked, and a touch ticks it on that line.
+    ASSERT_TRUE(FormDriver::clickCell(grid, 2, 1));
+    EXPECT_FALSE(tasteSlot(2)->sunken());
+    EXPECT_TRUE(host_->ordering().lcGnow_omemo.isEmpty());
+    touchTaste("T02");
+    EXPECT_EQ(order().lines[2].rem, QStringLiteral("加糖"));
+    EXPECT_EQ(order().lines[1].rem, QStringLiteral("加糖"));
+    // The line above by the arrow key: 加糖 ticked, and a touch takes it off that line.
+    ASSERT_TRUE(FormDriver::clickCell(grid, 2, 1));
+    FormDriver::press(Qt::Key_Up, Qt::NoModifier, grid);
+    EXPECT_TRUE(tasteSlot(2)->sunken());
+    EXPECT_FALSE(tasteSlot(3)->sunken());
+    touchTaste("T02");
+    EXPECT_TRUE(order().lines[1].rem.isEmpty());
+    EXPECT_EQ(order().lines[2].rem, QStringLiteral("加糖"));
+    // A goods touch makes its new line current, which has no tastes.
+    ASSERT_TRUE(FormDriver::clickCell(grid, 2, 1));
+    EXPECT_TRUE(tasteSlot(2)->sunken());
+    touchItem("M01", 1, "餐點01");
+    EXPECT_EQ(order().current, 3);
+    EXPECT_FALSE(tasteSlot(2)->sunken());
+    EXPECT_TRUE(host_->ordering().lcGnow_omemo.isEmpty());
+}
+
 TEST_P(LiteTest, PoleModelsAndTheSecondScreen) {
     PseudoTerminal pole, value;
     ASSERT_FALSE(pole.slaveName().isEmpty());

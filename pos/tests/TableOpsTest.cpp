@@ -2,6 +2,8 @@
 // ordering with its staff check and station and checkout locks, clear, change of table,
 // split and restore, merge, failures in the middle of a change, a split and a restore,
 // and the second screen after an order form.
+#include <QPushButton>
+
 #include "platform/host/ScriptedProgramLauncher.h"
 #include "framework/stextbox.h"
 #include "pos/core/SecondScreen.h"
@@ -239,6 +241,41 @@ TEST_P(TableOpsTest, MergeHeadAndMembers) {
         EXPECT_EQ(state().pcmdtype, mode);
         EXPECT_FALSE(timerOn());
     }
+}
+
+TEST_P(TableOpsTest, AModeButtonTakesTheSelectionOffThePlan) {
+    addOrder("T001", "A01");
+    open();
+    const QColor plain = borderPainted(button(1));
+    const auto mode = [this](int m) {
+        return ui::testing::FormDriver::click(host_->form1()->findChild<QPushButton*>(QStringLiteral("mode%1").arg(m)));
+    };
+    ASSERT_TRUE(mode(1));
+    touch(1);
+    touch(2);
+    EXPECT_EQ(borderPainted(button(2)), QColor(0, 0, 255));
+    // Merge: the tables chosen for clearing show plain, and a head and a member are chosen.
+    ASSERT_TRUE(mode(5));
+    for (long k : {1L, 2L}) EXPECT_EQ(borderPainted(button(k)), plain) << k;
+    EXPECT_TRUE(state().ppklist.isEmpty());
+    EXPECT_TRUE(timerOn());
+    touch(3);
+    touch(4);
+    EXPECT_EQ(borderPainted(button(3)), QColor(0, 0, 255));
+    EXPECT_EQ(borderPainted(button(4)), QColor(0, 255, 0));
+    ASSERT_TRUE(mode(0));
+    for (long k : {3L, 4L}) EXPECT_EQ(borderPainted(button(k)), plain) << k;
+    EXPECT_EQ(state().pcmdtype, 0);
+    EXPECT_TRUE(state().paddtableno.isEmpty());
+    EXPECT_EQ(state().paddtablepk, 0);
+    EXPECT_TRUE(timerOn());
+    // A change of table whose source was chosen is forgotten.
+    ASSERT_TRUE(mode(3));
+    touch(1);
+    EXPECT_EQ(state().poldpkno, 1);
+    ASSERT_TRUE(mode(3));
+    EXPECT_EQ(state().poldpkno, 0);
+    EXPECT_EQ(borderPainted(button(1)), plain);
 }
 
 // ---- change of table

@@ -357,12 +357,15 @@ TEST_P(TileVariantTest, TheProcessPointsAndServerTilesFeedThePoleAndTheKeypad) {
         int poleAt, layoutAt;
         const char* keypadK;  // nullptr: the tile has no keypad step
         int keypadAt;
+        int priceWidth, totalWidth;  // the English texts' pieces: the server tile's type "1", w 30
     };
     const Case cases[] = {
-        {"process", SalesStandIn::Tiles::Process, false, "6", "6", 64, 67, "6", 377},
-        {"points", SalesStandIn::Tiles::Picture, true, "4", "4", 67, 70, nullptr, 0},
-        {"server", SalesStandIn::Tiles::Server, false, "4", "6", 80, 377, "4", 81},
+        {"process", SalesStandIn::Tiles::Process, false, "6", "6", 64, 67, "6", 377, 20, 20},
+        {"points", SalesStandIn::Tiles::Picture, true, "4", "4", 67, 70, nullptr, 0, 20, 20},
+        {"server", SalesStandIn::Tiles::Server, false, "4", "6", 80, 377, "4", 81, 30, 15},
     };
+    // A head and the amount 50 right-aligned to the piece's width.
+    const auto piece = [](const char* head, int width) { return QByteArray(head) + QByteArray(width - 8, ' ') + "50"; };
     for (const Case& c : cases) {
         host_.reset();
         open(c.kind);
@@ -382,11 +385,10 @@ TEST_P(TileVariantTest, TheProcessPointsAndServerTilesFeedThePoleAndTheKeypad) {
             touch("N1");
         }
         ASSERT_EQ(sale().lines.size(), 1u) << c.name;
-        const QByteArray sent = pole.read(20);
-        ASSERT_FALSE(sent.isEmpty()) << c.name;
-        EXPECT_EQ(sent.front(), char(12)) << c.name;
-        EXPECT_GT(sent.size(), 1) << c.name;
-        pole.read(1000, 2);  // the rest of the texts
+        // The clear character, then the line amount and the total (no tax), nothing more.
+        const QByteArray texts = QByteArray(1, char(12)) + piece("PRICE:", c.priceWidth) + piece("TOTAL:", c.totalWidth);
+        EXPECT_EQ(pole.read(texts.size()), texts) << c.name;
+        EXPECT_TRUE(pole.read(1, 3).isEmpty()) << c.name;
         EXPECT_EQ(dialogs.names().count(QStringLiteral("shape9")), keypads + (c.keypadK ? 1 : 0)) << c.name;
         // The pole switched off: nothing sent.
         setMark(c.poleK, c.poleAt, "0");

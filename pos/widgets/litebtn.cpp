@@ -200,13 +200,17 @@ bool tamenubtn::touch() {
     pselect = !pselect;
     Refresh();
     const bool ok = LiteOrdering(contextOf(*host), state).toggleTaste({ptasteno, pselect});
-    for (int n = 1; n <= state.pmtotbtn; ++n) {
-        if (auto* slot = qobject_cast<tamenubtn*>(slotAt(host->formSet(), QStringLiteral("menuctn"), QStringLiteral("mbtn"), n))) {
-            slot->pselect = tasteChosen(state.lcGnow_omemo, slot->ptasteno);
+    markTastes(host->formSet(), state.pmtotbtn, state.lcGnow_omemo);
+    return ok;
+}
+
+void markTastes(framework::stdforms& formSet, int slots, const QString& codes) {
+    for (int n = 1; n <= slots; ++n) {
+        if (auto* slot = qobject_cast<tamenubtn*>(slotAt(formSet, QStringLiteral("menuctn"), QStringLiteral("mbtn"), n))) {
+            slot->pselect = tasteChosen(codes, slot->ptasteno);
             slot->Refresh();
         }
     }
-    return ok;
 }
 
 void tamenubtn::placeMembers() {

@@ -85,4 +85,8 @@ protected:
 // empty for a price of 0.
 QString litePriceCaption(const PosEnvironment& env, const text::Decimal& price);
 
+// Every taste slot 1 to `slots` of the form set's taste page marked chosen exactly when
+// its code stands in `codes` (a taste code list), and repainted.
+void markTastes(framework::stdforms& formSet, int slots, const QString& codes);
+
 }  // namespace orlex::pos
