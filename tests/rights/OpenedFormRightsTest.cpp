@@ -27,6 +27,7 @@ using ui::testing::FormDriver;
 struct OpenedForm {
     const char* label;
     const char* button;       // member of the card
+    char key;                 // its access key
     int menu, bar;            // the opened form's rights cell
     const char* astno;        // the card's asset
     EditState state;          // where a user with the rights starts
@@ -35,9 +36,9 @@ struct OpenedForm {
 };
 
 const OpenedForm kOpened[] = {
-    {"PlanForNewAsset", "Pricebtn", 4, 1, "A00001", EditState::New, {1, 2}, false},
-    {"RatiosForNewAsset", "Ratebtn", 4, 7, "A00001", EditState::New, {1, 2}, false},
-    {"RatiosOfAsset", "Ratebtn", 4, 7, "A00002", EditState::Edit, {1, 2, 4}, true},
+    {"PlanForNewAsset", "Pricebtn", 'W', 4, 1, "A00001", EditState::New, {1, 2}, false},
+    {"RatiosForNewAsset", "Ratebtn", 'V', 4, 7, "A00001", EditState::New, {1, 2}, false},
+    {"RatiosOfAsset", "Ratebtn", 'V', 4, 7, "A00002", EditState::Edit, {1, 2, 4}, true},
 };
 
 // One row of the table: a pair and the right refused (0: none).
@@ -111,20 +112,16 @@ TEST_P(OpenedFormRightsTest, StateOnlyWithItsRightsElseThatAssetOrNothing) {
         state._xur.setCell(pair.menu, pair.bar, rights);
         auto* card = qobject_cast<assets::asset*>(openNewest(program, workspace, 1, QStringLiteral("資產增加單管理系統")));
         ASSERT_NE(card, nullptr);
-        // As a user makes room for the whole card: the main window large, the card maximised.
-        workspace.window()->resize(1600, 1100);
-        workspace.activeSubWindow()->showMaximized();
-        FormDriver::settle();
-        while (card->Fgetkey1->Text1->text().trimmed() != QLatin1String(pair.astno)) {
-            ASSERT_TRUE(card->Fpointer1->nextbtn->isEnabled()) << pair.astno;
-            ASSERT_TRUE(FormDriver::click(card->Fpointer1->nextbtn));
-        }
+        // To the asset with the navigator's next button, by its access key.
+        for (int moves = 0; moves < 3 && card->Fgetkey1->Text1->text().trimmed() != QLatin1String(pair.astno); ++moves)
+            FormDriver::accessKey(card->form1(), QLatin1Char('K'));
+        ASSERT_EQ(card->Fgetkey1->Text1->text().trimmed(), QLatin1String(pair.astno));
         const QString before = tables(program.session());
         const qsizetype windows = workspace.subWindowList().size();
 
         auto* button = card->form1()->findChild<QPushButton*>(QLatin1String(pair.button));
         ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(FormDriver::click(button));
+        FormDriver::accessKey(card->form1(), QLatin1Char(pair.key));
 
         const QList<QMdiSubWindow*> now = workspace.subWindowList(QMdiArea::CreationOrder);
         if (!reaches && !shown) {
