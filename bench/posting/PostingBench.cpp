@@ -257,7 +257,8 @@ void fetch(const std::filesystem::path& folder, long assets) {
 }
 
 // The month's fetch and its save in slips of 999 lines over `assets` assets, against the
-// same work done bare; each save on its own copy of one filled folder, best of `rounds`.
+// same work done bare; each save on its own copy of one filled folder, the medians of
+// `rounds`.
 void posting(long assets, int rounds) {
     QTemporaryDir dir;
     const auto seed = makeFolder(dir, "seed");
@@ -266,7 +267,7 @@ void posting(long assets, int rounds) {
         fillPostingData(*s, assets);
     }
     fetch(seed, assets);
-    double save = 1e9, bare = 1e9;
+    std::vector<double> saves, bares;
     for (int run = 0; run < rounds; ++run) {
         const auto base = std::filesystem::path(dir.path().toStdString());
         const auto ours = base / ("ours" + std::to_string(run));
@@ -278,7 +279,7 @@ void posting(long assets, int rounds) {
             std::vector<DueRow> due;
             bareSelect(b, due);
             check(long(due.size()) == assets, "bare: due rows");
-            bare = std::min(bare, bareSave(b, due));
+            bares.push_back(bareSave(b, due));
             checkPosted(b, assets, "bare");
         }
         {
@@ -299,7 +300,7 @@ void posting(long assets, int rounds) {
                 const depreciation::PostingResult r = depreciation::savePosting(*s, h, slip, true, {});
                 check(r.done(), "save of " + h.tradeno + ": " + r.message + r.result.message);
             }
-            save = std::min(save, seconds(start));
+            saves.push_back(seconds(start));
         }
         {
             Bare b(ours);
@@ -309,6 +310,7 @@ void posting(long assets, int rounds) {
         std::filesystem::remove_all(theirs);
     }
     const long slips = (assets + kSlipLines - 1) / kSlipLines;
+    const double save = bench::median(saves), bare = bench::median(bares);
     std::printf("save %ld lines in %ld slips: %.3f s, bare set-based %.3f s (the pages written bound both)\nratio: %.2f (target <= 1.5)\n",
                 assets, slips, save, bare, save / bare);
 }
@@ -388,7 +390,7 @@ void batch() {
 int main(int argc, char** argv) {
     const std::string only = argc > 1 ? argv[1] : "";
     if (only.empty() || only == "posting10k") posting(10000, 3);
-    if (only.empty() || only == "posting") posting(100000, 1);
+    if (only.empty() || only == "posting") posting(100000, 3);
     if (only == "posting1m") posting(1000000, 1);  // 120 million schedule rows: on request only
     if (only.empty() || only == "batch") batch();
     return 0;
