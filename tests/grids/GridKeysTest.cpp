@@ -15,6 +15,7 @@
 #include "framework/editing/xbrowse.h"
 #include "platform/db/TableWrites.h"
 #include "shell/tests/ProgramRunFixture.h"
+#include "tests/grids/PlanRows.h"
 #include "tracking/forms/brout.h"
 
 namespace orlex {
@@ -22,29 +23,7 @@ namespace {
 
 using ui::testing::FormDriver;
 
-db::Value num(int n) { return db::Value::numeric(text::Decimal(n)); }
-db::Value day(int y, int m, int d) { return db::Value::date(*text::Date::make(y, m, d)); }
-
-// Asset P1 with a plan of twelve monthly periods; the first `posted` of them posted.
-void storePlanPosted(db::DataSession& data, int posted) {
-    ASSERT_TRUE(db::insertRows(data, "asset", {"astno", "astname", "totcost", "nusey", "getdate"},
-                               std::vector<std::vector<db::Value>>{
-                                   {db::Value::character("P1"), db::Value::character("伺服器"), num(1200), num(1), day(2024, 1, 1)}})
-                    .ok());
-    ASSERT_TRUE(db::insertRows(data, "asprice", {"astno", "deptype", "sectype", "depsec", "nodosec"},
-                               std::vector<std::vector<db::Value>>{{db::Value::character("P1"), num(1), num(2), num(12), num(12)}})
-                    .ok());
-    std::vector<std::vector<db::Value>> rows;
-    for (int m = 1; m <= 12; ++m) {
-        const int last = text::Date::daysInMonth(2024, m);
-        rows.push_back({db::Value::character("P1"), num(m), day(2024, m, 1), day(2024, m, last), day(2024, m, last), num(100),
-                        num(100 * m), num(m <= posted ? 1 : 0)});
-    }
-    ASSERT_TRUE(db::insertRows(data, "aspitem", {"astno", "secno", "bdepdate", "edepdate", "depdate", "depcost", "accdep", "depmark"},
-                               rows)
-                    .ok());
-}
-void storePlan(db::DataSession& data) { storePlanPosted(data, 0); }
+void storePlan(db::DataSession& data) { gridtests::storePlanPosted(data, 0); }
 void storeDepartment(db::DataSession& data) {
     ASSERT_TRUE(db::insertRows(data, "dept", {"deptno", "deptname"},
                                std::vector<std::vector<db::Value>>{{db::Value::character("D1"), db::Value::character("總務部")}})
@@ -249,7 +228,7 @@ using GridCellTest = GridKeysTest;
 // A posted period takes no typing: digits typed on its end date change no other period
 // (under ROC dates the type-ahead search would find period 2's "113.02.29" by its "1").
 TEST_F(GridCellTest, DigitsOnAPostedPeriodChangeNoOtherPeriod) {
-    const Family plan{"plan", 4, "資產攤提作業管理系統", "editbtn", false, [](db::DataSession& d) { storePlanPosted(d, 1); }, {}, "", -1, 0};
+    const Family plan{"plan", 4, "資產攤提作業管理系統", "editbtn", false, [](db::DataSession& d) { gridtests::storePlanPosted(d, 1); }, {}, "", -1, 0};
     withGrid(plan, [&](framework::stdforms&, framework::xbrowse& lines) {
         QTableView* grid = lines.Grid1;
         const auto column = [&](int c) {

@@ -17,13 +17,6 @@ constexpr FormDriver::Entry kEntries[] = {FormDriver::Entry::Tab, FormDriver::En
 
 class AmountBoxEntryTest : public TrackingFormFixture {
 protected:
-    template <class Form>
-    std::unique_ptr<Form> open(int bar) {
-        auto form = std::make_unique<Form>(environment);
-        form->start({2, bar});
-        FormDriver::showActive(form->form1());
-        return form;
-    }
     void save(QPushButton* savebtn) {
         messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完畢!是否繼續"), kNo);
         FormDriver::click(savebtn);
@@ -35,6 +28,17 @@ protected:
         FormDriver::type(typed);
         FormDriver::press(Qt::Key_Tab);
     }
+    // New, asset A1, the amount typed into `amount` entered as `how`, Save: the slip's number.
+    template <class Form>
+    std::string newSlipWithAmount(Form& form, QLineEdit* amount, FormDriver::Entry how, const QString& typed) {
+        FormDriver::click(form.Cmdmenu1->newbtn);
+        EXPECT_EQ(form.pCondflag(), 1);
+        const std::string slip = form.Fgetkey1->Text1->text().trimmed().toStdString();
+        typeInto(form.Astno->Text1, QStringLiteral("A1"));
+        enterAndType(amount, how, typed);
+        save(form.Cmdmenu1->savebtn);
+        return slip;
+    }
 };
 
 TEST_F(AmountBoxEntryTest, TheInsuredAmountTypedIsTheAmountStored) {
@@ -43,12 +47,7 @@ TEST_F(AmountBoxEntryTest, TheInsuredAmountTypedIsTheAmountStored) {
     auto form = open<risk>(1);
     for (FormDriver::Entry how : kEntries) {
         SCOPED_TRACE(FormDriver::entryName(how));
-        FormDriver::click(form->Cmdmenu1->newbtn);
-        ASSERT_EQ(form->pCondflag(), 1);
-        const std::string slip = form->Fgetkey1->Text1->text().trimmed().toStdString();
-        typeInto(form->Astno->Text1, QStringLiteral("A1"));
-        enterAndType(form->Amount->Text1, how, QStringLiteral("50000"));
-        save(form->Cmdmenu1->savebtn);
+        const std::string slip = newSlipWithAmount(*form, form->Amount->Text1, how, QStringLiteral("50000"));
         EXPECT_EQ(number("SELECT amount FROM as_risk WHERE rtradeno = '" + slip + "'"), "50000");
     }
 }
@@ -59,12 +58,7 @@ TEST_F(AmountBoxEntryTest, TheEstimatedRepairPriceTypedIsThePriceStoredAlsoOverA
     auto form = open<asfix>(4);
     for (FormDriver::Entry how : kEntries) {
         SCOPED_TRACE(FormDriver::entryName(how));
-        FormDriver::click(form->Cmdmenu1->newbtn);
-        ASSERT_EQ(form->pCondflag(), 1);
-        const std::string slip = form->Fgetkey1->Text1->text().trimmed().toStdString();
-        typeInto(form->Astno->Text1, QStringLiteral("A1"));
-        enterAndType(form->Fixprice->Text1, how, QStringLiteral("12000"));
-        save(form->Cmdmenu1->savebtn);
+        const std::string slip = newSlipWithAmount(*form, form->Fixprice->Text1, how, QStringLiteral("12000"));
         const std::string stored = "SELECT fixprice FROM as_asfix WHERE tradeno = '" + slip + "'";
         EXPECT_EQ(number(stored), "12000");
         // Entered again, the box as the click leaves it: a click beside the digits takes a new price.

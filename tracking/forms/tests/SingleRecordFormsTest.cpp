@@ -15,13 +15,6 @@ using namespace testing;
 
 class SingleRecordFormsTest : public TrackingFormFixture {
 protected:
-    template <class Form>
-    std::unique_ptr<Form> open(int bar) {
-        auto form = std::make_unique<Form>(environment);
-        form->start({2, bar});
-        FormDriver::showActive(form->form1());
-        return form;
-    }
     void expectSaved() { messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完畢!是否繼續"), kNo); }
 };
 

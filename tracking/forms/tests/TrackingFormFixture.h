@@ -30,6 +30,14 @@ protected:
         insert("reason", {{"reasno", c("R1")}, {"reasname", c("電源故障")}});
         insert("astkind", {{"kindno", c("K01")}, {"kindname", c("電腦設備")}});
     }
+    // A single-record tracking form of pad 2's bar `bar`, started and shown.
+    template <class Form>
+    std::unique_ptr<Form> open(int bar) {
+        auto form = std::make_unique<Form>(environment);
+        form->start({2, bar});
+        ui::testing::FormDriver::showActive(form->form1());
+        return form;
+    }
     std::unique_ptr<db::DataSession> openSession() {
         auto own = std::make_unique<db::DataSession>();
         const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "data";
