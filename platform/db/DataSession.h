@@ -19,8 +19,10 @@
 // program attaches "as" of the data folder first, so the super-journals lie in
 // <data>/.sessions, on the shared folder that every workstation reaches. The file is
 // "<host>-<pid>-<n>.session"; the session removes it when it ends, and a later session
-// of the same host removes those whose process has died. (A session that opened cursors
-// before attaching anything keeps an in-memory main and commits file by file.)
+// of the same host removes those whose process has died. The main file holds nothing and
+// is not synced, so a commit that writes one container keeps to that container's journal.
+// (A session that opened cursors before attaching anything keeps an in-memory main and
+// commits file by file.)
 //
 // A crash mid-commit. Until the super-journal is deleted (the commit point) every touched
 // container has a hot journal that names it; after that point the commit stands and the

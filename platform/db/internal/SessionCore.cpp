@@ -65,11 +65,14 @@ void SessionCore::placeMainBeside(const std::filesystem::path& file) {
     openConnection(main.string());
     // An empty main database would take part in the first write transaction (SQLite
     // writes its first page then); written once here, it stays out of every commit. It
-    // holds no data, so that one write need not wait for the disk.
+    // holds no data, so it is never synced: then SQLite leaves it out of the count of
+    // files a commit writes, and a transaction that writes one container commits through
+    // that container's journal alone (BEGIN IMMEDIATE opens a write transaction on every
+    // attached file, so a synced main file would make every commit a super-journal's).
+    // Several containers written still commit through the super-journal, which SQLite
+    // syncs whatever the main file's setting.
     if (openError_.empty())
-        if (auto r = execSql(db_, "PRAGMA main.synchronous = OFF; PRAGMA main.user_version = 1; PRAGMA main.synchronous = FULL");
-            !r)
-            openError_ = r.message;
+        if (auto r = execSql(db_, "PRAGMA main.synchronous = OFF; PRAGMA main.user_version = 1"); !r) openError_ = r.message;
     if (!openError_.empty()) {
         sqlite3_close_v2(db_);
         sessionmain::removeMainFile(main);
