@@ -48,7 +48,6 @@ TEST_F(TransferFormTest, TypedLinesTakeTheAssetsOldValuesAndSaveIntoTheAssets) {
     enter(form->Titleno->Text1, QStringLiteral("T1"));
     EXPECT_EQ(form->Titlename->text(), QStringLiteral("總公司"));
     QTableView* grid = form->Xbrowse1->Grid1;
-    FormDriver::focus(grid);  // into the grid first: a first click from the header opens no cell yet
     typeCell(grid, 0, astran::Astno - 1, QStringLiteral("A1"));
     EXPECT_EQ(cell(*form, 1, astran::Condno), QStringLiteral("C0")) << "the asset's present condition";
     EXPECT_EQ(cell(*form, 1, astran::Ninplace), QStringLiteral("一樓")) << "and its present location";
