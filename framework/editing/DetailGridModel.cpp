@@ -59,6 +59,7 @@ bool DetailGridModel::setData(const QModelIndex& index, const QVariant& value, i
     if (!editable(index)) return false;
     if (role == Qt::CheckStateRole) {
         if (cellCheck && !cellCheck(index.column(), value.toInt() == Qt::Checked)) return false;
+        if (cellAboutToBeWritten) cellAboutToBeWritten(index);
         if (!GridColumnsModel::setData(index, value, role)) return false;
         if (cellWritten) cellWritten(index);
         return true;
@@ -88,6 +89,7 @@ bool DetailGridModel::setData(const QModelIndex& index, const QVariant& value, i
     }
     if (codeColumn(index.column()) && codeCheck && !codeCheck(index.column(), written.toString())) return false;
     if (cellCheck && !cellCheck(index.column(), written)) return false;
+    if (cellAboutToBeWritten) cellAboutToBeWritten(index);
     if (!GridColumnsModel::setData(index, written, role)) return false;
     if (cellWritten) cellWritten(index);
     return true;
@@ -95,6 +97,7 @@ bool DetailGridModel::setData(const QModelIndex& index, const QVariant& value, i
 
 bool DetailGridModel::setPicked(const QModelIndex& index, const QString& code) {
     if (!editable(index)) return false;
+    if (cellAboutToBeWritten) cellAboutToBeWritten(index);
     if (!GridColumnsModel::setData(index, code, Qt::EditRole)) return false;
     if (cellWritten) cellWritten(index);
     return true;

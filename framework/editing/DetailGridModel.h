@@ -53,7 +53,9 @@ public:
     std::function<bool(int column, const QString& code)> codeCheck;
     // A further check of a value before it is written (false refuses it).
     std::function<bool(int column, const QVariant& value)> cellCheck;
-    // After a cell was written by typing, by ticking its check box or by a pick.
+    // Just before a cell that passed its checks is written (the cell still holds its old
+    // value), and after it was written, by typing, by ticking its check box or by a pick.
+    std::function<void(const QModelIndex& index)> cellAboutToBeWritten;
     std::function<void(const QModelIndex& index)> cellWritten;
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -92,6 +92,10 @@ void astran::createMembers() {
         return rows;
     }));
     watchLines(Xbrowse1, Astno);
+    // The asset a line had before another is typed, picked or queried into it.
+    Xbrowse1->model()->cellAboutToBeWritten = [this](const QModelIndex& index) {
+        if (index.column() == Astno - 1) replacedAsset_ = index.data(Qt::EditRole).toString().trimmed();
+    };
 
     auto* layout = new QVBoxLayout(p);
     auto* head = new QGridLayout;
@@ -109,18 +113,25 @@ void astran::createMembers() {
 }
 
 // Typing or picking into a cell: an asset brings its department and custodian as the old
-// ones and its present condition and location into a blank condition and location; a new
+// ones and its present condition and location into the line's condition and location,
+// unless the user typed one of these for the line (a value that is neither blank nor the
+// asset's it replaces): another asset must not be moved to the first one's place. A new
 // custodian fills a blank new department with the custodian's.
 void astran::lineWritten(int, const QString& field) {
     db::Cursor* lines = session().cursor(kLines);
     if (!lines) return;
     if (field == QStringLiteral("astno")) {
+        const QString replaced = std::exchange(replacedAsset_, QString());
         const QString astno = QString::fromStdString(lines->value("astno").text());
         if (!nameOf("asset", "astno", "astno", astno).isEmpty()) {
             lines->replace("odeptno", db::Value::character(nameOf("asset", "astno", "deptno", astno).toStdString()));
             lines->replace("okeeperno", db::Value::character(nameOf("asset", "astno", "keeperno", astno).toStdString()));
+            const bool hadAsset = !replaced.isEmpty() && !nameOf("asset", "astno", "astno", replaced).isEmpty();
             for (const auto& [lineField, assetField] : {std::pair{"condno", "condno"}, std::pair{"ninplace", "inplace"}}) {
-                if (lines->value(lineField).text().empty())
+                const QString onLine = QString::fromStdString(lines->value(lineField).text()).trimmed();
+                const bool carried =
+                    onLine.isEmpty() || (hadAsset && onLine == nameOf("asset", "astno", assetField, replaced).trimmed());
+                if (carried)
                     lines->replace(lineField, db::Value::character(nameOf("asset", "astno", assetField, astno).toStdString()));
             }
         }

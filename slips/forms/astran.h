@@ -42,6 +42,7 @@ protected:
 
 private:
     void lineWritten(int row, const QString& field) override;
+    QString replacedAsset_;  // the line's asset number just before a new one is written
 };
 
 }  // namespace orlex::slips

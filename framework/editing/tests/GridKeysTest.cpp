@@ -155,18 +155,18 @@ TEST_F(GridCellKeysTest, AClickOnATickMakesItsRowCurrent) {
     EXPECT_FALSE(FormDriver::tickPainted(grid, 0, tick));
 }
 
-// A new slip: the first click on a line's cell, coming from the header, opens that cell
-// for the keys that follow.
+// A new slip: the first click on a line's cell, coming from the header into the empty
+// grid, gives the slip its first line and opens that cell for the keys that follow.
 TEST_F(GridCellKeysTest, TheFirstClickIntoAGridFromTheHeaderOpensTheCellForTyping) {
     openInEdit(true);
     FormDriver::click(slipForm->toolbar->abortbtn);
     FormDriver::click(slipForm->toolbar->newbtn);
     FormDriver::typeOver(slipForm->key->Text1, QStringLiteral("A002"));
     QTableView* grid = slipForm->items->Grid1;
-    FormDriver::focus(grid);  // entering the grid gives the new slip its first line
-    FormDriver::click(slipForm->memo->Text1);
-    ASSERT_EQ(grid->model()->rowCount(), 1);
+    ASSERT_EQ(grid->model()->rowCount(), 0) << "no line before the grid is entered";
     EXPECT_TRUE(FormDriver::typeIntoCell(grid, 0, 1, QStringLiteral("N1"), Qt::Key_Tab));
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(FormDriver::cellText(grid, 0, 0).trimmed(), QStringLiteral("1"));
     EXPECT_EQ(FormDriver::cellText(grid, 0, 1).trimmed(), QStringLiteral("N1"));
     EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 2));
     EXPECT_TRUE(inGrid(grid));

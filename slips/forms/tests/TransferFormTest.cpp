@@ -48,7 +48,6 @@ TEST_F(TransferFormTest, TypedLinesTakeTheAssetsOldValuesAndSaveIntoTheAssets) {
     enter(form->Titleno->Text1, QStringLiteral("T1"));
     EXPECT_EQ(form->Titlename->text(), QStringLiteral("總公司"));
     QTableView* grid = form->Xbrowse1->Grid1;
-    FormDriver::focus(grid);  // into the grid first: a first click from the header opens no cell yet
     typeCell(grid, 0, astran::Astno - 1, QStringLiteral("A1"));
     EXPECT_EQ(cell(*form, 1, astran::Condno), QStringLiteral("C0")) << "the asset's present condition";
     EXPECT_EQ(cell(*form, 1, astran::Ninplace), QStringLiteral("一樓")) << "and its present location";
@@ -88,6 +87,43 @@ TEST_F(TransferFormTest, TypedLinesTakeTheAssetsOldValuesAndSaveIntoTheAssets) {
     messages.verifyAllConsumed();
     EXPECT_EQ(number("SELECT COUNT(*) FROM astran") + number("SELECT COUNT(*) FROM astitem"), "00");
     EXPECT_EQ(where("A1"), "D02/K02/三樓/C1");
+}
+
+// Another asset typed over a line's asset brings its own location and condition in place
+// of those the first one brought; a location or condition the user typed for the line stays.
+TEST_F(TransferFormTest, AnotherAssetTypedOverALineBringsItsOwnPlaceAndKeepsWhatWasTyped) {
+    insert("asset", {{"astno", c("A5")}, {"deptno", c("D05")}, {"keeperno", c("K01")}, {"inplace", c("地下室")},
+                     {"condno", c("C1")}, {"titleno", c("T1")}});
+    auto form = open<astran>({1, 4});
+    FormDriver::click(form->Cmdmenu1->newbtn);
+    QTableView* grid = form->Xbrowse1->Grid1;
+    EXPECT_TRUE(FormDriver::typeIntoCell(grid, 0, astran::Astno - 1, QStringLiteral("A1"), Qt::Key_Tab));
+    EXPECT_EQ(cell(*form, 1, astran::Ninplace) + cell(*form, 1, astran::Condno), QStringLiteral("一樓C0"));
+    typeCell(grid, 0, astran::Astno - 1, QStringLiteral("A5"));
+    EXPECT_EQ(cell(*form, 1, astran::Odeptno), QStringLiteral("D05"));
+    EXPECT_EQ(cell(*form, 1, astran::Ninplace), QStringLiteral("地下室")) << "the second asset's own location";
+    EXPECT_EQ(cell(*form, 1, astran::Condno), QStringLiteral("C1")) << "and its own condition";
+    typeCell(grid, 0, astran::Ndeptno - 1, QStringLiteral("D09"));
+
+    // Line 2: a location typed before the asset, a condition picked after it; both are
+    // the user's and stay when the asset number is typed over.
+    FormDriver::clickCell(grid, 0, 0);
+    FormDriver::press(Qt::Key_Down);
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    typeCell(grid, 1, astran::Ninplace - 1, QStringLiteral("三樓"));
+    typeCell(grid, 1, astran::Astno - 1, QStringLiteral("A1"));
+    EXPECT_EQ(cell(*form, 2, astran::Ninplace) + cell(*form, 2, astran::Condno), QStringLiteral("三樓C0"));
+    typeCell(grid, 1, astran::Condno - 1, QStringLiteral("C1"));
+    typeCell(grid, 1, astran::Astno - 1, QStringLiteral("A2"));
+    EXPECT_EQ(cell(*form, 2, astran::Ninplace) + cell(*form, 2, astran::Condno), QStringLiteral("三樓C1"));
+    EXPECT_EQ(cell(*form, 2, astran::Odeptno), QStringLiteral("D01"));
+
+    messages.expect(QLatin1Char('Y'), QStringLiteral("存檔完成,是否繼續"), kNo);
+    FormDriver::press(Qt::Key_F3);
+    messages.verifyAllConsumed();
+    EXPECT_EQ(where("A5"), "D09/K01/地下室/C1") << "only the department moves";
+    EXPECT_EQ(where("A2"), "D01/K01/三樓/C1");
+    EXPECT_EQ(where("A1"), "D01/K01/一樓/C0") << "no line names it any more";
 }
 
 TEST_F(TransferFormTest, BatchFillThroughTheFilterWindowAndItsCancel) {

@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QHeaderView>
+#include <QTableView>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -204,8 +206,14 @@ void FormDriver::rightClick(QWidget* widget) {
 
 namespace {
 
+// A cell of the first row of an empty table (the line an empty grid gives itself when it
+// is entered) is where that row will be drawn: under its column's header.
 QRect cellRect(QAbstractItemView* view, int row, int column) {
     const QModelIndex index = view->model()->index(row, column);
+    auto* table = qobject_cast<QTableView*>(view);
+    if (table && row == 0 && view->model()->rowCount() == 0 && column >= 0 && column < view->model()->columnCount())
+        return QRect(table->columnViewportPosition(column), 0, table->columnWidth(column),
+                     table->verticalHeader()->defaultSectionSize());
     view->scrollTo(index);
     return view->visualRect(index);
 }

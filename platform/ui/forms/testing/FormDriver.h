@@ -56,6 +56,8 @@ public:
     static QWidget* widgetDrawnAt(QWidget* widget, QPoint at);
     // Clicks the tab of a page (0-based) on its tab bar.
     static bool clickTab(QTabWidget* tabs, int index);
+    // Clicks where a cell is drawn; in an empty table, a cell of row 0 is clicked where
+    // the first row will stand (the line a detail grid adds when it is entered).
     static bool clickCell(QAbstractItemView* view, int row, int column);
     static void doubleClickCell(QAbstractItemView* view, int row, int column);
     // Clicks the check indicator drawn in a cell.
