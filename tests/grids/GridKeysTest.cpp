@@ -257,15 +257,21 @@ void storeLendingParties(db::DataSession& data) {
                     .ok());
 }
 
+const Family kLending{"lending", 2, "資產借出單管理系統", "newbtn", false, storeLendingParties, {}, "", 0, 1};
+
+// A new lending slip's header: its lender and company typed and left with Tab.
+void typeLendingHeader(framework::stdforms& form) {
+    auto* slip = qobject_cast<tracking::brout*>(&form);
+    ASSERT_NE(slip, nullptr);
+    for (const auto& [box, text] : {std::pair{slip->Keeperno->Text1, "K1"}, std::pair{slip->Titleno->Text1, "C1"}}) {
+        FormDriver::typeOver(box, QString::fromLatin1(text));
+        FormDriver::press(Qt::Key_Tab);
+    }
+}
+
 TEST_F(GridCellTest, TheFirstClickIntoANewSlipsLineFromTheHeaderTakesTheKeysThatFollow) {
-    const Family lending{"lending", 2, "資產借出單管理系統", "newbtn", false, storeLendingParties, {}, "", 0, 1};
-    withGrid(lending, [&](framework::stdforms& form, framework::xbrowse& lines) {
-        auto* slip = qobject_cast<tracking::brout*>(&form);
-        ASSERT_NE(slip, nullptr);
-        for (const auto& [box, text] : {std::pair{slip->Keeperno->Text1, "K1"}, std::pair{slip->Titleno->Text1, "C1"}}) {
-            FormDriver::typeOver(box, QString::fromLatin1(text));
-            FormDriver::press(Qt::Key_Tab);
-        }
+    withGrid(kLending, [&](framework::stdforms& form, framework::xbrowse& lines) {
+        typeLendingHeader(form);
         QTableView* grid = lines.Grid1;
         // Where line 1's cell is drawn once the grid has given the new slip its first line.
         grid->scrollTo(grid->model()->index(0, 1));
@@ -285,14 +291,8 @@ TEST_F(GridCellTest, TheFirstClickIntoANewSlipsLineFromTheHeaderTakesTheKeysThat
 // The lending slip saved after Down from its only line with 借用人 still open: both lines
 // are stored, numbered apart, the borrower on the first.
 TEST_F(GridCellTest, DownFromAnOpenLendingLineStoresBothLinesNumberedApart) {
-    const Family lending{"lending", 2, "資產借出單管理系統", "newbtn", false, storeLendingParties, {}, "", 0, 1};
-    withGrid(lending, [&](framework::stdforms& form, framework::xbrowse& lines) {
-        auto* slip = qobject_cast<tracking::brout*>(&form);
-        ASSERT_NE(slip, nullptr);
-        for (const auto& [box, text] : {std::pair{slip->Keeperno->Text1, "K1"}, std::pair{slip->Titleno->Text1, "C1"}}) {
-            FormDriver::typeOver(box, QString::fromLatin1(text));
-            FormDriver::press(Qt::Key_Tab);
-        }
+    withGrid(kLending, [&](framework::stdforms& form, framework::xbrowse& lines) {
+        typeLendingHeader(form);
         QTableView* grid = lines.Grid1;
         FormDriver::focus(grid);
         ASSERT_TRUE(FormDriver::typeIntoCell(grid, 0, 1, QStringLiteral("A1"), Qt::Key_Return));
