@@ -39,64 +39,63 @@ SiteProcedures::SiteProcedures(Parts parts) : parts_(parts) {}
 
 db::DataSession* SiteProcedures::session() const { return parts_.host ? parts_.host->session() : nullptr; }
 
-QJSValue SiteProcedures::toScript(const db::Value& value) const {
-    return parts_.host->bridge().converter().fromValue(value);
+template <class Find>
+QJSValue SiteProcedures::lookUp(Find find) const {
+    db::DataSession* s = session();
+    if (!s) return QJSValue(QString());
+    core::NameLookups lookups(*s);
+    return parts_.host->bridge().converter().fromValue(find(lookups));
 }
 
 QJSValue SiteProcedures::getname(const QJSValue& value, const QString& alias, const QString& keyField,
                                  const QString& returnField) const {
-    db::DataSession* s = session();
-    if (!s) return QJSValue(QString());
-    return toScript(core::NameLookups(*s).getname(keyValue(value), name(alias), expression(keyField),
-                                                  expression(returnField)));
+    return lookUp([&](core::NameLookups& lookups) {
+        return lookups.getname(keyValue(value), name(alias), expression(keyField), expression(returnField));
+    });
 }
 
 QJSValue SiteProcedures::getname2(const QJSValue& value1, const QJSValue& value2, const QString& alias,
                                   const QString& keyField1, const QString& keyField2,
                                   const QString& returnField) const {
-    db::DataSession* s = session();
-    if (!s) return QJSValue(QString());
-    return toScript(core::NameLookups(*s).getname2(keyValue(value1), keyValue(value2), name(alias),
-                                                   expression(keyField1), expression(keyField2),
-                                                   expression(returnField)));
+    return lookUp([&](core::NameLookups& lookups) {
+        return lookups.getname2(keyValue(value1), keyValue(value2), name(alias), expression(keyField1),
+                                expression(keyField2), expression(returnField));
+    });
 }
 
 QJSValue SiteProcedures::getname2t(const QJSValue& value, const QString& alias1, const QString& keyField1,
                                    const QString& returnField1, const QString& alias2, const QString& keyField2,
                                    const QString& returnField2) const {
-    db::DataSession* s = session();
-    if (!s) return QJSValue(QString());
-    return toScript(core::NameLookups(*s).getname2t(keyValue(value), name(alias1), expression(keyField1),
-                                                    expression(returnField1), name(alias2), expression(keyField2),
-                                                    expression(returnField2)));
+    return lookUp([&](core::NameLookups& lookups) {
+        return lookups.getname2t(keyValue(value), name(alias1), expression(keyField1), expression(returnField1),
+                                 name(alias2), expression(keyField2), expression(returnField2));
+    });
 }
 
 QJSValue SiteProcedures::getfldname(const QJSValue& value, const QString& alias, const QString& keyField,
                                     const QString& returnExpression) const {
-    db::DataSession* s = session();
-    if (!s) return QJSValue(QString());
-    return toScript(core::NameLookups(*s).getfldname(keyValue(value), name(alias), expression(keyField),
-                                                     expression(returnExpression)));
+    return lookUp([&](core::NameLookups& lookups) {
+        return lookups.getfldname(keyValue(value), name(alias), expression(keyField), expression(returnExpression));
+    });
 }
 
 QJSValue SiteProcedures::get2fldname(const QJSValue& value1, const QJSValue& value2, const QString& alias,
                                      const QString& keyField1, const QString& keyField2,
                                      const QString& returnExpression) const {
-    db::DataSession* s = session();
-    if (!s) return QJSValue(QString());
-    return toScript(core::NameLookups(*s).get2fldname(keyValue(value1), keyValue(value2), name(alias),
-                                                      expression(keyField1), expression(keyField2),
-                                                      expression(returnExpression)));
+    return lookUp([&](core::NameLookups& lookups) {
+        return lookups.get2fldname(keyValue(value1), keyValue(value2), name(alias), expression(keyField1),
+                                   expression(keyField2), expression(returnExpression));
+    });
 }
 
 QJSValue SiteProcedures::get3fldname(const QJSValue& value1, const QJSValue& value2, const QJSValue& value3,
                                      const QString& alias, const QString& keyField1, const QString& keyField2,
                                      const QString& keyField3, const QString& returnExpression) const {
-    db::DataSession* s = session();
-    if (!s) return QJSValue(QString());
-    return toScript(core::NameLookups(*s).get3fldname(keyValue(value1), keyValue(value2), keyValue(value3),
-                                                      name(alias), expression(keyField1), expression(keyField2),
-                                                      expression(keyField3), expression(returnExpression)));
+    return lookUp([&](core::NameLookups& lookups) {
+        return lookups.get3fldname(keyValue(value1), keyValue(value2), keyValue(value3), name(alias),
+                                   expression(keyField1), expression(keyField2), expression(keyField3),
+                                   expression(returnExpression));
+    });
 }
 
 QString SiteProcedures::getbfldname(const QJSValue& value, const QString& alias, const QString& keyField,

@@ -62,7 +62,9 @@ public:
 
 private:
     db::DataSession* session() const;
-    QJSValue toScript(const db::Value& value) const;
+    // The look-up's value over the running form's session, for the script.
+    template <class Find>
+    QJSValue lookUp(Find find) const;
 
     Parts parts_;
     framework::stdforms* caller_ = nullptr;  // set only while its script runs

@@ -53,7 +53,7 @@ protected:
             list.start({request.startValue, 5, 20});
             FormDriver::showActive(list.form1());
             if (listed) *listed = column(list, 0) + column(list, 2) + column(list, 3) + column(list, 4);
-            list.Showgrid1->Grid1->setCurrentIndex(list.Showgrid1->Grid1->model()->index(row, 0));
+            ASSERT_TRUE(FormDriver::clickCell(list.Showgrid1->Grid1, row, 0));
             FormDriver::click(list.Showgrid1->Command1);
         });
     }
@@ -80,11 +80,7 @@ TEST_F(SlipListsTest, QueryCriteriaExcludeEachOtherAsTheyAreLeft) {
         {"to-date emptied", w->DateTo, QString(), {true, true, true, true}},
     };
     for (const Case& k : cases) {
-        FormDriver::focus(k.box);
-        k.box->selectAll();
-        if (k.typed.isEmpty()) k.box->clear();
-        else FormDriver::type(k.typed);
-        FormDriver::press(Qt::Key_Tab);
+        enter(k.box, k.typed);
         const std::vector<bool> enabled{w->Number->isEnabled(), w->Codes[0]->isEnabled(), w->DateFrom->isEnabled(),
                                         w->DateTo->isEnabled()};
         EXPECT_EQ(enabled, k.enabled) << k.what;
@@ -102,7 +98,6 @@ TEST_F(SlipListsTest, OkTakesTheNumberThenTheAssetWithinTheDatesThenTheDates) {
     }
     {
         auto w = query();
-        w->DateFrom->setText(dateText(2024, 1, 1));  // the asset's query applies the dates too
         enter(w->Codes[0]->Text1, QStringLiteral("A1"));
         EXPECT_EQ(w->CodeNames[0]->text(), QStringLiteral("電腦主機"));
         QStringList listed;
@@ -124,7 +119,7 @@ TEST_F(SlipListsTest, OkTakesTheNumberThenTheAssetWithinTheDatesThenTheDates) {
     // A from-date after the to-date, and an emptied to-date, find nothing.
     for (const QString& to : {dateText(2023, 1, 1), QString()}) {
         auto w = query();
-        w->DateTo->setText(to);
+        enter(w->DateTo, to);
         messages.expect(QLatin1Char('S'), QStringLiteral("查無此資料"), kOk);
         FormDriver::click(w->Okbtn);
         messages.verifyAllConsumed();

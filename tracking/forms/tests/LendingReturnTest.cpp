@@ -96,7 +96,7 @@ protected:
             if (!astno.isEmpty()) {
                 auto* number = window->findChild<framework::fgetkey*>(QStringLiteral("Fgetkey_astno"));
                 ASSERT_NE(number, nullptr);
-                number->Text1->setText(astno);
+                FormDriver::typeOver(number->Text1, astno);
             }
             FormDriver::click(window->findChild<QPushButton*>(astno.isEmpty() ? QStringLiteral("Cancelbtn") : QStringLiteral("Okbtn")));
         });

@@ -89,8 +89,7 @@ TEST_F(SingleRecordFormsTest, RepairQuantityFollowsMark247AndRefusesFractions) {
     typeInto(form->Tradeqty->Text1, QStringLiteral("2"));
     typeInto(form->Keeperno->Text1, QStringLiteral("K2"));
     EXPECT_EQ(form->Keepname->text(), QStringLiteral("李小華"));
-    form->Badno->setCurrentIndex(1);
-    Q_EMIT form->Badno->activated(1);
+    ASSERT_TRUE(FormDriver::chooseEntry(form->Badno, form->Badno->itemText(1)));
     EXPECT_EQ(form->Reasname->text(), QStringLiteral("電源故障"));
     FormDriver::click(form->Fixout);
     expectSaved();

@@ -62,7 +62,9 @@ void FormDriver::type(const QString& text, QWidget* widget) {
 void FormDriver::typeOver(QWidget* box, const QString& text) {
     click(box);
     press(Qt::Key_A, Qt::ControlModifier);
-    type(text);
+    // An empty text rubs the box out, as a user does with Delete.
+    if (text.isEmpty()) press(Qt::Key_Delete);
+    else type(text);
 }
 
 const char* FormDriver::entryName(Entry how) {

@@ -30,7 +30,7 @@ public:
     // Types each character into the focused control (or `widget` when given).
     static void type(const QString& text, QWidget* widget = nullptr);
     // Clicks a text box, selects what it holds with Ctrl+A and types over it.
-    static void typeOver(QWidget* box, const QString& text);
+    static void typeOver(QWidget* box, const QString& text);  // an empty text rubs the box out
     // The ways a user comes into a box before typing: Tab from the control before it in
     // the tab order, a click, Tab and then a click, two clicks.
     enum class Entry { Tab, Click, TabThenClick, TwoClicks };
